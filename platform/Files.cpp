@@ -1,0 +1,129 @@
+#include "Platform.h"
+
+#include <cerrno>
+#include <climits>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+bool copyFileData(const std::string& from, const std::string& to, mode_t mode)
+{
+    int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    int out = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 07777);
+    if (out < 0) {
+        close(in);
+        return false;
+    }
+    char buf[1 << 16];
+    bool ok = true;
+    for (;;) {
+        ssize_t n = read(in, buf, sizeof buf);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ok = false;
+            break;
+        }
+        ssize_t off = 0;
+        while (off < n) {
+            ssize_t w = write(out, buf + off, static_cast<size_t>(n - off));
+            if (w < 0) {
+                if (errno == EINTR)
+                    continue;
+                ok = false;
+                break;
+            }
+            off += w;
+        }
+        if (!ok)
+            break;
+    }
+    close(in);
+    if (close(out) != 0)
+        ok = false;
+    if (!ok)
+        unlink(to.c_str());
+    return ok;
+}
+
+}  // namespace
+
+bool pathExists(const std::string& path)
+{
+    struct stat st {};
+    return !path.empty() && lstat(path.c_str(), &st) == 0;
+}
+
+bool isDirectory(const std::string& path)
+{
+    struct stat st {};
+    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool copyPath(const std::string& from, const std::string& to)
+{
+    struct stat st {};
+    if (from.empty() || to.empty() || lstat(from.c_str(), &st) != 0)
+        return false;
+    if (S_ISLNK(st.st_mode)) {
+        char buf[PATH_MAX + 1];
+        ssize_t n = readlink(from.c_str(), buf, PATH_MAX);
+        if (n < 0)
+            return false;
+        return symlink(std::string(buf, static_cast<size_t>(n)).c_str(), to.c_str()) == 0;
+    }
+    if (S_ISREG(st.st_mode))
+        return copyFileData(from, to, st.st_mode);
+    if (!S_ISDIR(st.st_mode))
+        return false;
+    if (mkdir(to.c_str(), (st.st_mode & 07777) | S_IRWXU) != 0)
+        return false;
+    DIR* d = opendir(from.c_str());
+    if (!d)
+        return false;
+    bool ok = true;
+    while (dirent* e = readdir(d)) {
+        std::string n = e->d_name;
+        if (n == "." || n == "..")
+            continue;
+        if (!copyPath(from + "/" + n, to + "/" + n)) {
+            ok = false;
+            break;
+        }
+    }
+    closedir(d);
+    return ok;
+}
+
+bool removePath(const std::string& path)
+{
+    struct stat st {};
+    if (path.empty() || lstat(path.c_str(), &st) != 0)
+        return false;
+    if (!S_ISDIR(st.st_mode))
+        return unlink(path.c_str()) == 0;
+    DIR* d = opendir(path.c_str());
+    if (!d)
+        return false;
+    bool ok = true;
+    while (dirent* e = readdir(d)) {
+        std::string n = e->d_name;
+        if (n == "." || n == "..")
+            continue;
+        if (!removePath(path + "/" + n))
+            ok = false;
+    }
+    closedir(d);
+    return rmdir(path.c_str()) == 0 && ok;
+}
+
+}  // namespace platform

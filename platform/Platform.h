@@ -1,0 +1,96 @@
+#pragma once
+
+// Linux forms of the desktop services the application relies on: user
+// folders, the application path, processes by name, detached program
+// starts and file copies. Plain C++ so that every program can link it;
+// only installFontSubstitutions() needs Qt (library kzplatform_qt).
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// ---- user folders -------------------------------------------------------
+
+// HOME when set and not empty, else the home directory of the account record.
+std::string homeDir();
+// Counterpart of "~/Library/Application Support": XDG_DATA_HOME, else ~/.local/share.
+std::string userDataDir();
+// Counterpart of "~/Library/Preferences": XDG_CONFIG_HOME, else ~/.config.
+std::string userConfigDir();
+// Maps a path below the user's Library folder ("Application Support/...",
+// "Preferences/...", "Logs/...") to its Linux place. A leading "/" or
+// "Library/" is accepted. Unknown first components go below userDataDir().
+std::string libraryPath(const std::string& relative);
+// The device library's backup cache: the home folder + "/Vestrel_backup_cache".
+std::string backupCacheDir();
+// Creates a folder and its parents; true when it exists afterwards.
+bool makePath(const std::string& path);
+
+// ---- the running program --------------------------------------------------
+
+// Absolute path of the running executable (/proc/self/exe), empty on failure.
+std::string applicationPath();
+// Folder of applicationPath(), without a trailing "/".
+std::string applicationDir();
+// Operating-system version ("6.1.0-18-amd64") and name ("Linux").
+std::string osVersion();
+std::string osName();
+
+// ---- processes ------------------------------------------------------------
+
+struct ProcessInfo {
+    int pid = 0;
+    unsigned uid = 0;
+    std::string name;     // short command name (/proc/<pid>/comm)
+    std::string exePath;  // resolved executable, empty when unreadable
+};
+
+// Every process visible in /proc.
+std::vector<ProcessInfo> listProcesses();
+// True when a process (of any user) has exactly this short name.
+bool processExists(const std::string& name);
+// Ids of the processes whose short name is exactly `name`; by default only
+// the current user's. Names longer than the kernel's 15 characters are also
+// matched against the executable's file name.
+std::vector<int> findProcessesByName(const std::string& name, bool currentUserOnly = true);
+// Signals those processes directly; returns how many were signalled.
+int killProcessesByName(const std::string& name, int signal = 15);
+bool killProcess(int pid, int signal = 15);
+
+// Starts `program` with an argument list (argv[0] is set to the program).
+// Returns 0 when started, -1 for an empty program, -2 when no child could be
+// created. With wait the raw wait status is stored in *status.
+int spawnProcess(const std::string& program, const std::vector<std::string>& args,
+                 int* pid, bool wait, int* status);
+// Runs a program to its end; its exit code, or -1 when it could not run or
+// was killed by a signal.
+int runProcess(const std::string& program, const std::vector<std::string>& args);
+// Starts a program detached from this process (it outlives us).
+bool startDetached(const std::string& program, const std::vector<std::string>& args);
+// "open" of an application bundle: starts the program of that name beside
+// the executable, detached. A missing program is skipped (false).
+bool openApplication(const std::string& name, const std::vector<std::string>& args = {});
+
+// Executable path the iTunes watcher looks for; settable for tests.
+std::string itunesExecutablePath();
+void setItunesExecutablePath(const std::string& path);
+
+// ---- files ------------------------------------------------------------------
+
+bool pathExists(const std::string& path);   // without following a final link
+bool isDirectory(const std::string& path);  // following links
+// Copies a file, link or folder tree to `to` (which must not exist) with
+// plain reads and writes; links are copied as links.
+bool copyPath(const std::string& from, const std::string& to);
+// Removes a file, a link (not its target) or a whole folder tree.
+bool removePath(const std::string& path);
+
+// ---- fonts (kzplatform_qt) -------------------------------------------------
+
+// Maps the fonts the look names (Avenir and its styles) to installed ones.
+void installFontSubstitutions();
+// The installed family used in place of Avenir.
+const char* avenirSubstitute();
+
+}  // namespace platform
