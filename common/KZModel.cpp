@@ -1,0 +1,35 @@
+#include "KZModel.h"
+
+#include <QHBoxLayout>
+#include <QStackedWidget>
+
+KZModel::KZModel(QWidget* parent)
+    : QWidget(parent)
+    , m_pStackedWidget(new QStackedWidget(this))
+{
+    QHBoxLayout* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pStackedWidget->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pStackedWidget);
+}
+
+void KZModel::AddWidget(int index, QWidget* page)
+{
+    if (index < 0 || !page)
+        return;
+    if (index > m_pStackedWidget->count())
+        m_pStackedWidget->addWidget(page);
+    else
+        m_pStackedWidget->insertWidget(index, page);
+}
+
+void KZModel::SwitchPage(int nIndex)
+{
+    if (m_pStackedWidget->count() == 0)
+        return;
+    if (nIndex == m_pStackedWidget->currentIndex())
+        return;
+    if (nIndex < 0 || nIndex >= m_pStackedWidget->count())
+        return;
+    m_pStackedWidget->setCurrentIndex(nIndex);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+class StyleHelper {
+public:
+    // Sets the file's text as the application's style sheet, then the style "Fusion".
+    static void loadStyleSheet(const QString& path);
+    // Registers "<executable folder>/Skins/<name>"; a name must be a plain file name.
+    static bool loadResources(const QString& name);
+};
