@@ -1,0 +1,3 @@
+#include "CCancelGeneration.h"
+
+std::atomic<int> CCancelGeneration::s_nCurrent { 0 };

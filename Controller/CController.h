@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <vector>
+
+#include "CtrlDefines.h"
+
+class CCtrlDevManager;
+class CCtrlThread;
+class CTask;
+class CheckItunesThread;
+class IBaseDevice;
+class IPhoneScrubCore;
+
+// The front door from the views to the device. Posting operations build a
+// task for the first device and hand it to the worker; without a device
+// they do nothing. All calls are made on the GUI thread, except
+// TestDevLockState, which the lock poller also calls.
+class CController {
+public:
+    using DevNotifyFn = int (*)(IBaseDevice*, void*);
+    using IdList = std::vector<unsigned long long>;
+    using AccountIdMap = QMap<unsigned long long, IdList>;
+
+    static CController* GetInstance();
+
+    // ---- set-up ----
+    void SetViewConnectCallback(DevNotifyFn pfnConnect, void* pUserData);
+    void SetViewDisconnectCallback(DevNotifyFn pfnDisconnect, void* pUserData);
+    void StartControllerListen();
+    CCtrlDevManager* GetDevManager() const { return m_pDevManager; }
+    // The first device's operation interface, null without a device.
+    IPhoneScrubCore* GetFirstScrubCore() const;
+
+    // ---- device operations (Controller.cpp) ----
+    bool PostConnectDevTask();
+    void PostBackupDevDataTask();
+    void PostRestoreDevDataTask(int nRestoreType);
+    void PostFillDataTask();
+    void PostEraseAllTask(ERASE_TASK_FLAG eFlag);
+    // Empties the store's device data lists on the worker, after what is
+    // queued; use it instead of clearing them on the GUI thread.
+    void PostResetStoreTask();
+
+    // ---- loads (ControllerLoads.cpp) ----
+    void PostLoadAddressBookTask();
+    void PostLoadSMSDataTask();
+    void PostLoadCallLogDataTask();
+    void PostLoadNoteDataTask();
+    void PostLoadSafariHistoryDataTask();
+    void PostLoadSafariCookieDataTask();
+    void PostLoadSafariCacheDataTask();
+    void PostLoadPhotoAndVideoDataTask();
+    void PostLoadWhatsAppDataTask(ERASE_TYPE eType);
+    void PostLoadWeChatDataTask(ERASE_TYPE eType);
+    void PostLoadViberDataTask(ERASE_TYPE eType);
+    void PostLoadLineDataTask(ERASE_TYPE eType);
+    void PostLoadKikDataTask(ERASE_TYPE eType);
+    void PostLoadCallendarDataTask();
+    void PostLoadBookMarkDataTask();
+    void PostLoadVoiceMemosDataTask();
+
+    // ---- one-click and app sizes (ControllerOneKey.cpp) ----
+    void PostLoadAppSizeTask(const QStringList& obLAppName);
+    // nFlag: ONE_KEY_TASK_FLAG group bits; page: the requesting page.
+    int PostOneKeyScanTask(int nFlag, void* pPage);
+    int PostOneKeyClearTask(int nClearType);
+
+    // ---- erases (ControllerErase.cpp) ----
+    void PostEraseSMSDataTask(ERASE_TYPE eType, const IdList& vIds);
+    void PostEraseCallLogDataTask(ERASE_TYPE eType, const IdList& vIds);
+    void PostEraseNoteDataTask(ERASE_TYPE eType, const IdList& vIds);
+    void PostEraseSMSAttachmentTask(ERASE_TYPE eType, const IdList& vIds);
+    void PostEraseNoteAttachmentTask(ERASE_TYPE eType, const IdList& vIds);
+    void PostEraseSafariHistoryDataTask(ERASE_TYPE eType, const IdList& vIds);
+    void PostEraseSafariCookieDataTask(ERASE_TYPE eType, const IdList& vIds);
+    void PostEraseSafariCacheDataTask(ERASE_TYPE eType, const IdList& vIds);
+    void PostErasePhotoAndVideoDataTask(ERASE_TYPE eType, const IdList& vIds);
+    void PostEraseWhatsAppDataTask(ERASE_TYPE eType, const IdList& vIds);
+    void PostEraseWhatsAppAttachmentDataTask(ERASE_TYPE eType, const IdList& vIds);
+    void PostEraseWeChatDataTask(ERASE_TYPE eType, const AccountIdMap& mapIds);
+    void PostEraseWeChatAttachmentDataTask(ERASE_TYPE eType, const AccountIdMap& mapIds);
+    void PostEraseViberDataTask(ERASE_TYPE eType, const IdList& vIds);
+    void PostEraseLineDataTask(ERASE_TYPE eType, const IdList& vIds);
+    void PostEraseKikDataTask(ERASE_TYPE eType, const IdList& vIds);
+    void PostEraseKikAttachmentDataTask(ERASE_TYPE eType, const IdList& vIds);
+    void PostEraseContactDataTask();
+    void PostEraseCallendarDataTask(ERASE_TYPE eType, const IdList& vIds);
+    void PostEraseBookMarkDataTask();
+    void PostEraseVoiceMemosDataTask();
+
+    // ---- synchronous queries ----
+    void GetIOSDeviceDetailInfo();
+    bool TestDevLockState();
+    bool TestDevFindMyiPhoneState();
+    bool TestDevBackupEncryptionState();
+    bool DecryptDevBackup(const QString& strPassword);
+
+    // ---- cancel ----
+    // Cancels every erase, erase-all, one-click and app-size callback and
+    // every loader built so far; later posts do not lift it for them.
+    void PostCancalAllTask();
+    // Stops the running backup, restore (their helper process too) or fill.
+    void CancelTask(ENTaskType eType);
+    void CancelExecutingTask();
+
+    // TASK_KIND bits of the tasks queued or running on the worker.
+    int GetActiveTaskKinds() const;
+
+    // Read and cleared by the callbacks.
+    bool TakeStopTaskRequest();
+    bool TakeCancelRequest(ENTaskType eType);
+
+    // Appends a built task to the worker's list.
+    void AddTask(CTask* pTask);
+
+    ~CController();
+    CController(const CController&) = delete;
+    CController& operator=(const CController&) = delete;
+
+private:
+    CController();
+    void ClearCancelRequest(ENTaskType eType);
+
+    CCtrlDevManager* m_pDevManager = nullptr;
+    std::atomic<bool> m_bStopTask { false };
+    std::atomic<int> m_nCancelFlags { 0 };
+    CCtrlThread* m_pCtrlThread = nullptr;
+    CheckItunesThread* m_pCheckItunesThread = nullptr;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include "CAddressBookManager.h"
+#include "CalendarRecords.h"
+#include "DeviceRecords.h"
+#include "MessageRecords.h"
+#include "NoteSafariRecords.h"
+
+struct CScanFileInfo;
+struct CScanAppInfo;
+
+// The process-wide result store: what has been read from the device.
+// Loaders write it on the worker before they signal; views read it after
+// the signal. To empty lists that a loader may still write, post the reset
+// with CController::PostResetStoreTask so it runs on the worker in order.
+class CGlobalData {
+public:
+    static CGlobalData* GetInstance();
+
+    // Empties the device data lists (not the device details, the one-click
+    // results or the app sizes). Runs on the worker through the reset task.
+    void ResetDeviceDataLists();
+
+    // Library records to the one-click records and back.
+    static void InfoTransferToViewType(const CScanFileInfo& stSrc, ScanResultInfo& stDst);
+    static void InfoTransferToBaseType(const ScanResultInfo& stSrc, CScanFileInfo& stDst);
+    static void InfoTransferToViewType(const CScanAppInfo& stSrc, AppResultInfo& stDst);
+    static void InfoTransferToBaseType(const AppResultInfo& stSrc, CScanAppInfo& stDst);
+    static void InfoTransferToViewType(const CScanFileInfo& stSrc, PHOTO_INFO& stDst);
+    static void InfoTransferToBaseType(const PHOTO_INFO& stSrc, CScanFileInfo& stDst);
+
+    DEVICE_DETAIL_INFO m_stDeviceDetailInfo;
+    ScanResultset m_stScanResultset;
+    QList<SMS_SESSION> m_obLSmsSession;
+    QList<STSmsAccessoryInfo> m_obLSmsAccessory;
+    QList<CALL_LOG_SESSION> m_obLCallLogSession;
+    QList<STNoteSession> m_obLNoteInfo;
+    QList<STNoteAttachment> m_obLNoteAttachment;
+    QList<STSafariHistoryData> m_obLSafariHistory;
+    QList<STSafariCookieData> m_obLSafariCookie;
+    QList<STSafariCacheSession> m_obLSafariCache;
+    QList<PHOTO_INFO> m_obLPhotoInfo;
+    // Chat-app lists (WhatsApp, WeChat, Viber, LINE, Kik) go here, with their
+    // records in ChatAppRecords.h: m_obLWhatsApp, m_obLWhatsAppAttachment,
+    // m_obLWeChatAccount, m_obLWeChatAttachment, m_obLViberSms, m_obLLineSms,
+    // m_obLKikSms, m_obLKikAttachment. Add them to ResetDeviceDataLists too.
+    QList<CALENDAR> m_obLCalendarInfo;
+    QList<BOOKMARK> m_obLBookmark;
+    QList<VOICEMEMO> m_obLVoiceMemo;
+    QList<PHOTO_INFO> m_obLFragmentApp;
+    CAddressBookManager m_obAddressBookManager;
+    QMap<QString, qulonglong> m_mapAppSize;
+
+    // Frees the body parts of the notes and empties the note list.
+    void ClearNoteInfo();
+
+private:
+    CGlobalData() = default;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "CProcessTask.h"
+
+// Runs one operation object of the device library.
+class CProcessUniversalTask : public CProcessTask {
+public:
+    void ProcessTask() override;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <kzdriver/kzdriver.h>
+
+#include <atomic>
+
+#include "CCtrlCallback.h"
+
+// The erase kinds' callbacks. Each reports every notification of its erase
+// with the code and p1, so a page can tell a failure from success; after a
+// cancel of all tasks it answers -1 and reports nothing.
+class CCtrlEraseDataCallback : public CCtrlCallback, public CCallBack {
+public:
+    using ReportFn = void (*)(int, int);
+
+    CCtrlEraseDataCallback(ReportFn pfnCallback, const char* pszName);
+    virtual ~CCtrlEraseDataCallback() = default;
+
+    int OnStateChange(CallBackType nType, unsigned long long ullParam1,
+        unsigned long long ullParam2, void* pData) override;
+
+protected:
+    // False holds the report back (the counted WeChat erases).
+    virtual bool ShouldReport() { return true; }
+
+private:
+    ReportFn m_pfnCallback;
+    const char* m_pszName;
+};
+
+// WeChat erases run one task per account and report once the last of
+// them has answered: setTaskNumber gives the number of tasks posted.
+template <int Kind> class CCtrlCountedEraseCallback : public CCtrlEraseDataCallback {
+public:
+    using CCtrlEraseDataCallback::CCtrlEraseDataCallback;
+
+    static void setTaskNumber(int nCount) { s_nTaskCount = nCount; }
+    static int taskNumber() { return s_nTaskCount; }
+
+protected:
+    bool ShouldReport() override { return s_nTaskCount.fetch_sub(1) <= 1; }
+
+private:
+    static std::atomic<int> s_nTaskCount;
+};
+
+template <int Kind> std::atomic<int> CCtrlCountedEraseCallback<Kind>::s_nTaskCount { 1 };
+
+#define KZ_ERASE_CALLBACK(ClassName, Base)                                                         \
+    class ClassName final : public Base {                                                          \
+    public:                                                                                        \
+        explicit ClassName(ReportFn pfnCallback)                                                   \
+            : Base(pfnCallback, #ClassName)                                                        \
+        {                                                                                          \
+        }                                                                                          \
+    };
+
+KZ_ERASE_CALLBACK(CCtrlEraseSMSDataCallback, CCtrlEraseDataCallback)
+KZ_ERASE_CALLBACK(CCtrlEraseCallLogDataCallback, CCtrlEraseDataCallback)
+KZ_ERASE_CALLBACK(CCtrlEraseNoteDataCallback, CCtrlEraseDataCallback)
+KZ_ERASE_CALLBACK(CCtrlEraseSMSAttachmentCallback, CCtrlEraseDataCallback)
+KZ_ERASE_CALLBACK(CCtrlEraseNoteAttachmentCallback, CCtrlEraseDataCallback)
+KZ_ERASE_CALLBACK(CCtrlEraseSafariHistoryDataCallback, CCtrlEraseDataCallback)
+KZ_ERASE_CALLBACK(CCtrlEraseSafariCookieDataCallback, CCtrlEraseDataCallback)
+KZ_ERASE_CALLBACK(CCtrlEraseSafariCacheDataCallback, CCtrlEraseDataCallback)
+KZ_ERASE_CALLBACK(CCtrlErasePhotoAndVideoDataCallback, CCtrlEraseDataCallback)
+KZ_ERASE_CALLBACK(CCtrlEraseWhatsAppDataCallback, CCtrlEraseDataCallback)
+KZ_ERASE_CALLBACK(CCtrlEraseWhatsAppAttachmentDataCallback, CCtrlEraseDataCallback)
+KZ_ERASE_CALLBACK(CCtrlEraseViberDataCallback, CCtrlEraseDataCallback)
+KZ_ERASE_CALLBACK(CCtrlEraseLineDataCallback, CCtrlEraseDataCallback)
+KZ_ERASE_CALLBACK(CCtrlEraseKikDataCallback, CCtrlEraseDataCallback)
+KZ_ERASE_CALLBACK(CCtrlEraseKikAttachmentDataCallback, CCtrlEraseDataCallback)
+KZ_ERASE_CALLBACK(CCtrlEraseContactDataCallback, CCtrlEraseDataCallback)
+KZ_ERASE_CALLBACK(CCtrlEraseCalendarDataCallback, CCtrlEraseDataCallback)
+KZ_ERASE_CALLBACK(CCtrlEraseBookMarkDataCallback, CCtrlEraseDataCallback)
+KZ_ERASE_CALLBACK(CCtrlEraseVoiceMemoDataCallback, CCtrlEraseDataCallback)
+KZ_ERASE_CALLBACK(CCtrlEraseWeChatDataCallback, CCtrlCountedEraseCallback<0>)
+KZ_ERASE_CALLBACK(CCtrlEraseWeChatAttachmentDataCallback, CCtrlCountedEraseCallback<1>)
+
+#undef KZ_ERASE_CALLBACK
