@@ -1,0 +1,43 @@
+#pragma once
+
+#include "VirtualDevice.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+namespace kz {
+
+// One arrival of a virtual device: shared by its IBaseDevice, its
+// IPhoneScrubCore, the managers, items and tasks made from it. Lives until
+// the process ends; after the removal attached() is false for good.
+class DeviceSession {
+public:
+    explicit DeviceSession(VirtualDevice device)
+        : m_device(std::move(device))
+    {
+    }
+
+    const VirtualDevice& device() const { return m_device; }
+    std::string udid() const { return m_device.udid(); }
+
+    bool attached() const { return m_attached.load(); }
+    void detach() { m_attached.store(false); }
+
+    // A correct DecryptBackup was given during this arrival.
+    bool backupDecrypted() const { return m_decrypted.load(); }
+    void setBackupDecrypted() { m_decrypted.store(true); }
+
+    // Serialises the operations that change the device or its backup.
+    std::recursive_mutex& operationMutex() { return m_opMutex; }
+
+private:
+    VirtualDevice m_device;
+    std::atomic<bool> m_attached { true };
+    std::atomic<bool> m_decrypted { false };
+    std::recursive_mutex m_opMutex;
+};
+
+using SessionPtr = std::shared_ptr<DeviceSession>;
+
+} // namespace kz

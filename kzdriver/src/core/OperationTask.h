@@ -1,0 +1,60 @@
+#pragma once
+
+#include "DeviceSession.h"
+#include "FaultControl.h"
+
+#include <kzdriver/CallBack.h>
+#include <kzdriver/ITask.h>
+
+#include <atomic>
+#include <string>
+
+namespace kz {
+
+// Base of every ITask of the library. Run() runs once, on the caller's
+// thread; all notifications are made from inside it.
+class OperationTask : public ITask {
+public:
+    // operation: the fault-control name ("backup", "erase:sms", ...).
+    OperationTask(SessionPtr session, CCallBack* cb, std::string operation);
+    ~OperationTask() override = default;
+
+    int Run() final;
+
+    // What a checkpoint found.
+    enum Step { Go, Failed, Gone };
+
+protected:
+    // The operation; returns the value of Run.
+    virtual int execute() = 0;
+
+    // One notification; returns the caller's answer (0 without a callback).
+    int notify(CallBackType type, unsigned long long p1 = 0, unsigned long long p2 = 0,
+        void* data = nullptr);
+    // Error codes travel sign-extended in p1.
+    static unsigned long long codeParam(int code) { return (unsigned long long)(long long)code; }
+
+    // Consults the armed faults at a point (percent or item index): a delay is
+    // slept here, a hang blocks until cleared or unplugged (then Gone), remove
+    // unplugs the device (Gone), fail sets failCode() (Failed). Gone also
+    // when the device was removed.
+    Step checkpoint(int point);
+    int failCode() const { return m_failCode; }
+
+    // The pause between progress steps (the device's StepMs), honouring removal.
+    void stepPause() const;
+
+    const SessionPtr& session() const { return m_session; }
+    const VirtualDevice& device() const { return m_session->device(); }
+    bool attached() const { return m_session->attached(); }
+    const std::string& operation() const { return m_operation; }
+
+private:
+    SessionPtr m_session;
+    CCallBack* m_cb;
+    std::string m_operation;
+    std::atomic<bool> m_ran { false };
+    int m_failCode = 0;
+};
+
+} // namespace kz

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vdevice {
+
+// What every command gets: the devices root and its own arguments.
+struct Invocation {
+    std::string root;
+    std::vector<std::string> args; // after the command name
+    bool machineReadable = false; // --machine
+};
+
+// A command returns the process exit code; it prints to stdout/stderr.
+struct Command {
+    std::string name;
+    std::string usage; // one line, after "vdevice "
+    std::function<int(const Invocation&)> run;
+};
+
+using CommandTable = std::vector<Command>;
+
+// Each source file of the tool registers its commands with one function.
+void registerCoreCommands(CommandTable& table); // CoreCommands.cpp
+void registerDataCommands(CommandTable& table); // DataCommands.cpp
+
+} // namespace vdevice

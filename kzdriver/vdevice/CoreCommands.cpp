@@ -1,0 +1,7 @@
+#include "CommandTable.h"
+
+namespace vdevice {
+
+void registerCoreCommands(CommandTable&) { }
+
+} // namespace vdevice
