@@ -5,6 +5,7 @@
 // starts and file copies. Plain C++ so that every program can link it;
 // only installFontSubstitutions() needs Qt (library kzplatform_qt).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,10 @@ bool startDetached(const std::string& program, const std::vector<std::string>& a
 // "open" of an application bundle: starts the program of that name beside
 // the executable, detached. A missing program is skipped (false).
 bool openApplication(const std::string& name, const std::vector<std::string>& args = {});
+
+// Runs `work` once on a background thread of its own and returns at once;
+// its end is not reported.
+void runInBackground(std::function<void()> work);
 
 // Executable path the iTunes watcher looks for; settable for tests.
 std::string itunesExecutablePath();
