@@ -147,6 +147,14 @@ template <class S> bool isNumImpl(const S& text)
     return true;
 }
 
+// The text of a formatting buffer; the buffer is released.
+template <class C> std::basic_string<C> takeBuffer(C* buffer)
+{
+    std::basic_string<C> out(buffer);
+    delete[] buffer;
+    return out;
+}
+
 } // namespace
 
 void STD_SplitA(std::string text, std::string delimiters, std::vector<std::string>& tokens)
