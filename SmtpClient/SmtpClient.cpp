@@ -190,9 +190,11 @@ bool SmtpClient::sendMail(MimeMessage& email)
     if (!mime)
         return fail(ClientError, QStringLiteral("out of memory"));
     const MimeText emptyText;
-    QList<MimePart*> parts = email.getParts();
+    QList<const MimePart*> parts;
+    for (const MimePart* part : email.getParts())
+        parts.append(part);
     if (parts.isEmpty())
-        parts.append(const_cast<MimeText*>(&emptyText));
+        parts.append(&emptyText);
     for (const MimePart* part : parts) {
         QString error;
         if (!part->fillCurlPart(curl_mime_addpart(mime.get()), &error))

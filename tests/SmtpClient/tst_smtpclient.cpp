@@ -1,8 +1,13 @@
 #include "SmtpMime.h"
 #include "SmtpTestServer.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QThread>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -25,9 +30,11 @@ private slots:
     void refusesUnsafeConnection();
     void reportsFailedLogin();
     void reportsServerDown();
+    void reportsSilentServer();
     void refusesLoginWithoutTls();
     void sendsWithoutLoginOnPlainConnection();
     void sendsTwoMailsInOneSession();
+    void sendsFromWorkerThread();
 
 private:
     void prepare(SmtpClient& client, const QString& server, SmtpClient::ConnectionType type);
@@ -168,6 +175,23 @@ void TestSmtpClient::reportsServerDown()
     QCOMPARE(errors.last().first().value<SmtpClient::SmtpError>(), SmtpClient::ClientError);
 }
 
+void TestSmtpClient::reportsSilentServer()
+{
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    SmtpClient client(QStringLiteral("127.0.0.1"), silent.serverPort(), SmtpClient::TlsConnection);
+    client.setConnectionTimeout(300);
+    client.setResponseTimeout(300);
+    QSignalSpy errors(&client, &SmtpClient::smtpError);
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!client.connectToHost());
+    QVERIFY(timer.elapsed() < 5000);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(
+        errors.first().first().value<SmtpClient::SmtpError>(), SmtpClient::ConnectionTimeoutError);
+}
+
 void TestSmtpClient::refusesLoginWithoutTls()
 {
     const int attempts = m_server.authAttempts().size();
@@ -227,6 +251,24 @@ void TestSmtpClient::sendsTwoMailsInOneSession()
     QCOMPARE(mails.size(), before + 2);
     QCOMPARE(mails.at(before).value("subject").toString(), QStringLiteral("first"));
     QCOMPARE(mails.at(before + 1).value("subject").toString(), QStringLiteral("second"));
+}
+
+void TestSmtpClient::sendsFromWorkerThread()
+{
+    const int before = m_server.mails().size();
+    bool sent = false;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        SmtpClient client;
+        prepare(client, "starttls", SmtpClient::TlsConnection);
+        MimeMessage message;
+        MimeText text;
+        fillMail(message, text, "from a worker");
+        sent = client.connectToHost() && client.login() && client.sendMail(message);
+    }));
+    worker->start();
+    QVERIFY(worker->wait(30000));
+    QVERIFY(sent);
+    QCOMPARE(m_server.mails().size(), before + 1);
 }
 
 QTEST_GUILESS_MAIN(TestSmtpClient)

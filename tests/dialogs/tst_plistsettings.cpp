@@ -13,6 +13,7 @@ private slots:
     void readsWhatTheWriterWrote();
     void writesNestedGroups();
     void reportsUnreadableFile();
+    void fillsEmptyFile();
 
 private:
     QTemporaryDir m_dir;
@@ -58,6 +59,22 @@ void TestPListSettings::reportsUnreadableFile()
     QSettings settings(path, PListSettings::format());
     QVERIFY(settings.value("currentLanguage").isNull());
     QCOMPARE(settings.status(), QSettings::FormatError);
+}
+
+void TestPListSettings::fillsEmptyFile()
+{
+    const QString path = m_dir.filePath("empty.plist");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    {
+        QSettings settings(path, PListSettings::format());
+        QVERIFY(settings.value("currentLanguage").isNull());
+        settings.setValue("currentLanguage", "Japanese");
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(PListParser::parsePList(&file),
+        QVariant(QVariantMap { { "currentLanguage", "Japanese" } }));
 }
 
 QTEST_GUILESS_MAIN(TestPListSettings)
