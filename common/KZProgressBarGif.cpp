@@ -66,7 +66,8 @@ void KZProgressBarGif::initData()
 
 int KZProgressBarGif::EstimateMinutes(long long usedBytes)
 {
-    return int(usedBytes / 1073741824LL) + 2;
+    // Free above total would give a negative estimate: count such a device as empty.
+    return int(qMax(usedBytes, 0LL) / 1073741824LL) + 2;
 }
 
 void KZProgressBarGif::SetDeviceUsedSpaceSource(DeviceUsedSpaceSource source)

@@ -1,0 +1,209 @@
+#include "KZTabControlWidget.h"
+#include "KitTestSupport.h"
+
+#include <QBoxLayout>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestTabControl : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { KitTest::initSkin(); }
+    void clickSelects();
+    void setCurrentIsSilent();
+    void defaultDownKeepsOldMark();
+    void enabling();
+    void geometryAffectsLaterTabs();
+    void layoutByStyle_data();
+    void layoutByStyle();
+    void deleteGenreTab_data();
+    void deleteGenreTab();
+    void genreTabRename();
+    void renderCaption();
+};
+
+static void addTabs(KZTabControlWidget& bar, int n)
+{
+    for (int i = 0; i < n; ++i)
+        bar.AddFunctionTabButton(QStringLiteral("Tab %1").arg(i), "kit_probe_red.png",
+            "kit_probe_red.png", "kit_probe_green.png", "kit_probe_blue.png",
+            "kit_probe_green.png");
+}
+
+void TestTabControl::clickSelects()
+{
+    KZTabControlWidget bar;
+    addTabs(bar, 5);
+    bar.SetDefaultDownBtn(0);
+    QSignalSpy spy(&bar, &KZTabControlWidget::signalTabButtonSwitch);
+    QTest::mouseClick(bar.GetTabBtnPointer(0), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(spy.count(), 0);
+    QTest::mouseClick(bar.GetTabBtnPointer(3), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 3);
+    QCOMPARE(bar.GetCurrentTabButton(), 3);
+    QCOMPARE(bar.GetTabBtnPointer(0)->GetRestState(), BS_NORMAL);
+    QCOMPARE(bar.GetTabBtnPointer(3)->GetRestState(), BS_SELECTED);
+}
+
+void TestTabControl::setCurrentIsSilent()
+{
+    KZTabControlWidget bar;
+    addTabs(bar, 3);
+    QSignalSpy spy(&bar, &KZTabControlWidget::signalTabButtonSwitch);
+    bar.SetCurrentTabButton(2);
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(bar.GetCurrentTabButton(), 2);
+    QCOMPARE(bar.GetCustomButtonByIndex(2)->GetRestState(), BS_SELECTED);
+}
+
+void TestTabControl::defaultDownKeepsOldMark()
+{
+    KZTabControlWidget bar;
+    addTabs(bar, 3);
+    bar.SetDefaultDownBtn(0);
+    bar.SetDefaultDownBtn(2);
+    QCOMPARE(bar.GetTabBtnPointer(0)->GetRestState(), BS_SELECTED);
+    QCOMPARE(bar.GetTabBtnPointer(2)->GetRestState(), BS_SELECTED);
+    QCOMPARE(bar.GetCurrentTabButton(), 2);
+    QTest::mouseClick(bar.GetTabBtnPointer(1), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(bar.GetTabBtnPointer(0)->GetRestState(), BS_SELECTED);
+    QCOMPARE(bar.GetTabBtnPointer(2)->GetRestState(), BS_NORMAL);
+    bar.SetDefaultDownBtn(9); // ignored
+    QCOMPARE(bar.GetCurrentTabButton(), 1);
+}
+
+void TestTabControl::enabling()
+{
+    KZTabControlWidget bar;
+    addTabs(bar, 5);
+    bar.SetDefaultDownBtn(0);
+    bar.SetEnableStatus(7, false);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(bar.GetTabBtnPointer(i)->isEnabled());
+
+    bar.SetEnableStatus(1, false);
+    KZCustomNOButton* tab = bar.GetTabBtnPointer(1);
+    QCOMPARE(tab->GetBtnState(), BS_DISABLED);
+    QCOMPARE(KitTest::render(tab).pixelColor(60, 10), QColor(Qt::green)); // disabled picture
+    QSignalSpy spy(&bar, &KZTabControlWidget::signalTabButtonSwitch);
+    QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(spy.count(), 0);
+    bar.SetEnableStatus(1, true);
+    QCOMPARE(tab->GetBtnState(), BS_NORMAL);
+    QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(spy.count(), 1);
+
+    // The selected tab, disabled and enabled again, shows as normal while current.
+    bar.SetEnableStatus(1, false);
+    bar.SetEnableStatus(1, true);
+    QCOMPARE(tab->GetRestState(), BS_NORMAL);
+    bar.SetCurrentTabButton(1);
+    QCOMPARE(tab->GetRestState(), BS_NORMAL);
+    bar.SetDefaultDownBtn(1);
+    QCOMPARE(tab->GetRestState(), BS_SELECTED);
+}
+
+void TestTabControl::geometryAffectsLaterTabs()
+{
+    KZTabControlWidget bar;
+    addTabs(bar, 1);
+    bar.SetCustomButtonGeometry(80, 40);
+    addTabs(bar, 1);
+    QCOMPARE(bar.GetTabBtnPointer(0)->size(), QSize(135, 100));
+    QCOMPARE(bar.GetTabBtnPointer(1)->size(), QSize(80, 40));
+    QCOMPARE(bar.GetTabControlBtnNum(), 2);
+}
+
+void TestTabControl::layoutByStyle_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("firstX");
+    QTest::addColumn<int>("gap");
+    QTest::newRow("horizontal") << int(TCS_HORIZONTAL) << 20 << 20;
+    QTest::newRow("vertical") << int(TCS_VERTICAL) << 0 << 0;
+}
+
+void TestTabControl::layoutByStyle()
+{
+    QFETCH(int, style);
+    QFETCH(int, firstX);
+    QFETCH(int, gap);
+    KZTabControlWidget bar(nullptr, TAB_CONTROL_STYLE(style));
+    bar.SetCustomButtonGeometry(50, 30);
+    addTabs(bar, 2);
+    bar.AddHorizontalSpacer();
+    bar.resize(400, 200);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    const QRect first = bar.GetTabBtnPointer(0)->geometry();
+    const QRect second = bar.GetTabBtnPointer(1)->geometry();
+    QCOMPARE(first.x(), firstX);
+    if (style == TCS_HORIZONTAL)
+        QCOMPARE(second.left() - first.right() - 1, gap);
+    else
+        QCOMPARE(second.top() - first.bottom() - 1, gap);
+}
+
+void TestTabControl::deleteGenreTab_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("middle") << 1 << "A,C";
+    QTest::newRow("last") << 2 << "A,B";
+    QTest::newRow("negative") << -1 << "A,B,C";
+    QTest::newRow("past the end") << 3 << "A,B,C";
+}
+
+void TestTabControl::deleteGenreTab()
+{
+    QFETCH(int, index);
+    QFETCH(QString, left);
+    KZTabControlWidget bar;
+    for (const char* name : { "A", "B", "C" })
+        bar.AddGenreTabButton(QLatin1String(name), "kit_probe_red.png", "", "", "", "");
+    bar.DeleteGenreTabButtonByIndex(index);
+    QStringList names;
+    for (int i = 0; i < bar.GetTabControlBtnNum(); ++i) {
+        names << bar.GetTabBtnPointer(i)->text();
+        QCOMPARE(bar.GetTabBtnPointer(i)->GetIndex(), i); // renumbered
+    }
+    QCOMPARE(names.join(QLatin1Char(',')), left);
+    QCOMPARE(bar.tabLayout()->count(), names.size());
+}
+
+void TestTabControl::genreTabRename()
+{
+    KZTabControlWidget bar;
+    KZCustomNOButton* tab = bar.AddGenreTabButton("Album", "kit_probe_red.png", "", "", "", "");
+    QCOMPARE(tab->objectName(), QStringLiteral("Album"));
+    QCOMPARE(tab->font().pixelSize(), 12);
+    QSignalSpy spy(&bar, &KZTabControlWidget::signalTextChange);
+    emit tab->signalTextChange(QStringLiteral("Trips"));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<void*>(), static_cast<void*>(tab));
+    QCOMPARE(spy.at(0).at(1).toString(), QStringLiteral("Trips"));
+
+    // A genre tab clicks with any mouse button.
+    QSignalSpy switched(&bar, &KZTabControlWidget::signalTabButtonSwitch);
+    bar.AddGenreStaticTabButton(9, "Static", nullptr, "kit_probe_red.png", "", "", "", "");
+    QTest::mouseClick(bar.GetTabBtnPointer(1), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(switched.count(), 0); // index 9 names no tab of the bar
+    QTest::mouseClick(tab, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(switched.count(), 0); // tab 0 is current already
+}
+
+void TestTabControl::renderCaption()
+{
+    KZTabControlWidget bar;
+    bar.AddFunctionTabButton(QStringLiteral("Erase All Data"), "", "", "", "", "");
+    KZCustomNOButton* tab = bar.GetTabBtnPointer(0);
+    tab->SetCustomButtonBkFileName("kit_probe_red.png", "", "", "", "");
+    const QImage image = KitTest::render(tab);
+    // The caption sits below y = 30; above it the picture is untouched.
+    QVERIFY(!KitTest::anyPixelDiffers(image, QRect(0, 0, 135, 30), qRgb(255, 0, 0)));
+    QVERIFY(KitTest::anyPixelDiffers(image, QRect(0, 30, 135, 70), qRgb(255, 0, 0)));
+}
+
+QTEST_MAIN(TestTabControl)
+#include "tst_tabcontrol.moc"
