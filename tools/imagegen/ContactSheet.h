@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+namespace imagegen {
+
+struct ImageSpec;
+
+// One overview picture of many images with their names, for review.
+class ContactSheet {
+public:
+    static QImage render(const std::vector<const ImageSpec*>& specs, int columns = 10);
+};
+
+} // namespace imagegen

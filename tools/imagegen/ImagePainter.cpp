@@ -1,0 +1,428 @@
+#include "ImagePainter.h"
+
+#include "GlyphPainter.h"
+#include "ScenePainter.h"
+#include "Shapes.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace imagegen {
+
+namespace {
+
+const QColor kBorder(0xb5, 0xbf, 0xcb);
+const QColor kDisabled(0xc8, 0xd0, 0xda);
+const QColor kGlyphGrey(0x8a, 0x94, 0xa0);
+const QColor kSurface(0xf1, 0xf4, 0xf8);
+
+QRectF frameRect(const ImageSpec& spec)
+{
+    return QRectF(0, 0, spec.width, spec.height);
+}
+
+// The largest centred square of the image, inset by `margin` of its side.
+QRectF centredSquare(const ImageSpec& spec, qreal margin)
+{
+    const qreal side = qMin(spec.width, spec.height);
+    const qreal inset = side * margin;
+    return QRectF((spec.width - side) / 2 + inset, (spec.height - side) / 2 + inset,
+        side - 2 * inset, side - 2 * inset);
+}
+
+} // namespace
+
+QImage ImagePainter::render(const ImageSpec& spec)
+{
+    QImage image(spec.width, spec.height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    switch (spec.kind) {
+    case Kind::Button:
+        button(p, spec);
+        break;
+    case Kind::IconButton:
+        iconButton(p, spec);
+        break;
+    case Kind::Tab:
+        tab(p, spec);
+        break;
+    case Kind::Check:
+        check(p, spec);
+        break;
+    case Kind::Radio:
+        radio(p, spec);
+        break;
+    case Kind::Tile:
+        tile(p, spec);
+        break;
+    case Kind::Badge: {
+        const QRectF r = centredSquare(spec, 0.02);
+        Shapes::badge(p, r, spec.colour(), spec.glyph, spec.width < 24 ? 2.8 : 2.2);
+        break;
+    }
+    case Kind::AppTile:
+        appTile(p, spec);
+        break;
+    case Kind::RowCheck:
+        rowCheck(p, spec);
+        break;
+    case Kind::Picture:
+    case Kind::Bubble:
+        picture(p, spec);
+        break;
+    case Kind::Background:
+        background(p, spec);
+        break;
+    case Kind::Bar:
+        bar(p, spec);
+        break;
+    case Kind::Animation:
+        p.end();
+        return frames(spec).value(0);
+    }
+    p.end();
+    return image;
+}
+
+QVector<QImage> ImagePainter::frames(const ImageSpec& spec)
+{
+    QVector<QImage> result;
+    for (int i = 0; i < spec.frames; ++i) {
+        QImage frame(spec.width, spec.height, QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::white);
+        QPainter p(&frame);
+        p.setRenderHint(QPainter::Antialiasing);
+        ScenePainter::frame(p, spec, qreal(i) / spec.frames, i);
+        p.end();
+        result.append(frame);
+    }
+    return result;
+}
+
+void ImagePainter::button(QPainter& p, const ImageSpec& spec)
+{
+    const QColor base = spec.colour();
+    const QRectF r = frameRect(spec).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = qMin(spec.height * 0.2, 8.0);
+    QColor face = base;
+    switch (spec.state) {
+    case State::Hover:
+        face = base.lighter(112);
+        break;
+    case State::Pressed:
+        face = base.darker(114);
+        break;
+    case State::Disabled:
+        face = kDisabled;
+        break;
+    default:
+        break;
+    }
+    if (spec.state == State::Outline) {
+        p.setPen(QPen(base, 1));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(r, radius, radius);
+        return;
+    }
+    QLinearGradient gradient(0, 0, 0, spec.height);
+    gradient.setColorAt(0, face.lighter(106));
+    gradient.setColorAt(1, face);
+    p.setPen(Qt::NoPen);
+    p.setBrush(gradient);
+    p.drawRoundedRect(r, radius, radius);
+}
+
+void ImagePainter::iconButton(QPainter& p, const ImageSpec& spec)
+{
+    const QColor base = spec.colour();
+    const QRectF square = centredSquare(spec, 0.0);
+    if (spec.width <= 12 && spec.height <= 12) {
+        // Window dots: a coloured dot that shows its symbol under the mouse.
+        QColor dotColor = spec.state == State::Disabled ? QColor(0xd0, 0xd4, 0xda) : base;
+        if (spec.state == State::Pressed)
+            dotColor = base.darker(118);
+        p.setPen(QPen(dotColor.darker(112), 0.6));
+        p.setBrush(dotColor);
+        p.drawEllipse(square.adjusted(0.5, 0.5, -0.5, -0.5));
+        if (spec.state == State::Hover || spec.state == State::Pressed)
+            GlyphPainter::paint(
+                p, spec.glyph, square.adjusted(2.5, 2.5, -2.5, -2.5), base.darker(230), 3.6);
+        return;
+    }
+    const qreal inset = square.width() * 0.24;
+    const QRectF glyphRect = square.adjusted(inset, inset, -inset, -inset);
+    switch (spec.state) {
+    case State::Outline:
+        p.setPen(Qt::NoPen);
+        p.setBrush(Shapes::tint(base, 0.14));
+        p.drawEllipse(square.adjusted(0.5, 0.5, -0.5, -0.5));
+        GlyphPainter::paint(p, spec.glyph, glyphRect, base, 2.0);
+        break;
+    case State::Hover:
+    case State::Pressed:
+        p.setPen(Qt::NoPen);
+        p.setBrush(spec.state == State::Hover ? base : base.darker(115));
+        p.drawEllipse(square.adjusted(0.5, 0.5, -0.5, -0.5));
+        GlyphPainter::paint(p, spec.glyph, glyphRect, Qt::white, 2.0);
+        break;
+    case State::Disabled:
+        GlyphPainter::paint(p, spec.glyph, square.adjusted(1, 1, -1, -1), kDisabled, 2.0);
+        break;
+    default: {
+        // A bare symbol uses the whole image; tiny ones get a bolder stroke.
+        const qreal weight = square.width() < 16 ? 2.8 : 2.0;
+        GlyphPainter::paint(
+            p, spec.glyph, frameRect(spec).adjusted(0.5, 0.5, -0.5, -0.5), base, weight);
+        break;
+    }
+    }
+}
+
+void ImagePainter::tab(QPainter& p, const ImageSpec& spec)
+{
+    const QColor base = spec.colour();
+    const bool selected = spec.state == State::Selected;
+    if (selected) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Shapes::tint(base, 0.12));
+        p.drawRoundedRect(QRectF(6, 4, spec.width - 12, spec.height - 8), 8, 8);
+        p.setBrush(base);
+        p.drawRoundedRect(QRectF(0, 24, 4, spec.height - 48), 2, 2);
+    }
+    // The caption is drawn by the tab from y 30 down; the symbol sits above it.
+    const QRectF glyphRect(spec.width / 2.0 - 22, 8, 44, 44);
+    if (selected) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Shapes::tint(base, 0.22));
+        p.drawEllipse(glyphRect);
+    }
+    GlyphPainter::paint(
+        p, spec.glyph, glyphRect.adjusted(5, 5, -5, -5), selected ? base : kGlyphGrey, 1.8);
+}
+
+void ImagePainter::check(QPainter& p, const ImageSpec& spec)
+{
+    const QColor base = spec.colour();
+    const qreal side = qMin(spec.width, spec.height);
+    const bool large = side >= 20;
+    QRectF r = centredSquare(spec, 0.0).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (large)
+        r = r.adjusted(1, 1, -1, -1);
+    const qreal radius = side * 0.22;
+    if (large) {
+        // Photo tiles: a white rim keeps the box readable on any picture.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 230));
+        p.drawRoundedRect(r.adjusted(-1, -1, 1, 1), radius + 1, radius + 1);
+    }
+    const bool filled = spec.state == State::Checked || spec.state == State::CheckedHover
+        || spec.state == State::Partial || spec.state == State::PartialHover;
+    const bool hover = spec.state == State::CheckedHover || spec.state == State::PartialHover
+        || spec.state == State::UncheckedHover;
+    if (filled) {
+        const QColor face = hover ? base.lighter(115) : base;
+        p.setPen(QPen(face.darker(108), 1));
+        p.setBrush(face);
+        p.drawRoundedRect(r, radius, radius);
+        const Glyph mark = (spec.state == State::Checked || spec.state == State::CheckedHover)
+            ? Glyph::Check
+            : Glyph::Minus;
+        GlyphPainter::paint(
+            p, mark, r.adjusted(0.5, 0.5, -0.5, -0.5), Qt::white, large ? 3.0 : 3.6);
+        return;
+    }
+    if (spec.state == State::Disabled) {
+        p.setPen(QPen(QColor(0xcd, 0xd3, 0xda), 1));
+        p.setBrush(QColor(0xe8, 0xeb, 0xef));
+    } else {
+        p.setPen(QPen(hover ? base : kBorder, 1));
+        p.setBrush(hover ? Shapes::tint(base, 0.08) : QColor(Qt::white));
+    }
+    p.drawRoundedRect(r, radius, radius);
+}
+
+void ImagePainter::radio(QPainter& p, const ImageSpec& spec)
+{
+    const QColor base = spec.colour();
+    const QRectF r = centredSquare(spec, 0.0).adjusted(0.75, 0.75, -0.75, -0.75);
+    const bool checked = spec.state == State::Checked || spec.state == State::CheckedHover;
+    const bool hover = spec.state == State::UncheckedHover || spec.state == State::CheckedHover;
+    if (checked) {
+        const QColor ring = hover ? base.lighter(115) : base;
+        p.setPen(QPen(ring, 1.5));
+        p.setBrush(Qt::white);
+        p.drawEllipse(r);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ring);
+        const qreal inner = r.width() * 0.27;
+        p.drawEllipse(r.adjusted(inner, inner, -inner, -inner));
+        return;
+    }
+    p.setPen(QPen(hover ? base : kBorder, 1.2));
+    p.setBrush(hover ? Shapes::tint(base, 0.08) : QColor(Qt::white));
+    p.drawEllipse(r);
+}
+
+void ImagePainter::tile(QPainter& p, const ImageSpec& spec)
+{
+    const QRectF r = centredSquare(spec, 0.02);
+    const QColor face = spec.state == State::NoData ? Shapes::noDataGrey() : spec.colour();
+    if (spec.glyph == Glyph::Logo) {
+        QLinearGradient gradient(r.topLeft(), r.bottomRight());
+        gradient.setColorAt(0, QColor(0x3d, 0xa5, 0xff));
+        gradient.setColorAt(1, QColor(0x4b, 0x5c, 0xe8));
+        const qreal radius = r.width() * 0.24;
+        p.setPen(Qt::NoPen);
+        p.setBrush(gradient);
+        p.drawRoundedRect(r, radius, radius);
+        const qreal inset = r.width() * 0.16;
+        GlyphPainter::paint(p, Glyph::Logo, r.adjusted(inset, inset, -inset, -inset), Qt::white,
+            r.width() < 30 ? 3.2 : 2.6);
+        return;
+    }
+    Shapes::tile(p, r, face);
+    const qreal inset = r.width() * (r.width() < 30 ? 0.16 : 0.2);
+    const qreal weight = r.width() < 30 ? 2.5 : 1.9;
+    GlyphPainter::paint(p, spec.glyph, r.adjusted(inset, inset, -inset, -inset), Qt::white, weight);
+}
+
+void ImagePainter::appTile(QPainter& p, const ImageSpec& spec)
+{
+    const QRectF r = centredSquare(spec, 0.02);
+    Shapes::tile(p, r, spec.state == State::NoData ? Shapes::noDataGrey() : spec.colour());
+    const QString letters = QString::fromLatin1(spec.text);
+    const qreal size = r.height() * (letters.size() > 1 ? 0.44 : 0.58);
+    Shapes::text(p, r.translated(0, r.height() * 0.01), letters, size, Qt::white);
+}
+
+void ImagePainter::rowCheck(QPainter& p, const ImageSpec& spec)
+{
+    const QColor base = spec.colour();
+    const QRectF iconRect(2, 2, spec.width - 10, spec.height - 10);
+    const qreal radius = iconRect.width() * 0.26;
+    const bool checked = spec.state == State::Checked || spec.state == State::CheckedHover;
+    const bool noData = spec.state == State::NoData;
+    QColor face;
+    QColor glyph;
+    if (noData) {
+        face = QColor(0xee, 0xf0, 0xf3);
+        glyph = Shapes::noDataGrey();
+    } else if (checked) {
+        face = spec.state == State::CheckedHover ? base.lighter(110) : base;
+        glyph = Qt::white;
+    } else {
+        face = Shapes::tint(base, spec.state == State::UncheckedHover ? 0.26 : 0.14);
+        glyph = base;
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(face);
+    p.drawRoundedRect(iconRect, radius, radius);
+    const qreal inset = iconRect.width() * 0.22;
+    GlyphPainter::paint(p, spec.glyph, iconRect.adjusted(inset, inset, -inset, -inset), glyph, 2.0);
+
+    // The check badge in the lower right corner.
+    const QRectF badgeRect(spec.width - 19, spec.height - 19, 18, 18);
+    p.setPen(QPen(Qt::white, 2));
+    if (checked) {
+        p.setBrush(QColor(0x29, 0x90, 0xff));
+        p.drawEllipse(badgeRect);
+        GlyphPainter::paint(
+            p, Glyph::Check, badgeRect.adjusted(3.5, 3.5, -3.5, -3.5), Qt::white, 3.4);
+    } else {
+        p.setBrush(Qt::white);
+        p.drawEllipse(badgeRect);
+        p.setPen(QPen(noData ? QColor(0xd6, 0xda, 0xe0) : kBorder, 1.2));
+        p.setBrush(noData ? QColor(0xee, 0xf0, 0xf3) : QColor(Qt::white));
+        p.drawEllipse(badgeRect.adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+}
+
+void ImagePainter::picture(QPainter& p, const ImageSpec& spec)
+{
+    if (spec.kind == Kind::Bubble) {
+        ScenePainter::bubble(p, spec);
+        return;
+    }
+    if (spec.glyph >= Glyph::SceneUnlock) {
+        ScenePainter::picture(p, spec);
+        return;
+    }
+    const QColor base = spec.colour();
+    const QRectF r = frameRect(spec);
+    if (spec.glyph == Glyph::Phone) {
+        Shapes::phone(
+            p, r.adjusted(1, 0.5, -1, -0.5), base, Shapes::tint(QColor(0x29, 0x90, 0xff), 0.35));
+        return;
+    }
+    // Placeholders: a light card with the symbol, documents with their type.
+    const qreal radius = qMin(spec.width, spec.height) * 0.1;
+    p.setPen(Qt::NoPen);
+    p.setBrush(kSurface);
+    p.drawRoundedRect(r, radius, radius);
+    const qreal side = qMin(spec.width, spec.height) * 0.5;
+    QRectF glyphRect(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    if (spec.glyph == Glyph::Document) {
+        glyphRect.translate(0, -side * 0.12);
+        GlyphPainter::paint(p, Glyph::Document, glyphRect, Shapes::tint(base, 0.55), 1.6);
+        const QRectF label(r.center().x() - side * 0.52, glyphRect.bottom() - side * 0.2,
+            side * 1.04, side * 0.36);
+        p.setPen(Qt::NoPen);
+        p.setBrush(base);
+        p.drawRoundedRect(label, 3, 3);
+        Shapes::text(p, label, QString::fromLatin1(spec.text), label.height() * 0.62, Qt::white);
+        return;
+    }
+    GlyphPainter::paint(p, spec.glyph, glyphRect, base, spec.width < 60 ? 2.0 : 1.6);
+}
+
+void ImagePainter::background(QPainter& p, const ImageSpec& spec)
+{
+    if (spec.glyph == Glyph::SceneDeviceCard) {
+        ScenePainter::picture(p, spec);
+        return;
+    }
+    const QColor base = spec.colour();
+    const QRectF r = frameRect(spec);
+    switch (spec.state) {
+    case State::Selected:
+    case State::Disabled: {
+        // Pills behind size labels.
+        p.setPen(Qt::NoPen);
+        p.setBrush(Shapes::tint(base, spec.state == State::Selected ? 0.16 : 0.12));
+        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), spec.height / 2.0, spec.height / 2.0);
+        break;
+    }
+    case State::Hover:
+        // Border image of hovered and selected list items.
+        p.setPen(QPen(Shapes::tint(base, 0.35), 1));
+        p.setBrush(Shapes::tint(base, 0.12));
+        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+        break;
+    default:
+        // Title bars: white with a hairline at the bottom.
+        p.fillRect(r, Qt::white);
+        p.fillRect(QRectF(0, spec.height - 1, spec.width, 1), QColor(0xe9, 0xec, 0xf0));
+        break;
+    }
+}
+
+void ImagePainter::bar(QPainter& p, const ImageSpec& spec)
+{
+    const QRectF r = frameRect(spec);
+    p.setPen(Qt::NoPen);
+    if (spec.state == State::Selected) {
+        QLinearGradient gradient(r.topLeft(), r.topRight());
+        gradient.setColorAt(0, spec.colour().lighter(115));
+        gradient.setColorAt(1, spec.colour());
+        p.setBrush(gradient);
+    } else {
+        p.setBrush(QColor(0xe4, 0xe8, 0xee));
+    }
+    p.drawRoundedRect(r, spec.height / 2.0, spec.height / 2.0);
+}
+
+} // namespace imagegen

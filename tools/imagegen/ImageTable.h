@@ -1,0 +1,152 @@
+#pragma once
+
+#include <QColor>
+#include <QRgb>
+#include <QString>
+#include <vector>
+
+namespace imagegen {
+
+// What an image is; the painter picks its layout from this.
+enum class Kind {
+    Button, // rounded text button face, stretched over the button
+    IconButton, // a symbol that changes colour with the mouse
+    Tab, // a tab of the mode bar, symbol above its caption
+    Check, // check box indicator
+    Radio, // radio button indicator
+    Tile, // a symbol on a rounded coloured square
+    Badge, // a symbol on a coloured circle
+    AppTile, // an app: a coloured rounded square with a letter
+    RowCheck, // a category symbol with a check badge (row check boxes)
+    Picture, // a placeholder or a larger illustration
+    Bubble, // a chat bubble picture: received (Normal) or sent (Selected)
+    Background, // a flat surface stretched behind a widget
+    Bar, // progress bar track or chunk
+    Animation // a GIF
+};
+
+enum class State {
+    Normal,
+    Hover,
+    Pressed,
+    Selected,
+    Disabled,
+    NoData,
+    Checked,
+    CheckedHover,
+    Partial,
+    PartialHover,
+    UncheckedHover,
+    Outline, // light face with a coloured border
+    OutlineHover // outline face under the mouse
+};
+
+// Symbols drawn by GlyphPainter; pictures and animations reuse them.
+enum class Glyph {
+    None,
+    Trash,
+    Phone,
+    Photo,
+    Message,
+    Contact,
+    Clock,
+    Note,
+    Calendar,
+    Globe,
+    Bookmark,
+    Mic,
+    Check,
+    Cross,
+    Minus,
+    Exclaim,
+    Info,
+    Question,
+    Gear,
+    Envelope,
+    ArrowLeft,
+    ArrowRight,
+    ArrowDown,
+    ArrowUp,
+    ChevronDown,
+    Search,
+    Play,
+    Folder,
+    Document,
+    Music,
+    Video,
+    Shield,
+    Broom,
+    Apps,
+    Download,
+    Pin,
+    Card,
+    Gift,
+    Handset,
+    Camera,
+    Transfer,
+    Lock,
+    Puzzle,
+    Compress,
+    Export,
+    Bug,
+    Images,
+    Sparkle,
+    Pie,
+    BrokenImage,
+    Stop,
+    Logo,
+    Cable,
+    Warning,
+    // Pictures and animation scenes
+    SceneUnlock,
+    SceneTrust,
+    SceneCable,
+    SceneFindIphone,
+    SceneScreenUnlocked,
+    SceneCompressBg,
+    SceneExportBg,
+    SceneDeviceCard,
+    SceneNoData,
+    SceneSpinner,
+    SceneBar,
+    SceneConnect,
+    SceneNotConnect,
+    SceneScan,
+    SceneErase,
+    SceneFill,
+    SceneMove,
+    SceneSuccess,
+    SceneDeviceResult
+};
+
+// One generated file. `glyph` is the symbol, or the scene of a picture or
+// animation, which then shows `symbol`; `text` is drawn where the kind has
+// room for it (app letters, document labels, bubble captions). For
+// animations `frames` is the frame count and `playOnce` leaves the loop
+// extension out.
+struct ImageSpec {
+    const char* name;
+    int width;
+    int height;
+    Kind kind;
+    State state;
+    Glyph glyph;
+    QRgb color;
+    const char* text;
+    Glyph symbol;
+    int frames;
+    bool playOnce;
+
+    QString fileName() const { return QString::fromLatin1(name); }
+    QColor colour() const { return QColor::fromRgba(color); }
+    bool isAnimation() const { return kind == Kind::Animation; }
+};
+
+class ImageTable {
+public:
+    // Every image of the resource set, in file-name order.
+    static const std::vector<ImageSpec>& entries();
+    static const ImageSpec* find(const QString& fileName);
+};
+
+} // namespace imagegen

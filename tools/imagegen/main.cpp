@@ -1,0 +1,110 @@
+// imagegen: draws every image of the resource set from the image table and
+// writes the .qrc that compiles them in.
+
+#include "ContactSheet.h"
+#include "GifWriter.h"
+#include "ImagePainter.h"
+#include "ImageTable.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTextStream>
+
+using namespace imagegen;
+
+namespace {
+
+constexpr int kFrameDelay = 6; // hundredths of a second
+
+bool writeQrc(const QString& dir)
+{
+    QFile file(QDir(dir).filePath(QStringLiteral("resources.qrc")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
+    for (const ImageSpec& spec : ImageTable::entries())
+        out << "    <file alias=\"Resources/" << spec.name << "\">" << spec.name << "</file>\n";
+    out << "</qresource>\n</RCC>\n";
+    return out.status() == QTextStream::Ok;
+}
+
+bool writeImage(const ImageSpec& spec, const QString& dir, QString* error)
+{
+    const QString path = QDir(dir).filePath(spec.fileName());
+    if (spec.isAnimation())
+        return GifWriter::write(
+            ImagePainter::frames(spec), kFrameDelay, spec.playOnce, path, error);
+    if (!ImagePainter::render(spec).save(path, "PNG", 0)) {
+        *error = QStringLiteral("cannot write ") + path;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Draws the images of the resource set."));
+    parser.addHelpOption();
+    QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Output folder."),
+        QStringLiteral("dir"), QStringLiteral(IMAGEGEN_OUT_DIR));
+    QCommandLineOption onlyOption(QStringLiteral("only"),
+        QStringLiteral("Draw only this file (repeatable)."), QStringLiteral("name"));
+    QCommandLineOption sheetOption(QStringLiteral("sheet"),
+        QStringLiteral("Also write a contact sheet of the images."), QStringLiteral("file"));
+    QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("List the file names."));
+    parser.addOptions({ outOption, onlyOption, sheetOption, listOption });
+    parser.process(app);
+
+    QTextStream err(stderr);
+    if (parser.isSet(listOption)) {
+        QTextStream out(stdout);
+        for (const ImageSpec& spec : ImageTable::entries())
+            out << spec.name << ' ' << spec.width << 'x' << spec.height << '\n';
+        return 0;
+    }
+
+    std::vector<const ImageSpec*> selected;
+    const QStringList only = parser.values(onlyOption);
+    for (const ImageSpec& spec : ImageTable::entries()) {
+        if (only.isEmpty() || only.contains(spec.fileName()))
+            selected.push_back(&spec);
+    }
+    for (const QString& name : only) {
+        if (!ImageTable::find(name)) {
+            err << "imagegen: no image named " << name << '\n';
+            return 2;
+        }
+    }
+
+    const QString outDir = parser.value(outOption);
+    if (!QDir().mkpath(outDir)) {
+        err << "imagegen: cannot create " << outDir << '\n';
+        return 1;
+    }
+    for (const ImageSpec* spec : selected) {
+        QString error;
+        if (!writeImage(*spec, outDir, &error)) {
+            err << "imagegen: " << spec->name << ": " << error << '\n';
+            return 1;
+        }
+    }
+    if (only.isEmpty() && !writeQrc(outDir)) {
+        err << "imagegen: cannot write resources.qrc\n";
+        return 1;
+    }
+    if (parser.isSet(sheetOption)) {
+        const QString sheet = parser.value(sheetOption);
+        if (!ContactSheet::render(selected).save(sheet, "PNG")) {
+            err << "imagegen: cannot write " << sheet << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
