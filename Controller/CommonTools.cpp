@@ -174,8 +174,13 @@ QString CommonTools::GetTextPostfix(const int& nIndex)
 
 QString CommonTools::GetSizeText(quint64 ullBytes, int nDecimals)
 {
-    double dValue = 0;
-    const int nUnit = GetDoubleMultiple(static_cast<double>(ullBytes), 1024, dValue);
+    // GB is the largest unit: 2 TiB reads 2048.00GB, not 2.00GB.
+    double dValue = static_cast<double>(ullBytes);
+    int nUnit = 0;
+    while (dValue > 1024 && nUnit < 3) {
+        dValue /= 1024;
+        ++nUnit;
+    }
     return QString::number(dValue, 'f', nDecimals) + GetTextPostfix(nUnit);
 }
 

@@ -66,6 +66,10 @@ enum MAKE_SURE_STATE {
     MAKE_SURE_OK = 1,
 };
 
+// Status of CTaskCallback::signalOneKeyClearRespond at the end of a clear
+// (an app uninstall ends with the library's own code instead).
+enum { ONE_KEY_CLEAR_FINISHED = 3599 };
+
 // What a task does, as bits; CController::GetActiveTaskKinds answers with them.
 enum TASK_KIND {
     TK_OTHER = 0x0,

@@ -73,7 +73,7 @@ struct ScanResultset {
     QList<ScanResultInfo> m_obLCrashLogs;
     QList<ScanResultInfo> m_obLITunesCaches;
     QList<PHOTO_INFO> m_obLExportPhotos;
-    QList<PHOTO_INFO> m_obLCompressPhotos;
+    QList<ScanResultInfo> m_obLCompressPhotos;
     QList<ScanResultInfo> m_obLCacheFiles;
     QList<ScanResultInfo> m_obLLargeFiles;
     QList<AppResultInfo> m_obLApps;

@@ -1,0 +1,166 @@
+// The result store: phone-number matching, device dates and the
+// conversions of the one-click records.
+
+#include <QtTest>
+
+#include <kzdriver/kzdriver.h>
+
+#include <ctime>
+
+#include "CAddressBookManager.h"
+#include "CDeviceTime.h"
+#include "CGlobalData.h"
+#include "UtilityTool.h"
+
+class TstControllerStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void matchContact_data();
+    void matchContact();
+    void firstMatchWins();
+    void deviceDate_data();
+    void deviceDate();
+    void appRecordSizes();
+    void photoIndexRoundTrip();
+    void textBackToLibraryIsUtf8CutAtNul();
+
+private:
+    static void setTimeZone(const QByteArray& obZone)
+    {
+        qputenv("TZ", obZone);
+        tzset();
+    }
+};
+
+void TstControllerStore::matchContact_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("match");
+    QTest::newRow("equal after stripping") << "5551234567"
+                                           << "555-123 4567" << true;
+    QTest::newRow("no-break space dropped") << "5551234567" << QString("555\u00A01234567") << true;
+    QTest::newRow("seven digits at the end of the query") << "1234567"
+                                                          << "+1 (555) 1234567" << true;
+    QTest::newRow("digits across the bracket") << "5551234"
+                                               << "(555)1234567" << false;
+    QTest::newRow("five-char query inside longer number") << "5551234567"
+                                                          << "12345" << false;
+    QTest::newRow("five-char query equal") << "12345"
+                                           << "12345" << true;
+    QTest::newRow("six-char query inside longer number") << "5551234567"
+                                                         << "123456" << true;
+    QTest::newRow("short stored number in query") << "12345"
+                                                  << "99912345" << false;
+    QTest::newRow("empty query") << "12345"
+                                 << "" << false;
+    QTest::newRow("only separators") << "12345"
+                                     << " - -" << false;
+}
+
+void TstControllerStore::matchContact()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, query);
+    QFETCH(bool, match);
+    CAddressBookManager obBook;
+    CONTACT_INFO stEmpty;
+    stEmpty.strName = "Empty";
+    stEmpty.listPhone << "";
+    CONTACT_INFO stContact;
+    stContact.strName = "Alice";
+    stContact.listPhone << stored;
+    obBook.m_obLContactInfo << stEmpty << stContact;
+    QCOMPARE(obBook.GetMatchedContactName(query), match ? QString("Alice") : QString());
+}
+
+void TstControllerStore::firstMatchWins()
+{
+    CAddressBookManager obBook;
+    CONTACT_INFO stFirst, stSecond;
+    stFirst.strName = "First";
+    stFirst.listPhone << "0000"
+                      << "5551234567";
+    stSecond.strName = "Second";
+    stSecond.listPhone << "5551234567";
+    obBook.m_obLContactInfo << stFirst << stSecond;
+    QCOMPARE(obBook.GetMatchedContactName("555 123 4567"), QString("First"));
+}
+
+void TstControllerStore::deviceDate_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<quint64>("time");
+    QTest::addColumn<QString>("text");
+    const QString strPattern = "yyyy-MM-dd HH:mm:ss";
+    QTest::newRow("epoch") << QByteArray("UTC") << quint64(0) << "2001-01-01 00:00:00";
+    // 790 days: the calendar rule of adding 31 years would give 2003-03-01.
+    QTest::newRow("790 days") << QByteArray("UTC") << quint64(790) * 86400 << "2003-03-02 00:00:00";
+    QTest::newRow("leap day 2004")
+        << QByteArray("UTC") << quint64(1154) * 86400 << "2004-02-29 00:00:00";
+    QTest::newRow("UTC-5") << QByteArray("EST5") << quint64(0) << "2000-12-31 19:00:00";
+    QTest::newRow("low 32 bits only")
+        << QByteArray("UTC") << (quint64(1) << 32) + 86400 << "2001-01-02 00:00:00";
+}
+
+void TstControllerStore::deviceDate()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(quint64, time);
+    QFETCH(QString, text);
+    const QByteArray obSaved = qgetenv("TZ");
+    setTimeZone(zone);
+    QCOMPARE(CDeviceTime::ToText(time, "yyyy-MM-dd HH:mm:ss"), text);
+    if (time == 0 && zone == "UTC") {
+        QCOMPARE(UtilityTool::UTCDateToLocalDate(std::string("86400abc")), QString("2001/1/2"));
+        QCOMPARE(UtilityTool::UTCDateToLocalDate(std::string("x")), QString("2001/1/1"));
+        QCOMPARE(UtilityTool::UTCDateToLocalDate(qint64(3661)), QString("2001/1/1 01:01:01"));
+    }
+    setTimeZone(obSaved);
+}
+
+void TstControllerStore::appRecordSizes()
+{
+    CScanAppInfo stLib;
+    stLib.strName = "微信";
+    stLib.llAppSize = -1;
+    stLib.llDataSize = 4096;
+    AppResultInfo stApp;
+    stApp.bChecked = true;
+    CGlobalData::InfoTransferToViewType(stLib, stApp);
+    QCOMPARE(stApp.strName, QString::fromUtf8("微信"));
+    QCOMPARE(stApp.llAppSize, qint64(0));
+    QCOMPARE(stApp.llDataSize, qint64(4096));
+    QCOMPARE(stApp.llTotalSize, qint64(4096));
+    QVERIFY(stApp.bChecked); // not touched
+}
+
+void TstControllerStore::photoIndexRoundTrip()
+{
+    CScanFileInfo stLib;
+    stLib.nIndex = -2;
+    stLib.nDeleted = 7;
+    stLib.strPath = "/DCIM/IMG_0001.JPG";
+    PHOTO_INFO stPhoto;
+    CGlobalData::InfoTransferToViewType(stLib, stPhoto);
+    QCOMPARE(stPhoto.llId, ~quint64(1));
+    QVERIFY(stPhoto.bDeleted);
+    CScanFileInfo stBack;
+    CGlobalData::InfoTransferToBaseType(stPhoto, stBack);
+    QCOMPARE(stBack.nIndex, -2);
+    QCOMPARE(stBack.nDeleted, 1);
+    QCOMPARE(stBack.strPath, std::string("/DCIM/IMG_0001.JPG"));
+}
+
+void TstControllerStore::textBackToLibraryIsUtf8CutAtNul()
+{
+    ScanResultInfo stInfo;
+    stInfo.strName = QString::fromUtf8("Ünïcode 文件") + QChar(0) + "tail";
+    CScanFileInfo stLib;
+    CGlobalData::InfoTransferToBaseType(stInfo, stLib);
+    QCOMPARE(stLib.strName, std::string("Ünïcode 文件"));
+}
+
+QTEST_GUILESS_MAIN(TstControllerStore)
+#include "tst_controller_store.moc"
