@@ -1,19 +1,10 @@
 #include "KZProgressBarGif.h"
 
+#include "CGlobalData.h"
 #include "CSkin.h"
 
 #include <QMovie>
 #include <QTimer>
-
-namespace {
-
-DeviceUsedSpaceSource& usedSpaceSource()
-{
-    static DeviceUsedSpaceSource source;
-    return source;
-}
-
-} // namespace
 
 KZProgressBarGif::KZProgressBarGif(QWidget* parent)
     : QWidget(parent)
@@ -70,11 +61,6 @@ int KZProgressBarGif::EstimateMinutes(long long usedBytes)
     return int(qMax(usedBytes, 0LL) / 1073741824LL) + 2;
 }
 
-void KZProgressBarGif::SetDeviceUsedSpaceSource(DeviceUsedSpaceSource source)
-{
-    usedSpaceSource() = std::move(source);
-}
-
 void KZProgressBarGif::showEstimate(int minutes)
 {
     ui.label_time->setText(tr("About %1 Minute(s)").arg(minutes));
@@ -106,8 +92,10 @@ void KZProgressBarGif::showGifFace(const QString& path, int minutes)
 
 void KZProgressBarGif::setGif(QString path)
 {
-    const DeviceUsedSpaceSource& source = usedSpaceSource();
-    showGifFace(path, EstimateMinutes(source ? source() : 0));
+    const DEVICE_DETAIL_INFO& device = CGlobalData::GetInstance()->m_stDeviceDetailInfo;
+    showGifFace(path,
+        EstimateMinutes(static_cast<long long>(device.ullTotalSpace)
+            - static_cast<long long>(device.ullFreeSpace)));
 }
 
 void KZProgressBarGif::setTaskExecuteGif(QString path)

@@ -3,13 +3,9 @@
 #include "Ui_KZProgressBarGif.h"
 
 #include <QWidget>
-#include <functional>
 
 class QMovie;
 class QTimer;
-
-// The used bytes of the connected device (total minus free).
-using DeviceUsedSpaceSource = std::function<long long()>;
 
 // The progress row of the long device operations: an animated GIF with a
 // minute estimate, or a percent bar.
@@ -38,9 +34,6 @@ public:
 
     // Minutes for a device with that many used bytes: whole GiB + 2.
     static int EstimateMinutes(long long usedBytes);
-    // Where setGif reads the device's used bytes; the shell installs the
-    // reader of the device details. Without one the device counts as empty.
-    static void SetDeviceUsedSpaceSource(DeviceUsedSpaceSource source);
 
     int remainTime() const { return m_nRemainTime; }
     int totalTime() const { return m_nTotalTime; }

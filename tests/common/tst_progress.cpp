@@ -1,3 +1,4 @@
+#include "CGlobalData.h"
 #include "KZFillDataProgressBar.h"
 #include "KZProgressBarGif.h"
 #include "KZStyleProgressBar.h"
@@ -9,11 +10,19 @@
 
 static const long long GiB = 1ll << 30;
 
+// The connected device's details, as the connect road stores them.
+static void setDevice(unsigned long long total, unsigned long long used)
+{
+    DEVICE_DETAIL_INFO& device = CGlobalData::GetInstance()->m_stDeviceDetailInfo;
+    device.ullTotalSpace = total;
+    device.ullFreeSpace = total - used;
+}
+
 class TestProgress : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { KitTest::initSkin(); }
-    void cleanup() { KZProgressBarGif::SetDeviceUsedSpaceSource(nullptr); }
+    void cleanup() { setDevice(0, 0); }
     void estimate_data();
     void estimate();
     void initialFace();
@@ -71,7 +80,7 @@ void TestProgress::initialFace()
 
 void TestProgress::gifFaceReadsDevice()
 {
-    KZProgressBarGif::SetDeviceUsedSpaceSource([] { return 10 * GiB + GiB / 2; });
+    setDevice(64 * GiB, 10 * GiB + GiB / 2);
     KZProgressBarGif bar;
     bar.setProgressBarTime(40);
     bar.setGif(QStringLiteral(":/Resources/cache_clean_processBar.gif"));
@@ -84,11 +93,16 @@ void TestProgress::gifFaceReadsDevice()
 
     bar.setTaskExecuteGif(QStringLiteral(":/Resources/cache_clean_processBar.gif"));
     QCOMPARE(bar.form().label_time->text(), QStringLiteral("About 5 Minute(s)"));
+
+    // Free bytes above the total never give a negative estimate.
+    CGlobalData::GetInstance()->m_stDeviceDetailInfo.ullFreeSpace = 100 * GiB;
+    bar.setGif(QString());
+    QCOMPARE(bar.form().label_time->text(), QStringLiteral("About 2 Minute(s)"));
 }
 
 void TestProgress::countdownStopsAtOne()
 {
-    KZProgressBarGif::SetDeviceUsedSpaceSource([] { return GiB; }); // estimate 3
+    setDevice(64 * GiB, GiB); // estimate 3
     KZProgressBarGif bar;
     bar.setGif(QString());
     QCOMPARE(bar.form().label_time->text(), QStringLiteral("About 3 Minute(s)"));
@@ -133,7 +147,7 @@ void TestProgress::percentStopsCountdown()
     QVERIFY(bar.timeoutTimer()->isActive());
     bar.setProgressBarTime(10);
     QVERIFY(!bar.timeoutTimer()->isActive());
-    KZProgressBarGif::SetDeviceUsedSpaceSource([] { return 4 * GiB; });
+    setDevice(16 * GiB, 4 * GiB);
     bar.setGif(QString());
     QVERIFY(bar.timeoutTimer()->isActive());
     QCOMPARE(bar.remainTime(), 6);
