@@ -33,7 +33,10 @@ bool GifWriter::write(
         args << file;
     }
     const QString target = work.filePath(QStringLiteral("out.gif"));
-    args << QStringLiteral("-layers") << QStringLiteral("Optimize") << target;
+    // Frames are drawn on white; exact white becomes the transparent index so
+    // the quantizer cannot tint the background, which the page shows through.
+    args << QStringLiteral("-transparent") << QStringLiteral("white") << QStringLiteral("+dither")
+         << QStringLiteral("-layers") << QStringLiteral("Optimize") << target;
 
     QProcess process;
     process.start(convert, args);

@@ -311,13 +311,15 @@ void GlyphPainter::paint(
         break;
     }
     case Glyph::Puzzle: {
+        // A piece with knobs on top and right and a notch below.
         QPainterPath piece;
-        piece.addRoundedRect(QRectF(4, 8.5, 12, 12), 2, 2);
-        QPainterPath knobTop;
-        knobTop.addEllipse(QPointF(10, 6.5), 2.8, 2.8);
-        QPainterPath knobRight;
-        knobRight.addEllipse(QPointF(18, 14.5), 2.8, 2.8);
-        p.drawPath(piece.united(knobTop).united(knobRight));
+        piece.addRoundedRect(QRectF(4, 8.5, 12, 12), 1.5, 1.5);
+        QPainterPath knob;
+        knob.addEllipse(QPointF(10, 6.6), 2.5, 2.5);
+        knob.addEllipse(QPointF(17.9, 14.5), 2.5, 2.5);
+        QPainterPath notch;
+        notch.addEllipse(QPointF(10, 20.8), 2.3, 2.3);
+        p.drawPath(piece.united(knob).subtracted(notch));
         break;
     }
     case Glyph::Compress:

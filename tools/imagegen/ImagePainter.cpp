@@ -47,6 +47,9 @@ QImage ImagePainter::render(const ImageSpec& spec)
     case Kind::IconButton:
         iconButton(p, spec);
         break;
+    case Kind::Dot:
+        dot(p, spec);
+        break;
     case Kind::Tab:
         tab(p, spec);
         break;
@@ -140,19 +143,6 @@ void ImagePainter::iconButton(QPainter& p, const ImageSpec& spec)
 {
     const QColor base = spec.colour();
     const QRectF square = centredSquare(spec, 0.0);
-    if (spec.width <= 12 && spec.height <= 12) {
-        // Window dots: a coloured dot that shows its symbol under the mouse.
-        QColor dotColor = spec.state == State::Disabled ? QColor(0xd0, 0xd4, 0xda) : base;
-        if (spec.state == State::Pressed)
-            dotColor = base.darker(118);
-        p.setPen(QPen(dotColor.darker(112), 0.6));
-        p.setBrush(dotColor);
-        p.drawEllipse(square.adjusted(0.5, 0.5, -0.5, -0.5));
-        if (spec.state == State::Hover || spec.state == State::Pressed)
-            GlyphPainter::paint(
-                p, spec.glyph, square.adjusted(2.5, 2.5, -2.5, -2.5), base.darker(230), 3.6);
-        return;
-    }
     const qreal inset = square.width() * 0.24;
     const QRectF glyphRect = square.adjusted(inset, inset, -inset, -inset);
     switch (spec.state) {
@@ -180,6 +170,21 @@ void ImagePainter::iconButton(QPainter& p, const ImageSpec& spec)
         break;
     }
     }
+}
+
+void ImagePainter::dot(QPainter& p, const ImageSpec& spec)
+{
+    const QColor base = spec.colour();
+    const QRectF square = centredSquare(spec, 0.0);
+    QColor face = spec.state == State::Disabled ? QColor(0xd0, 0xd4, 0xda) : base;
+    if (spec.state == State::Pressed)
+        face = base.darker(118);
+    p.setPen(QPen(face.darker(112), 0.6));
+    p.setBrush(face);
+    p.drawEllipse(square.adjusted(0.5, 0.5, -0.5, -0.5));
+    if (spec.state == State::Hover || spec.state == State::Pressed)
+        GlyphPainter::paint(
+            p, spec.glyph, square.adjusted(2.5, 2.5, -2.5, -2.5), base.darker(230), 3.6);
 }
 
 void ImagePainter::tab(QPainter& p, const ImageSpec& spec)

@@ -19,6 +19,7 @@ public:
 private:
     static void button(QPainter& p, const ImageSpec& spec);
     static void iconButton(QPainter& p, const ImageSpec& spec);
+    static void dot(QPainter& p, const ImageSpec& spec);
     static void tab(QPainter& p, const ImageSpec& spec);
     static void check(QPainter& p, const ImageSpec& spec);
     static void radio(QPainter& p, const ImageSpec& spec);

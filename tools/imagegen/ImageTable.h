@@ -11,6 +11,7 @@ namespace imagegen {
 enum class Kind {
     Button, // rounded text button face, stretched over the button
     IconButton, // a symbol that changes colour with the mouse
+    Dot, // a window button: a coloured dot showing its symbol under the mouse
     Tab, // a tab of the mode bar, symbol above its caption
     Check, // check box indicator
     Radio, // radio button indicator

@@ -161,7 +161,31 @@ void ScenePainter::picture(QPainter& p, const ImageSpec& spec)
         }
         break;
     }
-    case Glyph::SceneCompressBg:
+    case Glyph::SceneCompressBg: {
+        // Before and after: a large photo over a dark band for the white
+        // "Before" caption, a small one over a light band for the orange "After".
+        p.setPen(Qt::NoPen);
+        p.setBrush(Shapes::tint(base, 0.14));
+        p.drawRoundedRect(QRectF(0, 0, w, h), 12, 12);
+        const qreal band = h - 36;
+        QPainterPath card;
+        card.addRoundedRect(QRectF(0, 0, w, h), 12, 12);
+        p.save();
+        p.setClipPath(card);
+        p.fillRect(QRectF(0, band, w / 2, h - band), base.darker(112));
+        p.fillRect(QRectF(w / 2, band, w / 2, h - band), Qt::white);
+        p.restore();
+        const QRectF big(w * 0.25 - 62, 14, 124, band - 28);
+        Shapes::tile(p, big, base);
+        GlyphPainter::paint(p, Glyph::Photo, big.adjusted(22, 16, -22, -16), Qt::white, 1.6);
+        const QRectF small(w * 0.75 - 34, band / 2 - 34, 68, 68);
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(small, 12, 12);
+        GlyphPainter::paint(p, Glyph::Photo, small.adjusted(12, 12, -12, -12), base, 2.0);
+        GlyphPainter::paint(
+            p, Glyph::Compress, QRectF(w / 2 - 16, band / 2 - 16, 32, 32), base, 2.4);
+        break;
+    }
     case Glyph::SceneExportBg: {
         QLinearGradient gradient(0, 0, w, h);
         gradient.setColorAt(0, Shapes::tint(base, 0.18));
@@ -169,18 +193,15 @@ void ScenePainter::picture(QPainter& p, const ImageSpec& spec)
         p.setPen(Qt::NoPen);
         p.setBrush(gradient);
         p.drawRoundedRect(QRectF(0, 0, w, h), 12, 12);
-        // Stacked photos on the right, calm space on the left for the texts.
+        // Stacked photos leave for the computer.
         const QRectF card(w * 0.56, h * 0.16, w * 0.32, h * 0.42);
         for (int i = 2; i >= 0; --i) {
             const QRectF c = card.translated(-i * 10, i * 10);
-            p.setPen(Qt::NoPen);
             p.setBrush(i == 0 ? QColor(Qt::white) : Shapes::tint(base, 0.12 + 0.1 * i));
             p.drawRoundedRect(c, 8, 8);
         }
         GlyphPainter::paint(p, Glyph::Photo, card.adjusted(14, 8, -14, -8), base, 1.6);
-        const QRectF action(w * 0.14, h * 0.2, h * 0.36, h * 0.36);
-        Shapes::badge(p, action, base,
-            spec.glyph == Glyph::SceneCompressBg ? Glyph::Compress : Glyph::Export, 2.0);
+        Shapes::badge(p, QRectF(w * 0.14, h * 0.2, h * 0.36, h * 0.36), base, Glyph::Export, 2.0);
         break;
     }
     case Glyph::SceneDeviceCard: {
