@@ -1,0 +1,182 @@
+#include "CacheSweep.h"
+#include "KZAppDelegate.h"
+
+#include <QtTest>
+#include <unistd.h>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+} // namespace
+
+// Drives the built cachesweep with HOME in a temporary folder, and checks
+// its helpers.
+class TestCachesweep : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void sweepsTheCache_data();
+    void sweepsTheCache();
+    void missingCache();
+    void helpers();
+    void deleteFileLeavesLinksAndTop();
+    void checkVestrelApp();
+
+private:
+    struct Result {
+        int exitCode = -1;
+        QByteArray out;
+    };
+    Result run(const QString& home);
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    QString m_root;
+};
+
+void TestCachesweep::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    m_root = m_dir->path();
+}
+
+TestCachesweep::Result TestCachesweep::run(const QString& home)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home);
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(m_root);
+    p.start(QStringLiteral(KZ_BIN_DIR "/cachesweep"), QStringList());
+    Result r;
+    if (!p.waitForStarted() || !p.waitForFinished(30000))
+        return r;
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    return r;
+}
+
+void TestCachesweep::sweepsTheCache_data()
+{
+    QTest::addColumn<QString>("homeName");
+    QTest::newRow("plain home") << "home";
+    QTest::newRow("home with shell characters") << "ho me \"q\" $USER `id` ;x";
+}
+
+void TestCachesweep::sweepsTheCache()
+{
+    QFETCH(QString, homeName);
+    const QString home = m_root + "/" + homeName;
+    const QString cache = home + "/Vestrel_backup_cache";
+    QVERIFY(QDir(cache).mkpath("device/Snapshot"));
+    writeFile(cache + "/device/Snapshot/Manifest.db", "db");
+    writeFile(cache + "/device/Info.plist", "p");
+    QVERIFY(QDir(m_root).mkpath("outside"));
+    writeFile(m_root + "/outside/kept", "k");
+    QVERIFY(QFile::link(m_root + "/outside", cache + "/device/link"));
+    QVERIFY(QDir(home).mkpath("Vestrel_backup_cache_other"));
+    writeFile(home + "/neighbour", "n");
+
+    const Result r = run(home);
+    QCOMPARE(r.exitCode, 0);
+    const QRegularExpression line("^cmd=========================rm -rf "
+        + QRegularExpression::escape(cache) + "(\\d{14})=======execValue====0\\n$");
+    const QRegularExpressionMatch m = line.match(QString::fromUtf8(r.out));
+    QVERIFY2(m.hasMatch(), r.out.constData());
+    const QDateTime stamp = QDateTime::fromString(m.captured(1), "yyyyMMddHHmmss");
+    QVERIFY(stamp.isValid());
+    QVERIFY(qAbs(stamp.secsTo(QDateTime::currentDateTime())) < 60);
+
+    QVERIFY(!QFileInfo::exists(cache));
+    QVERIFY(!QFileInfo::exists(cache + m.captured(1)));
+    QStringList left = QDir(home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    left.sort();
+    QCOMPARE(left, (QStringList { "Vestrel_backup_cache_other", "neighbour" }));
+    QVERIFY(QFileInfo::exists(m_root + "/outside/kept"));
+}
+
+void TestCachesweep::missingCache()
+{
+    QVERIFY(QDir(m_root).mkpath("home"));
+    const Result r = run(m_root + "/home");
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(QRegularExpression("^cmd=========================rm -rf "
+                 + QRegularExpression::escape(m_root)
+                 + "/home/Vestrel_backup_cache\\d{14}=======execValue====-1\\n$")
+                 .match(QString::fromUtf8(r.out))
+                 .hasMatch(),
+        r.out.constData());
+    QCOMPARE(r.out.count("cmd="), 1);
+}
+
+void TestCachesweep::helpers()
+{
+    qputenv("HOME", m_root.toUtf8());
+    QCOMPARE(QString::fromStdString(backup_cache_path()), m_root + "/Vestrel_backup_cache");
+    QCOMPARE(int(time_stamp().size()), 14);
+
+    writeFile(m_root + "/file", "f");
+    QVERIFY(QFile::link(m_root + "/file", m_root + "/link"));
+    QVERIFY(QFile::link(m_root, m_root + "/dirlink"));
+    QVERIFY(is_file(qPrintable(m_root + "/file")));
+    QVERIFY(!is_file(qPrintable(m_root + "/link")));
+    QVERIFY(is_dir(qPrintable(m_root)));
+    QVERIFY(!is_dir(qPrintable(m_root + "/dirlink")));
+    QVERIFY(!is_dir(qPrintable(m_root + "/missing")));
+    QVERIFY(is_special_dir("."));
+    QVERIFY(is_special_dir(".."));
+    QVERIFY(!is_special_dir("..."));
+
+    std::string out;
+    QCOMPARE(QByteArray(get_file_path("/a", "b", out)), QByteArray("/a/b"));
+    QCOMPARE(QByteArray(get_file_path("/a/", "b", out)), QByteArray("/a/b"));
+    const std::string longName(5000, 'n');
+    QCOMPARE(std::string(get_file_path("/a", longName.c_str(), out)), "/a/" + longName);
+    QCOMPARE(test(), -1);
+    closeProgram();
+}
+
+void TestCachesweep::deleteFileLeavesLinksAndTop()
+{
+    const QString top = m_root + "/top";
+    QVERIFY(QDir(top).mkpath("sub/deeper"));
+    writeFile(top + "/a", "a");
+    writeFile(top + "/sub/deeper/b", "b");
+    QVERIFY(QDir(m_root).mkpath("target"));
+    writeFile(m_root + "/target/t", "t");
+    QVERIFY(QFile::link(m_root + "/target", top + "/link"));
+
+    delete_file(qPrintable(top));
+    QVERIFY(QFileInfo(top).isDir());
+    QCOMPARE(QDir(top).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+        QStringList { "link" });
+    QVERIFY(QFileInfo::exists(m_root + "/target/t"));
+
+    remove_tree(top.toStdString());
+    QVERIFY(!QFileInfo::exists(top));
+    QVERIFY(QFileInfo::exists(m_root + "/target/t"));
+}
+
+void TestCachesweep::checkVestrelApp()
+{
+    KZAppDelegate delegate;
+    QVERIFY(!delegate.checkVestrelAppisExist());
+    const QString program = m_root + "/" + kVestrelAppName;
+    QVERIFY(QFile::copy("/bin/sleep", program));
+    QProcess app;
+    app.start(program, { "30" });
+    QVERIFY(app.waitForStarted());
+    QVERIFY(delegate.checkVestrelAppisExist());
+    app.kill();
+    app.waitForFinished();
+}
+
+QTEST_GUILESS_MAIN(TestCachesweep)
+#include "tst_cachesweep.moc"
