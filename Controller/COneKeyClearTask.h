@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CTask.h"
+
+class CCtrlOneKeyClearCallback;
+class IPhoneScrubCore;
+class IScanManager;
+class ITask;
+
+// One one-click clean-up on the first device: clean a kind (0x2, 0x20 to
+// 0x200), uninstall one app (0x10, data: the CScanAppInfo, read at once),
+// compress photos (0x800), export (0x1400, 0x1008) or export and delete
+// (0x2400, 0x2008) the ticked records. The store's lists change at post
+// time: a clean empties its list, an export and delete removes the records
+// it hands over.
+class COneKeyClearTask : public CTask {
+public:
+    COneKeyClearTask(void (*pfnCallback)(int, int, void*), int nClearType, void* pData);
+
+private:
+    static ITask* CreateCompress(IScanManager* pScanner, CCtrlOneKeyClearCallback* pCallback);
+    static ITask* CreateExport(
+        IScanManager* pScanner, int nClearType, CCtrlOneKeyClearCallback* pCallback);
+};
