@@ -10,10 +10,11 @@ KZStyleTableWidget::KZStyleTableWidget(QWidget* parent)
     : QTableWidget(parent)
 {
     horizontalHeader()->setMinimumHeight(40);
+    // Section borders in the grid colour (a pure red border here was a debugging leftover).
     horizontalHeader()->setStyleSheet(QStringLiteral(
         "QHeaderView::section {background-color: #A0CDFF;color: #444444;border: 1px solid "
-        "#FF0000;border-width:1px 1px 1px 1px;border-color: "
-        "#FF0000;}QHeaderView::section:checked{background-color: "
+        "#e8e8e8;border-width:1px 1px 1px 1px;border-color: "
+        "#e8e8e8;}QHeaderView::section:checked{background-color: "
         "#A0CDFF;}QHeaderView::down-arrow {image: url(down_arrow.png);}QHeaderView::up-arrow "
         "{image: url(up_arrow.png);}"));
     horizontalScrollBar()->setStyleSheet(KZScrollBarSheets::light()

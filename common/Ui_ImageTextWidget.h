@@ -17,7 +17,8 @@ public:
     {
         row->setObjectName(QStringLiteral("ImageTextWidget"));
         row->resize(400, 25);
-        row->setMinimumSize(50, 25);
+        // At least 25 high; the width follows the text so the legend is never cut.
+        row->setMinimumHeight(25);
         row->setWindowTitle(QStringLiteral("ImageTextWidget"));
         horizontalLayout = new QHBoxLayout(row);
         horizontalLayout->setSpacing(10);

@@ -10,7 +10,7 @@ PACKAGES=(
   libcurl4-openssl-dev libiniparser-dev libsqlite3-dev sqlite3
   xvfb xauth imagemagick x11-utils
   python3 python3-aiosmtpd openssl ca-certificates
-  fonts-lato
+  fonts-lato fonts-wqy-microhei
   procps psmisc
 )
 

@@ -145,6 +145,11 @@ void TestDeviceInfo::secondCallReplaces()
     QVERIFY(QTest::qWaitForWindowExposed(&card));
     QCOMPARE(card.form().widget->size(), QSize(174, 349));
     QCOMPARE(card.form().widgetFan->size(), QSize(100, 100));
+    // The legend texts fit the card whole.
+    for (const ImageTextWidget* row : {card.form().widgetUsed, card.form().widgetFree}) {
+        const QLabel* text = row->findChild<QLabel*>(QStringLiteral("labelText"));
+        QVERIFY(text->width() >= text->sizeHint().width());
+    }
 }
 
 QTEST_MAIN(TestDeviceInfo)

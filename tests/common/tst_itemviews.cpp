@@ -101,6 +101,17 @@ void TestItemViews::styleTableSetup()
     QCOMPARE(table.selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(table.selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(table.horizontalHeader()->minimumHeight(), 40);
+    table.setColumnCount(2);
+    table.setHorizontalHeaderLabels({ "Name", "Size" });
+    table.resize(300, 100);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    const QImage header = table.horizontalHeader()->grab().toImage();
+    QCOMPARE(
+        header.pixelColor(header.width() / 4, header.height() / 2 - 6), QColor(0xA0, 0xCD, 0xFF));
+    QVERIFY(KitTest::anyPixelDiffers(header, header.rect(), qRgb(0xA0, 0xCD, 0xFF)));
+    for (int x = 0; x < header.width(); ++x)
+        QVERIFY(header.pixelColor(x, 0) != QColor(Qt::red));
     KZStyleTreeWidget tree;
     QVERIFY(tree.verticalScrollBar()->styleSheet().contains(QStringLiteral("#c6c6c6")));
 }
