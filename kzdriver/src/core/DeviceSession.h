@@ -5,18 +5,19 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace kz {
+
+class OperationTask;
 
 // One arrival of a virtual device: shared by its IBaseDevice, its
 // IPhoneScrubCore, the managers, items and tasks made from it. Lives until
 // the process ends; after the removal attached() is false for good.
 class DeviceSession {
 public:
-    explicit DeviceSession(VirtualDevice device)
-        : m_device(std::move(device))
-    {
-    }
+    explicit DeviceSession(VirtualDevice device);
+    ~DeviceSession();
 
     const VirtualDevice& device() const { return m_device; }
     std::string udid() const { return m_device.udid(); }
@@ -31,11 +32,16 @@ public:
     // Serialises the operations that change the device or its backup.
     std::recursive_mutex& operationMutex() { return m_opMutex; }
 
+    // Keeps a task alive until the process ends (tasks may run after a removal).
+    OperationTask* keep(std::unique_ptr<OperationTask> task);
+
 private:
     VirtualDevice m_device;
     std::atomic<bool> m_attached { true };
     std::atomic<bool> m_decrypted { false };
     std::recursive_mutex m_opMutex;
+    std::mutex m_tasksMutex;
+    std::vector<std::unique_ptr<OperationTask>> m_tasks;
 };
 
 using SessionPtr = std::shared_ptr<DeviceSession>;

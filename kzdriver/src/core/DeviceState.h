@@ -30,7 +30,8 @@ struct DeviceState {
     int rebootSeconds = 10; // RebootSeconds, from the removal to the arrival
     int removalDelayMs = 2000; // RemovalDelayMs, from the 27 to the removal
     int autoUnlockSeconds = -1; // AutoUnlockSeconds after a reboot, -1 never
-    bool fastFill = false; // FastFill: fill writes at most 64 MiB per pass
+    unsigned long long fillLimit = 512ull
+        << 20; // FillLimit: most bytes one fill pass writes, 0 = all
     int stepMs = 0; // StepMs: extra pause per progress step (slow progress)
 };
 

@@ -7,6 +7,7 @@
 #include <kzdriver/ITask.h>
 
 #include <atomic>
+#include <memory>
 #include <string>
 
 namespace kz {
@@ -40,9 +41,14 @@ protected:
     // when the device was removed.
     Step checkpoint(int point);
     int failCode() const { return m_failCode; }
+    // checkpoint() as an error code: 0 go on, the fault's code, or
+    // KZE_DEVICE_ERROR when the device is gone.
+    int checkpointCode(int point);
 
     // The pause between progress steps (the device's StepMs), honouring removal.
     void stepPause() const;
+    // Sleeps up to ms in short slices; false when the device went away.
+    bool pause(int ms) const;
 
     const SessionPtr& session() const { return m_session; }
     const VirtualDevice& device() const { return m_session->device(); }
@@ -56,5 +62,14 @@ private:
     std::atomic<bool> m_ran { false };
     int m_failCode = 0;
 };
+
+// Creates a task owned by its session.
+template <class Task, class... Args> Task* makeTask(const SessionPtr& session, Args&&... args)
+{
+    auto task = std::make_unique<Task>(session, std::forward<Args>(args)...);
+    Task* raw = task.get();
+    session->keep(std::move(task));
+    return raw;
+}
 
 } // namespace kz

@@ -69,7 +69,7 @@ DeviceState readIni(const std::string& file, const std::string& udid)
     s.rebootSeconds = int(number(ini, "RebootSeconds", defaults.rebootSeconds));
     s.removalDelayMs = int(number(ini, "RemovalDelayMs", defaults.removalDelayMs));
     s.autoUnlockSeconds = int(number(ini, "AutoUnlockSeconds", defaults.autoUnlockSeconds));
-    s.fastFill = flag(ini, "FastFill", defaults.fastFill);
+    s.fillLimit = (unsigned long long)number(ini, "FillLimit", (long long)defaults.fillLimit);
     s.stepMs = int(number(ini, "StepMs", defaults.stepMs));
     return s;
 }
@@ -104,7 +104,7 @@ bool writeIni(const std::string& file, const DeviceState& s)
         ini.setValue("RebootSeconds", s.rebootSeconds);
         ini.setValue("RemovalDelayMs", s.removalDelayMs);
         ini.setValue("AutoUnlockSeconds", s.autoUnlockSeconds);
-        ini.setValue("FastFill", s.fastFill);
+        ini.setValue("FillLimit", QString::number(s.fillLimit));
         ini.setValue("StepMs", s.stepMs);
         ini.endGroup();
         ini.sync();

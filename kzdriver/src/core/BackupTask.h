@@ -1,0 +1,19 @@
+#pragma once
+
+#include "HelperCopyTask.h"
+
+namespace kz {
+
+// Copies the device's user data into the backup cache: 73* then 25 or 29.
+class BackupTask : public HelperCopyTask {
+public:
+    BackupTask(SessionPtr session, CCallBack* cb);
+
+protected:
+    int execute() override;
+
+private:
+    int backup();
+};
+
+} // namespace kz

@@ -1,0 +1,114 @@
+#include "FillTask.h"
+
+#include <Platform.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <vector>
+
+namespace kz {
+
+namespace {
+constexpr auto kProgressEvery = std::chrono::milliseconds(200);
+constexpr auto kLockedEvery = std::chrono::milliseconds(1000);
+constexpr size_t kChunk = 1 << 20;
+constexpr int kCancelled = -1;
+} // namespace
+
+FillTask::FillTask(SessionPtr session, CCallBack* cb)
+    : OperationTask(std::move(session), cb, "fill")
+{
+}
+
+std::string FillTask::fillerPath() const
+{
+    return device().filesDir() + "/.fill/filler.bin";
+}
+
+int FillTask::execute()
+{
+    std::lock_guard<std::recursive_mutex> lock(session()->operationMutex());
+    if (!attached()) {
+        notify(CBT_FAILED, codeParam(KZE_DEVICE_ERROR));
+        return -1;
+    }
+    const DeviceState state = device().readState();
+    unsigned long long total = device().freeBytes();
+    if (state.fillLimit > 0 && total > state.fillLimit)
+        total = state.fillLimit;
+    if (total == 0) {
+        if (notify(CBT_PROGRESS, 0, 1) == CBR_CANCEL)
+            return 0;
+        notify(CBT_SUCCESS, 1, 1);
+        return 0;
+    }
+    const int code = fill(total);
+    platform::removePath(device().filesDir() + "/.fill");
+    if (code == kCancelled)
+        return 0;
+    if (code != 0) {
+        notify(CBT_FAILED, codeParam(code));
+        return -1;
+    }
+    notify(CBT_SUCCESS, total, total);
+    return 0;
+}
+
+int FillTask::fill(unsigned long long total)
+{
+    // a locked device is filled once it is unlocked
+    for (;;) {
+        const DeviceState state = device().readState();
+        if (!(state.passcodeSet && state.locked))
+            break;
+        if (notify(CBT_PROGRESS, 0, total) == CBR_CANCEL)
+            return kCancelled;
+        if (!pause(int(kLockedEvery.count())))
+            return KZE_DEVICE_ERROR;
+    }
+    if (const int fault = checkpointCode(0))
+        return fault;
+
+    if (!platform::makePath(device().filesDir() + "/.fill"))
+        return KZE_INTERNAL;
+    const int fd = ::open(fillerPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return KZE_INTERNAL;
+    std::vector<unsigned char> chunk(kChunk);
+    unsigned long long seed = 0x9E3779B97F4A7C15ull;
+    unsigned long long written = 0;
+    auto last = std::chrono::steady_clock::now();
+    int code = 0;
+    while (written < total && code == 0) {
+        for (unsigned char& byte : chunk) {
+            seed ^= seed << 13;
+            seed ^= seed >> 7;
+            seed ^= seed << 17;
+            byte = (unsigned char)seed;
+        }
+        const size_t want = size_t(std::min<unsigned long long>(kChunk, total - written));
+        const ssize_t n = ::write(fd, chunk.data(), want);
+        if (n <= 0) {
+            code = errno == ENOSPC ? KZE_PC_STORAGE_FULL : KZE_INTERNAL;
+            break;
+        }
+        written += (unsigned long long)n;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - last < kProgressEvery && written < total)
+            continue;
+        last = now;
+        if (notify(CBT_PROGRESS, written, total) == CBR_CANCEL)
+            code = kCancelled;
+        else
+            code = checkpointCode(int(written * 100 / total));
+        if (code == 0)
+            stepPause();
+    }
+    ::close(fd);
+    return code;
+}
+
+} // namespace kz

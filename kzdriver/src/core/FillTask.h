@@ -1,0 +1,23 @@
+#pragma once
+
+#include "OperationTask.h"
+
+namespace kz {
+
+// One pass over the free space: writes filler bytes into the device, then
+// removes them. 18 (written, total)* then 14, or 15 on failure; nothing
+// after a -1 answer.
+class FillTask : public OperationTask {
+public:
+    FillTask(SessionPtr session, CCallBack* cb);
+
+protected:
+    int execute() override;
+
+private:
+    // Returns 0 done, -1 cancelled (silent), else an error code.
+    int fill(unsigned long long total);
+    std::string fillerPath() const;
+};
+
+} // namespace kz

@@ -1,0 +1,86 @@
+#include "OperationTask.h"
+
+#include <chrono>
+#include <thread>
+
+namespace kz {
+
+OperationTask::OperationTask(SessionPtr session, CCallBack* cb, std::string operation)
+    : m_session(std::move(session))
+    , m_cb(cb)
+    , m_operation(std::move(operation))
+{
+}
+
+int OperationTask::Run()
+{
+    if (m_ran.exchange(true))
+        return -1;
+    return execute();
+}
+
+int OperationTask::notify(
+    CallBackType type, unsigned long long p1, unsigned long long p2, void* data)
+{
+    return m_cb ? m_cb->OnStateChange(type, p1, p2, data) : 0;
+}
+
+OperationTask::Step OperationTask::checkpoint(int point)
+{
+    if (!attached())
+        return Gone;
+    const std::optional<Fault> fault = FaultControl::take(device(), m_operation, point);
+    if (!fault)
+        return Go;
+    switch (fault->action) {
+    case Fault::Fail:
+        m_failCode = fault->code;
+        return Failed;
+    case Fault::Delay:
+        return pause(fault->ms) ? Go : Gone;
+    case Fault::Remove:
+        device().updateState([](DeviceState& s) { s.plugged = false; });
+        m_session->detach();
+        return Gone;
+    case Fault::Hang:
+        while (attached() && FaultControl::hangArmed(device(), m_operation))
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return attached() ? Go : Gone;
+    }
+    return Go;
+}
+
+int OperationTask::checkpointCode(int point)
+{
+    switch (checkpoint(point)) {
+    case Failed:
+        return m_failCode;
+    case Gone:
+        return KZE_DEVICE_ERROR;
+    case Go:
+        break;
+    }
+    return 0;
+}
+
+bool OperationTask::pause(int ms) const
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        if (!attached())
+            return false;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            end - std::chrono::steady_clock::now());
+        std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(20)));
+    }
+    return attached();
+}
+
+void OperationTask::stepPause() const
+{
+    const int ms = device().readState().stepMs;
+    if (ms > 0)
+        pause(ms);
+}
+
+} // namespace kz

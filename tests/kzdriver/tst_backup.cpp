@@ -1,0 +1,173 @@
+#include "KzTestSupport.h"
+
+#include "core/FaultControl.h"
+
+#include <Platform.h>
+
+#include <QtTest>
+
+using namespace kztest;
+
+// Backup into the cache through the Teskavon helper: 73* then one 25 or 29.
+class TestBackup : public QObject {
+    Q_OBJECT
+
+    static void arm(const std::string& udid, const char* fault)
+    {
+        kz::FaultControl::add(Environment::get().device(udid), *kz::FaultControl::parse(fault));
+    }
+
+    static ITask* backupTask(IPhoneScrubCore* core, CCallBack* cb)
+    {
+        return manager(core, &IPhoneScrubCore::GetBackupManager)->CreateBackupTask(cb);
+    }
+
+    // Only 73 before the last notification, which is the only 25/29.
+    static void verifyShape(const RecordingCallback& cb, int last)
+    {
+        const std::vector<int> types = cb.types();
+        QVERIFY(!types.empty());
+        QCOMPARE(types.back(), last);
+        for (size_t i = 0; i + 1 < types.size(); ++i)
+            QCOMPARE(types[i], int(CBT_BACKUP_PROGRESS));
+    }
+
+private slots:
+    void initTestCase() { Environment::get(); }
+
+    void backupCopiesTheUserData()
+    {
+        Environment& env = Environment::get();
+        Connection arrival = env.attach("backup-ok");
+        RecordingCallback cb;
+        runOnWorker(backupTask(arrival.core, &cb));
+        verifyShape(cb, CBT_BACKUP_DONE);
+        const std::vector<Note> notes = cb.notes();
+        QCOMPARE(notes.front().p1, 0ull);
+        QCOMPARE(notes[notes.size() - 2].p1, 100ull);
+        for (size_t i = 1; i + 1 < notes.size(); ++i)
+            QVERIFY(notes[i].p1 >= notes[i - 1].p1);
+        const QString backup = QString::fromStdString(env.backupDir("backup-ok"));
+        QCOMPARE(userDataSnapshot(backup),
+            userDataSnapshot(QString::fromStdString(env.device("backup-ok").folder())));
+        QVERIFY(QFile::exists(backup + "/Manifest.ini"));
+        QVERIFY(!QFile::exists(backup + ".partial"));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("code");
+        QTest::newRow("not set up") << "setup"
+                                    << "" << int(KZE_DEVICE_NOT_SET_UP);
+        QTest::newRow("locked") << "locked"
+                                << "" << int(KZE_PASSCODE_LOCKED);
+        QTest::newRow("untrusted") << "untrusted"
+                                   << "" << int(KZE_TRUST_REQUIRED);
+        QTest::newRow("not decrypted") << "encrypted"
+                                       << "" << int(KZE_DEVICE_ERROR);
+        QTest::newRow("device full at 50") << ""
+                                           << "backup fail code=-40 at=50" << -40;
+        QTest::newRow("unlisted code") << ""
+                                       << "backup fail code=-37" << -37;
+        QTest::newRow("internal at the end") << ""
+                                             << "backup fail at=100" << int(KZE_INTERNAL);
+        QTest::newRow("removed at 30") << ""
+                                       << "backup remove at=30" << int(KZE_DEVICE_ERROR);
+    }
+
+    void failures()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, fault);
+        QFETCH(int, code);
+        const std::string udid = std::string("backup-") + QTest::currentDataTag();
+        Connection arrival = Environment::get().attach(udid, [&](kz::DeviceState& s) {
+            s.setUp = setting != "setup";
+            s.passcodeSet = s.locked = setting == "locked";
+            s.trusted = setting != "untrusted";
+            if (setting == "encrypted")
+                kz::setBackupPassword(s, "secret");
+        });
+        if (!fault.isEmpty())
+            arm(udid, fault.toUtf8().constData());
+        RecordingCallback cb;
+        runOnWorker(backupTask(arrival.core, &cb));
+        verifyShape(cb, CBT_BACKUP_FAILED);
+        QCOMPARE(cb.notes().back().code(), code);
+        const QString backup = QString::fromStdString(Environment::get().backupDir(udid));
+        QVERIFY(!QFile::exists(backup));
+        QVERIFY(!QFile::exists(backup + ".partial"));
+        if (fault.contains("remove"))
+            QVERIFY(Environment::get().connections().waitForRemoval(arrival.device, 5000));
+    }
+
+    void decryptedBackupSucceeds()
+    {
+        Connection arrival = Environment::get().attach(
+            "backup-decrypted", [](kz::DeviceState& s) { kz::setBackupPassword(s, "secret"); });
+        QVERIFY(arrival.core->DecryptBackup("secret"));
+        RecordingCallback cb;
+        runOnWorker(backupTask(arrival.core, &cb));
+        QCOMPARE(cb.types().back(), int(CBT_BACKUP_DONE));
+    }
+
+    void stopEndsWith1003WithinASecond()
+    {
+        Connection arrival
+            = Environment::get().attach("backup-stop", [](kz::DeviceState& s) { s.stepMs = 100; });
+        RecordingCallback cb;
+        Clock::time_point answered;
+        cb.answer = [&](const Note& note, int index) {
+            if (note.type == CBT_BACKUP_PROGRESS && index == 2) {
+                answered = Clock::now();
+                return int(CBR_CANCEL);
+            }
+            return 0;
+        };
+        runOnWorker(backupTask(arrival.core, &cb));
+        verifyShape(cb, CBT_BACKUP_FAILED);
+        QCOMPARE(cb.notes().size(), size_t(4));
+        QCOMPARE(cb.notes().back().code(), int(KZE_STOPPED));
+        QVERIFY(cb.notes().back().at - answered < std::chrono::seconds(1));
+        QVERIFY(platform::findProcessesByName("Teskavon").empty());
+        const QString backup = QString::fromStdString(Environment::get().backupDir("backup-stop"));
+        QVERIFY(!QFile::exists(backup + ".partial"));
+    }
+
+    void helperStoppedByName()
+    {
+        Connection arrival
+            = Environment::get().attach("backup-kill", [](kz::DeviceState& s) { s.stepMs = 100; });
+        RecordingCallback cb;
+        cb.answer = [](const Note&, int index) {
+            if (index == 1)
+                platform::killProcessesByName("Teskavon");
+            return 0;
+        };
+        runOnWorker(backupTask(arrival.core, &cb));
+        verifyShape(cb, CBT_BACKUP_FAILED);
+        QCOMPARE(cb.notes().back().code(), int(KZE_STOPPED));
+    }
+
+    void hangStaysSilentUntilCleared()
+    {
+        Environment& env = Environment::get();
+        Connection arrival = env.attach("backup-hang");
+        arm("backup-hang", "backup hang");
+        RecordingCallback cb;
+        std::thread worker([&] { backupTask(arrival.core, &cb)->Run(); });
+        QVERIFY(cb.waitForCount(1, 5000));
+        QTest::qWait(700);
+        QCOMPARE(cb.notes().size(), size_t(1));
+        // a removal ends the hang with the failure
+        env.device("backup-hang").updateState([](kz::DeviceState& s) { s.plugged = false; });
+        worker.join();
+        verifyShape(cb, CBT_BACKUP_FAILED);
+        QCOMPARE(cb.notes().back().code(), int(KZE_DEVICE_ERROR));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBackup)
+#include "tst_backup.moc"
