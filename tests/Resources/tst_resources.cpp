@@ -24,6 +24,10 @@ private slots:
     void animationsPlay();
     void callerSpellingsFindTheSameImage_data();
     void callerSpellingsFindTheSameImage();
+    void indicatorShowsItsState_data();
+    void indicatorShowsItsState();
+    void emptyKindsAreGrey_data();
+    void emptyKindsAreGrey();
     void absentImagesStayAbsent_data();
     void absentImagesStayAbsent();
     void folderHoldsExactlyTheTable();
@@ -98,6 +102,140 @@ void tst_Resources::callerSpellingsFindTheSameImage()
     const QImage image(path);
     QVERIFY(!image.isNull());
     QCOMPARE(image, reference);
+}
+
+namespace {
+
+enum Mark { Unticked, Ticked, Partial };
+
+QImage loadImage(const QString& name)
+{
+    return QImage(QStringLiteral(":/Resources/") + name).convertToFormat(QImage::Format_ARGB32);
+}
+
+bool isBlue(QRgb c)
+{
+    return qAlpha(c) > 200 && qBlue(c) > 200 && qRed(c) < 150;
+}
+
+bool isLight(QRgb c)
+{
+    return qAlpha(c) > 200 && qRed(c) > 220 && qGreen(c) > 220 && qBlue(c) > 220;
+}
+
+// Mean saturation of the opaque pixels.
+double saturation(const QImage& image)
+{
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = QColor::fromRgba(image.pixel(x, y));
+            if (c.alpha() < 128)
+                continue;
+            sum += c.hsvSaturationF();
+            ++count;
+        }
+    }
+    return count ? sum / count : 0;
+}
+
+} // namespace
+
+void tst_Resources::indicatorShowsItsState_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("mark");
+    const struct {
+        const char* name;
+        Mark mark;
+    } rows[] = {
+        { "checkState1.png", Unticked },
+        { "checkState4.png", Unticked },
+        { "checkState3.png", Partial },
+        { "checkState6.png", Partial },
+        { "checkState5.png", Ticked },
+        { "checkState2.png", Ticked },
+        { "checkbox1_normal.png", Unticked },
+        { "checkbox1_hover.png", Unticked },
+        { "checkbox1_selected.png", Ticked },
+        { "checkbox1_selected_hover.png", Ticked },
+        { "checkbox1_half_selected.png", Partial },
+        { "checkbox1_half_selected_hover.png", Partial },
+        { "checkbox2_normal.png", Unticked },
+        { "checkbox2_hover.png", Unticked },
+        { "checkbox2_selected.png", Ticked },
+        { "checkbox2_selected_hover.png", Ticked },
+        { "checkbox2_half_selected.png", Partial },
+        { "checkbox2_half_selected_hover.png", Partial },
+        { "radio_normal.png", Unticked },
+        { "radio_hover.png", Unticked },
+        { "radio_selected.png", Ticked },
+        { "radio_pressing.png", Ticked },
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.name) << QString::fromLatin1(row.name) << int(row.mark);
+}
+
+void tst_Resources::indicatorShowsItsState()
+{
+    // Unticked boxes are light inside; a tick leaves the centre blue; the
+    // partial bar is white across the centre with blue above it.
+    QFETCH(QString, name);
+    QFETCH(int, mark);
+    const QImage image = loadImage(name);
+    QVERIFY(!image.isNull());
+    const QRgb centre = image.pixel(image.width() / 2, image.height() / 2 - 1);
+    const QRgb upper = image.pixel(image.width() / 2, image.height() / 4 + 1);
+    const QRgb offTick = image.pixel(image.width() * 3 / 10, image.height() * 3 / 10);
+    switch (mark) {
+    case Unticked:
+        QVERIFY(isLight(centre));
+        QVERIFY(isLight(upper));
+        QVERIFY(!isBlue(offTick));
+        break;
+    case Ticked:
+        QVERIFY(isBlue(centre) || isBlue(offTick));
+        break;
+    case Partial: {
+        // The bar covers the middle rows; at 12 px it is shared by two.
+        const QRgb below = image.pixel(image.width() / 2, image.height() / 2);
+        QVERIFY(qRed(centre) > 170 || qRed(below) > 170);
+        QVERIFY(isBlue(upper));
+        break;
+    }
+    }
+}
+
+void tst_Resources::emptyKindsAreGrey_data()
+{
+    // Each "no data" or "no item" picture against the picture of the same
+    // kind with records.
+    QTest::addColumn<QString>("empty");
+    QTest::addColumn<QString>("full");
+    for (const ImageSpec& spec : ImageTable::entries()) {
+        const QString empty = spec.fileName();
+        QString full;
+        if (empty.contains(QLatin1String("_no_data")))
+            full = QString(empty).remove(QLatin1String("_no_data"));
+        else if (empty.contains(QLatin1String("_no_item")))
+            full = QString(empty).remove(QLatin1String("_no_item"));
+        else
+            continue;
+        if (!ImageTable::find(full) && empty.contains(QLatin1String("_no_item")))
+            full = QString(empty).replace(QLatin1String("_no_item"), QLatin1String("_selected"));
+        if (ImageTable::find(full))
+            QTest::newRow(spec.name) << empty << full;
+    }
+}
+
+void tst_Resources::emptyKindsAreGrey()
+{
+    QFETCH(QString, empty);
+    QFETCH(QString, full);
+    const double grey = saturation(loadImage(empty));
+    QVERIFY2(grey < 0.12, "an empty kind must look grey");
+    QVERIFY2(saturation(loadImage(full)) > grey + 0.12, "a kind with records must show its colour");
 }
 
 void tst_Resources::absentImagesStayAbsent_data()

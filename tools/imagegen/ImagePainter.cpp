@@ -397,7 +397,7 @@ void ImagePainter::background(QPainter& p, const ImageSpec& spec)
     case State::Disabled: {
         // Pills behind size labels.
         p.setPen(Qt::NoPen);
-        p.setBrush(Shapes::tint(base, spec.state == State::Selected ? 0.16 : 0.12));
+        p.setBrush(Shapes::tint(base, spec.state == State::Selected ? 0.24 : 0.12));
         p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), spec.height / 2.0, spec.height / 2.0);
         break;
     }

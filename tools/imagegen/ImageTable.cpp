@@ -24,6 +24,7 @@ constexpr QRgb Lime = 0xff6fb83a;
 constexpr QRgb Sky = 0xff36a9e1;
 constexpr QRgb Rose = 0xffd9506b;
 constexpr QRgb Ochre = 0xffd9982b;
+constexpr QRgb Royal = 0xff4f7cf7;
 
 using K = Kind;
 using S = State;
@@ -272,9 +273,9 @@ std::vector<ImageSpec> buildTable()
         img("fragments_tango.png", 60, 60, K::AppTile, S::Normal, G::None, Coral, "Tn"),
         img("fragments_tango_mini.png", 20, 20, K::AppTile, S::Normal, G::None, Coral, "Tn"),
         img("fragments_tango_no_data.png", 60, 60, K::AppTile, S::NoData, G::None, Coral, "Tn"),
-        img("fragments_messenger.png", 60, 60, K::AppTile, S::Normal, G::None, Slate, "M"),
-        img("fragments_messenger_mini.png", 20, 20, K::AppTile, S::Normal, G::None, Slate, "M"),
-        img("fragments_messenger_no_data.png", 60, 60, K::AppTile, S::NoData, G::None, Slate, "M"),
+        img("fragments_messenger.png", 60, 60, K::AppTile, S::Normal, G::None, Royal, "M"),
+        img("fragments_messenger_mini.png", 20, 20, K::AppTile, S::Normal, G::None, Royal, "M"),
+        img("fragments_messenger_no_data.png", 60, 60, K::AppTile, S::NoData, G::None, Royal, "M"),
         img("fragment_app.png", 20, 25, K::IconButton, S::Normal, G::Puzzle, Blue),
 
         // Notice icons of message boxes and note rows.
