@@ -40,8 +40,11 @@ void KZPacedProgressBar::CreateTimer(unsigned int)
 
 void KZPacedProgressBar::StopTimer()
 {
+    // The id is cleared so that a later CreateTimer or the destructor does not
+    // kill a timer that no longer exists.
     if (m_nTimerId != 0)
         killTimer(m_nTimerId);
+    m_nTimerId = 0;
 }
 
 void KZPacedProgressBar::SetImage(const QString& track, const QString& chunk)

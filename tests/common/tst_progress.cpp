@@ -37,6 +37,7 @@ private slots:
     void pace_data();
     void pace();
     void hiddenBarDoesNotAdvance();
+    void stopThenRestartIsQuiet();
     void styleBarText();
     void fillBarChunk();
 };
@@ -237,6 +238,29 @@ void TestProgress::hiddenBarDoesNotAdvance()
     bar.show();
     tick(&bar, 10);
     QCOMPARE(bar.value(), 10u);
+}
+
+static QStringList g_warnings;
+
+static void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtWarningMsg)
+        g_warnings << text;
+}
+
+void TestProgress::stopThenRestartIsQuiet()
+{
+    g_warnings.clear();
+    QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    {
+        KZStyleProgressBar bar;
+        bar.CreateTimer(0);
+        bar.StopTimer();
+        bar.LargeFilesCreateTimer(200);
+        bar.StopTimer();
+    }
+    qInstallMessageHandler(previous);
+    QCOMPARE(g_warnings, QStringList());
 }
 
 void TestProgress::styleBarText()
