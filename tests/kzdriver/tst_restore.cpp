@@ -1,0 +1,180 @@
+#include "KzTestSupport.h"
+
+#include "core/FaultControl.h"
+
+#include <QtTest>
+
+using namespace kztest;
+
+// Restore of the edited backup (75* then one 27 or 28) and the restart
+// that follows a 27.
+class TestRestore : public QObject {
+    Q_OBJECT
+
+    static ITask* restoreTask(IPhoneScrubCore* core, int type, CCallBack* cb)
+    {
+        return manager(core, &IPhoneScrubCore::GetRestoreManager)->CreateRestoreTask(type, cb);
+    }
+
+    static void backUp(IPhoneScrubCore* core)
+    {
+        RecordingCallback cb;
+        runOnWorker(manager(core, &IPhoneScrubCore::GetBackupManager)->CreateBackupTask(&cb));
+        QCOMPARE(cb.types().back(), int(CBT_BACKUP_DONE));
+    }
+
+    static void verifyShape(const RecordingCallback& cb, int last)
+    {
+        const std::vector<int> types = cb.types();
+        QVERIFY(!types.empty());
+        QCOMPARE(types.back(), last);
+        for (size_t i = 0; i + 1 < types.size(); ++i)
+            QCOMPARE(types[i], int(CBT_RESTORE_PROGRESS));
+    }
+
+    static QString folder(const std::string& udid)
+    {
+        return QString::fromStdString(Environment::get().device(udid).folder());
+    }
+
+private slots:
+    void initTestCase() { Environment::get(); }
+
+    void restoreWritesTheEditedBackupThenRestarts()
+    {
+        Environment& env = Environment::get();
+        Connection arrival
+            = env.attach("restore-ok", [](kz::DeviceState& s) { s.passcodeSet = true; });
+        backUp(arrival.core);
+        const QString backup = QString::fromStdString(env.backupDir("restore-ok"));
+        writeFile(backup + "/data/sms.db", "message: (erased)");
+        QFile::remove(backup + "/media/Attachments/sms/a1.png");
+
+        RecordingCallback cb;
+        Clock::time_point doneReturned;
+        cb.answer = [&](const Note& note, int) {
+            if (note.type == CBT_RESTORE_DONE) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                doneReturned = Clock::now();
+            }
+            return 0;
+        };
+        runOnWorker(restoreTask(arrival.core, KZ_RESTORE_AFTER_SELECTIVE_ERASE, &cb));
+        verifyShape(cb, CBT_RESTORE_DONE);
+        QCOMPARE(cb.notes()[cb.notes().size() - 2].p1, 100ull);
+        QCOMPARE(userDataSnapshot(folder("restore-ok")), userDataSnapshot(backup));
+        QVERIFY(!QFile::exists(folder("restore-ok") + "/.restore.partial"));
+        QVERIFY(!QFile::exists(folder("restore-ok") + "/.restore.old"));
+
+        // removal strictly after the 27 returned, then a new arrival, locked
+        Connection removal;
+        QVERIFY(env.connections().waitForRemoval(arrival.device, 5000, &removal));
+        QVERIFY(removal.at >= doneReturned);
+        Connection back = arrival;
+        QVERIFY(env.connections().waitForArrival("restore-ok", 5000, &back));
+        QVERIFY(back.device != arrival.device);
+        QVERIFY(back.at - removal.at >= std::chrono::milliseconds(900));
+        QVERIFY(back.core->needInputPassword());
+        QVERIFY(!arrival.core->needInputPassword());
+        env.device("restore-ok").updateState([](kz::DeviceState& s) { s.locked = false; });
+        QVERIFY(!back.core->needInputPassword());
+    }
+
+    void autoUnlockAfterReboot()
+    {
+        Environment& env = Environment::get();
+        Connection arrival = env.attach("restore-unlock", [](kz::DeviceState& s) {
+            s.passcodeSet = true;
+            s.autoUnlockSeconds = 1;
+        });
+        backUp(arrival.core);
+        RecordingCallback cb;
+        runOnWorker(restoreTask(arrival.core, KZ_RESTORE_AFTER_SELECTIVE_ERASE, &cb));
+        Connection back = arrival;
+        QVERIFY(env.connections().waitForArrival("restore-unlock", 5000, &back));
+        QVERIFY(back.core->needInputPassword());
+        QTRY_VERIFY_WITH_TIMEOUT(!back.core->needInputPassword(), 3000);
+    }
+
+    void eraseAllRestoreLeavesNoUserData()
+    {
+        Environment& env = Environment::get();
+        Connection arrival = env.attach("restore-empty");
+        backUp(arrival.core);
+        RecordingCallback cb;
+        runOnWorker(restoreTask(arrival.core, KZ_RESTORE_AFTER_ERASE_ALL, &cb));
+        verifyShape(cb, CBT_RESTORE_DONE);
+        QVERIFY(userDataSnapshot(folder("restore-empty")).empty());
+        QCOMPARE(env.device("restore-empty").readState().name, std::string("Test iPhone"));
+        for (const std::string& name : kz::VirtualDevice::userDataFolders())
+            QVERIFY(
+                QFileInfo(folder("restore-empty") + "/" + QString::fromStdString(name)).isDir());
+    }
+
+    void stopLeavesTheDeviceUntouched()
+    {
+        Environment& env = Environment::get();
+        Connection arrival = env.attach("restore-stop", [](kz::DeviceState& s) { s.stepMs = 100; });
+        backUp(arrival.core);
+        writeFile(QString::fromStdString(env.backupDir("restore-stop")) + "/data/sms.db", "x");
+        const auto before = userDataSnapshot(folder("restore-stop"));
+        RecordingCallback cb;
+        cb.answer = [](const Note&, int index) { return index == 1 ? int(CBR_CANCEL) : 0; };
+        runOnWorker(restoreTask(arrival.core, KZ_RESTORE_AFTER_SELECTIVE_ERASE, &cb));
+        verifyShape(cb, CBT_RESTORE_FAILED);
+        QCOMPARE(cb.notes().size(), size_t(3));
+        QCOMPARE(cb.notes().back().code(), int(KZE_STOPPED));
+        QCOMPARE(userDataSnapshot(folder("restore-stop")), before);
+        QVERIFY(!env.connections().waitForRemoval(arrival.device, 600));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("code");
+        QTest::newRow("device full") << "restore fail code=-40 at=40" << 1 << -40;
+        QTest::newRow("pc full") << "restore fail code=-36" << 1 << -36;
+        QTest::newRow("internal at the end") << "restore fail at=100" << 1 << int(KZE_INTERNAL);
+        QTest::newRow("code 5") << "restore fail code=5 at=50" << 0 << 5;
+        QTest::newRow("locked") << "" << 1 << int(KZE_PASSCODE_LOCKED);
+        QTest::newRow("unknown type") << "" << 7 << int(KZE_INTERNAL);
+        QTest::newRow("removed") << "restore remove at=10" << 1 << int(KZE_DEVICE_ERROR);
+    }
+
+    void failures()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, type);
+        QFETCH(int, code);
+        Environment& env = Environment::get();
+        const std::string udid = std::string("restore-") + QTest::currentDataTag();
+        Connection arrival = env.attach(udid);
+        backUp(arrival.core);
+        writeFile(QString::fromStdString(env.backupDir(udid)) + "/data/sms.db", "edited");
+        if (code == KZE_PASSCODE_LOCKED)
+            env.device(udid).updateState(
+                [](kz::DeviceState& s) { s.passcodeSet = s.locked = true; });
+        if (!fault.isEmpty())
+            kz::FaultControl::add(env.device(udid), *kz::FaultControl::parse(fault.toStdString()));
+        const auto before = userDataSnapshot(folder(udid));
+        RecordingCallback cb;
+        runOnWorker(restoreTask(arrival.core, type, &cb));
+        verifyShape(cb, CBT_RESTORE_FAILED);
+        QCOMPARE(cb.notes().back().code(), code);
+        if (type == 1)
+            QCOMPARE(userDataSnapshot(folder(udid)), before);
+    }
+
+    void noBackupFails()
+    {
+        Connection arrival = Environment::get().attach("restore-nobackup");
+        RecordingCallback cb;
+        runOnWorker(restoreTask(arrival.core, KZ_RESTORE_AFTER_SELECTIVE_ERASE, &cb));
+        QCOMPARE(cb.types(), std::vector<int>({ CBT_RESTORE_FAILED }));
+        QCOMPARE(cb.notes().back().code(), int(KZE_INTERNAL));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRestore)
+#include "tst_restore.moc"
