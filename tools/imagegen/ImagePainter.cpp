@@ -189,24 +189,25 @@ void ImagePainter::dot(QPainter& p, const ImageSpec& spec)
 
 void ImagePainter::tab(QPainter& p, const ImageSpec& spec)
 {
+    // Tabs sit on the light blue bar; the selected one is a white card that
+    // runs into the white page on its right.
     const QColor base = spec.colour();
     const bool selected = spec.state == State::Selected;
     if (selected) {
         p.setPen(Qt::NoPen);
-        p.setBrush(Shapes::tint(base, 0.12));
-        p.drawRoundedRect(QRectF(6, 4, spec.width - 12, spec.height - 8), 8, 8);
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(8, 4, spec.width, spec.height - 8), 10, 10);
         p.setBrush(base);
-        p.drawRoundedRect(QRectF(0, 24, 4, spec.height - 48), 2, 2);
+        p.drawRoundedRect(QRectF(0, 26, 4, spec.height - 52), 2, 2);
     }
     // The caption is drawn by the tab from y 30 down; the symbol sits above it.
-    const QRectF glyphRect(spec.width / 2.0 - 22, 8, 44, 44);
+    const QRectF glyphRect(spec.width / 2.0 - 20, 15, 40, 40);
     if (selected) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(Shapes::tint(base, 0.22));
+        p.setBrush(Shapes::tint(base, 0.14));
         p.drawEllipse(glyphRect);
     }
     GlyphPainter::paint(
-        p, spec.glyph, glyphRect.adjusted(5, 5, -5, -5), selected ? base : kGlyphGrey, 1.8);
+        p, spec.glyph, glyphRect.adjusted(4, 4, -4, -4), selected ? base : kGlyphGrey, 1.8);
 }
 
 void ImagePainter::check(QPainter& p, const ImageSpec& spec)
