@@ -90,18 +90,23 @@ void tst_Resources::animationsPlay()
 void tst_Resources::callerSpellingsFindTheSameImage_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("bare") << QStringLiteral(":/Resources/tip_warning.png");
-    QTest::newRow("leading slash") << QStringLiteral(":/Resources//tip_warning.png");
-    QTest::newRow("leading dot") << QStringLiteral(":/Resources/./tip_warning.png");
+    QTest::addColumn<QString>("reference");
+    const QString warning = QStringLiteral(":/Resources/tip_warning.png");
+    QTest::newRow("bare") << warning << warning;
+    QTest::newRow("leading slash") << QStringLiteral(":/Resources//tip_warning.png") << warning;
+    QTest::newRow("leading dot") << QStringLiteral(":/Resources/./tip_warning.png") << warning;
+    // The loader completes a name given without its extension.
+    QTest::newRow("no extension") << QStringLiteral(":/Resources/avatar_def")
+                                  << QStringLiteral(":/Resources/avatar_def.png");
 }
 
 void tst_Resources::callerSpellingsFindTheSameImage()
 {
     QFETCH(QString, path);
-    const QImage reference(QStringLiteral(":/Resources/tip_warning.png"));
+    QFETCH(QString, reference);
     const QImage image(path);
     QVERIFY(!image.isNull());
-    QCOMPARE(image, reference);
+    QCOMPARE(image, QImage(reference));
 }
 
 namespace {
