@@ -1,18 +1,15 @@
 #include "IniObj.h"
 #include "iniparser_patch.h"
 
+#include "TestFiles.h"
+
 #include <QtTest>
 #include <cstdio>
 #include <unistd.h>
 
-namespace {
+using testfiles::writeFile;
 
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
+namespace {
 
 // Captures what a call writes to standard error.
 class StderrCapture {

@@ -1,24 +1,14 @@
 #include "std_file.h"
 
+#include "TestFiles.h"
+
 #include <QtTest>
 #include <unistd.h>
 
+using testfiles::readFile;
+using testfiles::writeFile;
+
 namespace {
-
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return f.readAll();
-}
 
 bool exists(const QString& path)
 {

@@ -1,16 +1,13 @@
 #include "std_file.h"
 
+#include "TestFiles.h"
+
 #include <QtTest>
 #include <cstdlib>
 
-namespace {
+using testfiles::writeFile;
 
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
+namespace {
 
 std::string s(const QString& q)
 {

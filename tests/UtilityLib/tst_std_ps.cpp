@@ -1,20 +1,17 @@
 #include "std_objc_native.h"
 #include "std_ps.h"
 
+#include "TestFiles.h"
+
 #include <QtTest>
 #include <atomic>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
+using testfiles::writeFile;
 
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
+namespace {
 
 bool alive(int pid)
 {
@@ -74,7 +71,7 @@ void TestStdPs::systemRunsCommandLine()
     QCOMPARE(status, 3 << 8);
 
     status = -1;
-    QCOMPARE(STD_OBJC_System("sleep 5", &pid, false, &status), 0);
+    QCOMPARE(STD_OBJC_System("exec sleep 5", &pid, false, &status), 0);
     QCOMPARE(status, 0);
     QVERIFY(alive(pid));
     ::kill(pid, SIGKILL);
@@ -96,7 +93,7 @@ void TestStdPs::createProcess()
 
     QElapsedTimer t;
     t.start();
-    QVERIFY(ps_createProcess("sleep 5", &pid, false));
+    QVERIFY(ps_createProcess("exec sleep 5", &pid, false));
     QVERIFY(t.elapsed() < 2000);
     QVERIFY(alive(pid));
     ::kill(pid, SIGKILL);
@@ -106,12 +103,12 @@ void TestStdPs::createProcess()
 void TestStdPs::killProcesses()
 {
     int victim = 0;
-    QVERIFY(ps_createProcess("sleep 30", &victim, false));
+    QVERIFY(ps_createProcess("exec sleep 30", &victim, false));
     QVERIFY(ps_killProcess(victim));
     QVERIFY(waitUntilEnded(victim));
     waitpid(victim, nullptr, 0);
 
-    QVERIFY(ps_createProcess("sleep 30", &victim, false));
+    QVERIFY(ps_createProcess("exec sleep 30", &victim, false));
     STD_OBJC_KillProcessByPid(victim);
     QVERIFY(waitUntilEnded(victim));
     int status = 0;
