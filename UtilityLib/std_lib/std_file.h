@@ -54,6 +54,8 @@ char* STD_FILE_ReadBufA(std::string path, int* length);
 char* STD_FILE_ReadBufW(std::wstring path, int* length);
 // Reads and closes `stream` (a null stream gives null).
 char* STD_FILE_ReadBufImp(FILE* stream, int* length);
+// Writes `length` bytes as the file's whole content; false when the file
+// cannot be opened or the bytes were not all written.
 bool STD_FILE_WriteBufA(std::string path, const void* data, int length);
 bool STD_FILE_WriteBufW(std::wstring path, const void* data, int length);
 // The file's length; 0 when it cannot be opened or is 2 GiB or more.

@@ -78,10 +78,13 @@ bool STD_FILE_WriteBufA(std::string path, const void* data, int length)
     FILE* stream = STD_FILE_OpenA(path, "wb");
     if (!stream)
         return false;
+    // A short write (disk full) is a failure, not a success.
+    bool written = true;
     if (data && length > 0)
-        std::fwrite(data, static_cast<size_t>(length), 1, stream);
-    std::fclose(stream);
-    return true;
+        written = std::fwrite(data, static_cast<size_t>(length), 1, stream) == 1;
+    if (std::fclose(stream) != 0)
+        written = false;
+    return written;
 }
 
 bool STD_FILE_WriteBufW(std::wstring path, const void*, int)

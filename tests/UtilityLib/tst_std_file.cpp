@@ -181,6 +181,7 @@ void TestStdFile::copyFile()
     QVERIFY(!STD_FILE_CopyFileA(s(m_root + "/none"), s(m_root + "/keep"), true));
     QCOMPARE(readFile(m_root + "/keep"), QByteArray("k"));
     QVERIFY(!STD_FILE_CopyFileA(s(m_root + "/big"), s(m_root + "/nodir/copy"), false));
+    QVERIFY(!STD_FILE_CopyFileA(s(m_root + "/big"), "/dev/full", false));
 
     writeFile(m_root + "/empty", "");
     QVERIFY(STD_FILE_CopyFileA(s(m_root + "/empty"), s(m_root + "/keep"), false));

@@ -96,6 +96,8 @@ void TestStdFileData::writeBuffer()
     QVERIFY(STD_FILE_WriteBufA(s(m_root + "/out"), "data", 0));
     QCOMPARE(QFileInfo(m_root + "/out").size(), qint64(0));
     QVERIFY(!STD_FILE_WriteBufA(s(m_root + "/nodir/out"), "data", 4));
+    // A full disk is reported, not taken for success.
+    QVERIFY(!STD_FILE_WriteBufA("/dev/full", "data", 4));
     QVERIFY(!QFileInfo::exists(m_root + "/nodir"));
     QVERIFY(!STD_FILE_WriteBufW(QString(m_root + "/w").toStdWString(), "x", 1));
 }
