@@ -4,6 +4,8 @@
 
 #include <kzdriver/CallBack.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace kz {
@@ -27,6 +29,12 @@ DeviceManagerHolder& holder()
 }
 
 } // namespace
+
+void DeviceManager::stopWatching()
+{
+    if (holder().manager)
+        holder().manager->stop();
+}
 
 DeviceManager* DeviceManager::instance()
 {
@@ -63,8 +71,11 @@ int DeviceManager::RegisterDeviceCallback(CDeviceConnectCallBack* pCb, void* pUs
     std::lock_guard<std::mutex> lock(m_mutex);
     m_cb = pCb;
     m_userData = pUserData;
-    if (!m_thread.joinable())
+    if (!m_thread.joinable()) {
         m_thread = std::thread([this] { loop(); });
+        // the watcher uses Qt's file classes: it ends before the application object
+        qAddPostRoutine(stopWatching);
+    }
     return 0;
 }
 

@@ -52,6 +52,7 @@ private:
     void depart(const std::string& udid);
     void report(int type, BaseDevice* device);
     void stop();
+    static void stopWatching();
 
     std::string m_root;
     std::recursive_mutex m_reportMutex; // held while the callback runs
