@@ -51,9 +51,9 @@ std::string STD_FILE_LoadTextTempleteA(std::string folder, std::string name, int
 
 std::string STD_FILE_LoadTextTempleteW(std::wstring folder, std::wstring name, int, ...)
 {
+    // The wide existence test never finds a file: nothing is read.
     std::wstring path = folder + STD_PATH_GetDefaultSeparatorW() + name;
     STD_PATH_FormatW(path);
-    if (!STD_PATH_ExistW(path))
-        return std::string();
+    STD_PATH_ExistW(path);
     return std::string();
 }

@@ -133,8 +133,8 @@ void TestOpsrunner::deletionRun()
     QVERIFY(QFile::link(path("target"), path("link")));
     const QByteArray slashed = path("plain").replace('/', '\\').toUtf8() + "\\";
     writeFile(path("run.ini"),
-        "[DELETE_DIR]\nCounts=4\ntemp1='" + path(odd).toUtf8()
-            + "'\ntemp3=" + path("link").toUtf8() + "\ntemp4=" + slashed + "\n");
+        "[DELETE_DIR]\nCounts=4\ntemp1='" + path(odd).toUtf8() + "'\ntemp3=" + path("link").toUtf8()
+            + "\ntemp4=" + slashed + "\n");
 
     const Run r = run({ "-deletefile|" + path("run.ini") });
     QCOMPARE(r.exitCode, 0);
