@@ -9,7 +9,7 @@ namespace {
 
 void printUsage(const vdevice::CommandTable& table)
 {
-    std::fprintf(stderr, "usage: vdevice [--root <folder>] [--machine] <command> ...\n");
+    std::fprintf(stderr, "usage: vdevice [--root <folder>] <command> ... [--machine]\n");
     for (const vdevice::Command& command : table)
         std::fprintf(stderr, "  vdevice %s\n", command.usage.c_str());
 }
@@ -38,8 +38,12 @@ int main(int argc, char** argv)
             break;
         }
     }
-    for (; i < argc; ++i)
-        invocation.args.push_back(argv[i]);
+    for (; i < argc; ++i) {
+        if (std::string(argv[i]) == "--machine")
+            invocation.machineReadable = true;
+        else
+            invocation.args.push_back(argv[i]);
+    }
 
     for (const vdevice::Command& command : table) {
         if (command.name == name)

@@ -78,7 +78,11 @@ private slots:
         RecordingCallback cb;
         runOnWorker(fillTask(arrival.core, &cb));
         QCOMPARE(cb.types().back(), int(CBT_FAILED));
-        QCOMPARE(cb.notes().back().code(), -40);
+        // the failure carries the progress reached: the caller divides p1 by p2
+        const Note failure = cb.notes().back();
+        QCOMPARE(failure.p2, 4ull << 20);
+        QVERIFY(failure.p1 * 100 / failure.p2 >= 20);
+        QVERIFY(failure.p1 < failure.p2);
         QVERIFY(!QFile::exists(filler("fill-fail")));
     }
 
@@ -125,7 +129,7 @@ private slots:
         RecordingCallback cb;
         runOnWorker(fillTask(arrival.core, &cb));
         QCOMPARE(cb.types().back(), int(CBT_FAILED));
-        QCOMPARE(cb.notes().back().code(), int(KZE_DEVICE_ERROR));
+        QVERIFY(cb.notes().back().p2 > 0);
         QVERIFY(Environment::get().connections().waitForRemoval(arrival.device, 5000));
     }
 };

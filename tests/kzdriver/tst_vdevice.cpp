@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(vdevice({ "fault", "tool-1", "clear", "fill" }), 0);
         QCOMPARE(kz::FaultControl::list(device()).size(), size_t(1));
 
-        QCOMPARE(vdevice({ "--machine", "list" }, &out), 0);
+        QCOMPARE(vdevice({ "list", "--machine" }, &out), 0);
         QVERIFY(out.startsWith("tool-1\tTool Phone\t"));
         QVERIFY(out.contains("\ttotal=1000000\n"));
     }

@@ -32,7 +32,7 @@ int FillTask::execute()
 {
     std::lock_guard<std::recursive_mutex> lock(session()->operationMutex());
     if (!attached()) {
-        notify(CBT_FAILED, codeParam(KZE_DEVICE_ERROR));
+        notify(CBT_FAILED, 0, 1);
         return -1;
     }
     const DeviceState state = device().readState();
@@ -50,7 +50,9 @@ int FillTask::execute()
     if (code == kCancelled)
         return 0;
     if (code != 0) {
-        notify(CBT_FAILED, codeParam(code));
+        // the caller turns p1 / p2 into a percent for every code, so a failure
+        // reports how far the pass got rather than its error code
+        notify(CBT_FAILED, m_written, total);
         return -1;
     }
     notify(CBT_SUCCESS, total, total);
@@ -79,8 +81,10 @@ int FillTask::fill(unsigned long long total)
         return KZE_INTERNAL;
     std::vector<unsigned char> chunk(kChunk);
     unsigned long long seed = 0x9E3779B97F4A7C15ull;
-    unsigned long long written = 0;
+    unsigned long long& written = m_written;
+    written = 0;
     auto last = std::chrono::steady_clock::now();
+    int reported = 0;
     int code = 0;
     while (written < total && code == 0) {
         for (unsigned char& byte : chunk) {
@@ -97,13 +101,15 @@ int FillTask::fill(unsigned long long total)
         }
         written += (unsigned long long)n;
         const auto now = std::chrono::steady_clock::now();
-        if (now - last < kProgressEvery && written < total)
+        const int percent = int(written * 100 / total);
+        if (now - last < kProgressEvery && percent == reported && written < total)
             continue;
         last = now;
+        reported = percent;
         if (notify(CBT_PROGRESS, written, total) == CBR_CANCEL)
             code = kCancelled;
         else
-            code = checkpointCode(int(written * 100 / total));
+            code = checkpointCode(percent);
         if (code == 0)
             stepPause();
     }

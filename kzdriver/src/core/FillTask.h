@@ -5,8 +5,8 @@
 namespace kz {
 
 // One pass over the free space: writes filler bytes into the device, then
-// removes them. 18 (written, total)* then 14, or 15 on failure; nothing
-// after a -1 answer.
+// removes them. 18 (written, total)* then 14, or 15 (written, total) on
+// failure; nothing after a -1 answer. p2 is never 0.
 class FillTask : public OperationTask {
 public:
     FillTask(SessionPtr session, CCallBack* cb);
@@ -18,6 +18,8 @@ private:
     // Returns 0 done, -1 cancelled (silent), else an error code.
     int fill(unsigned long long total);
     std::string fillerPath() const;
+
+    unsigned long long m_written = 0;
 };
 
 } // namespace kz
