@@ -56,6 +56,23 @@ void CGlobalData::ClearNoteInfo()
     m_obLNoteInfo.clear();
 }
 
+void CGlobalData::ClearWeChatAccounts()
+{
+    while (!m_obLWeChatAccount.isEmpty()) {
+        WeChatAccount& stAccount = m_obLWeChatAccount.first();
+        while (!stAccount.vecSession.isEmpty()) {
+            WeChatSession* pSession = stAccount.vecSession.takeFirst();
+            if (!pSession)
+                continue;
+            while (!pSession->vWeChatMsgs.isEmpty())
+                delete pSession->vWeChatMsgs.takeFirst();
+            delete pSession;
+        }
+        m_obLWeChatAccount.removeFirst();
+    }
+    m_obLWeChatAttachment.clear();
+}
+
 void CGlobalData::ResetDeviceDataLists()
 {
     m_obLSmsSession.clear();
@@ -67,6 +84,13 @@ void CGlobalData::ResetDeviceDataLists()
     m_obLSafariCookie.clear();
     m_obLSafariCache.clear();
     m_obLPhotoInfo.clear();
+    m_obLWhatsApp.clear();
+    m_obLWhatsAppAttachment.clear();
+    ClearWeChatAccounts();
+    m_obLViberSms.clear();
+    m_obLLineSms.clear();
+    m_obLKikSms.clear();
+    m_obLKikAttachment.clear();
     m_obLCalendarInfo.clear();
     m_obLBookmark.clear();
     m_obLVoiceMemo.clear();

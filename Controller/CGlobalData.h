@@ -6,6 +6,7 @@
 
 #include "CAddressBookManager.h"
 #include "CalendarRecords.h"
+#include "ChatAppRecords.h"
 #include "DeviceRecords.h"
 #include "MessageRecords.h"
 #include "NoteSafariRecords.h"
@@ -44,10 +45,15 @@ public:
     QList<STSafariCookieData> m_obLSafariCookie;
     QList<STSafariCacheSession> m_obLSafariCache;
     QList<PHOTO_INFO> m_obLPhotoInfo;
-    // Chat-app lists (WhatsApp, WeChat, Viber, LINE, Kik) go here, with their
-    // records in ChatAppRecords.h: m_obLWhatsApp, m_obLWhatsAppAttachment,
-    // m_obLWeChatAccount, m_obLWeChatAttachment, m_obLViberSms, m_obLLineSms,
-    // m_obLKikSms, m_obLKikAttachment. Add them to ResetDeviceDataLists too.
+    QList<OTHER_APP> m_obLWhatsApp;
+    QList<OTHER_APP_ATTACHMENT> m_obLWhatsAppAttachment;
+    // The WeChat tree is on the heap; ClearWeChatAccounts frees it.
+    QList<WeChatAccount> m_obLWeChatAccount;
+    QList<WeChatAttachmentAccount> m_obLWeChatAttachment;
+    QList<VIBER_SMS> m_obLViberSms;
+    QList<LINE_SMS> m_obLLineSms;
+    QList<KIK_SMS> m_obLKikSms;
+    QList<KIK_ATTACHMENT> m_obLKikAttachment;
     QList<CALENDAR> m_obLCalendarInfo;
     QList<BOOKMARK> m_obLBookmark;
     QList<VOICEMEMO> m_obLVoiceMemo;
@@ -57,6 +63,9 @@ public:
 
     // Frees the body parts of the notes and empties the note list.
     void ClearNoteInfo();
+    // Frees every WeChat conversation and message, then empties both
+    // WeChat lists.
+    void ClearWeChatAccounts();
 
 private:
     CGlobalData() = default;

@@ -1,0 +1,111 @@
+#include "CProcessLoadSMSTask.h"
+
+#include <kzdriver/kzdriver.h>
+
+#include <algorithm>
+
+#include "CDeviceTime.h"
+#include "CGlobalData.h"
+#include "LoaderTools.h"
+
+namespace {
+
+const QString kMessageDatePattern = QStringLiteral("MM/dd/yyyy HH:mm:ss");
+
+SMS_MESSAGE makeMessage(ISmsMessage* pMessage)
+{
+    SMS_MESSAGE stMessage;
+    stMessage.strText = WithoutObjectReplacement(QString::fromStdString(pMessage->GetText()));
+    for (const SMSAttachment* pAttachment : pMessage->vecAttachments) {
+        if (!pAttachment || pAttachment->vecParts.empty())
+            continue;
+        STSmsMessageAttachmentInfo stInfo;
+        stInfo.strName = QString::fromStdString(pAttachment->strName);
+        stInfo.strPath = QString::fromStdString(pAttachment->vecParts.front().strPath);
+        stMessage.listAttachment.append(stInfo);
+    }
+    const long long llDate = pMessage->GetDate();
+    stMessage.tmDate = static_cast<quint64>(llDate);
+    stMessage.strDate = CDeviceTime::ToText(stMessage.tmDate, kMessageDatePattern);
+    stMessage.bDirection = pMessage->GetDirection() != 0;
+    stMessage.bDeleted = pMessage->IsDeleted() != 0;
+    return stMessage;
+}
+
+} // namespace
+
+CProcessLoadSMSTask::CProcessLoadSMSTask(ReportFn pfnCallback)
+    : CProcessLoadTask(pfnCallback, "CProcessLoadSMSTask")
+{
+}
+
+QString CProcessLoadSMSTask::MakeDisplayNames(
+    const QString& strAddress, const CAddressBookManager& obBook)
+{
+    QString strNames;
+    QString strRest = strAddress;
+    while (!strRest.isEmpty()) {
+        const int nComma = strRest.indexOf(QLatin1Char(','));
+        const QString strPart = nComma < 0 ? strRest : strRest.left(nComma);
+        strRest = nComma < 0 ? QString() : strRest.mid(nComma + 1);
+        QString strName = obBook.GetMatchedContactName(strPart);
+        if (strName.isEmpty())
+            strName = strPart;
+        if (!strNames.isEmpty())
+            strNames += QLatin1Char(',');
+        strNames += strName;
+    }
+    return strNames;
+}
+
+void CProcessLoadSMSTask::ClearLists()
+{
+    CGlobalData* pData = CGlobalData::GetInstance();
+    pData->m_obLSmsSession.clear();
+    pData->m_obLSmsAccessory.clear();
+}
+
+CProcessLoadTask::LoadResult CProcessLoadSMSTask::Load(IPrivacyDataManager* pRoot)
+{
+    CGlobalData* pData = CGlobalData::GetInstance();
+    ISmsManager* pManager = nullptr;
+    pRoot->GetSmsManager(&pManager);
+    if (!pManager || !RunLoad(pManager->LoadSmsData(nullptr)))
+        return LR_DONE;
+
+    LoadResult eResult = ForEachItem(pManager, true, [pData](ISmsThread* pThread) {
+        SMS_SESSION stSession;
+        stSession.llId = reinterpret_cast<quint64>(pThread);
+        stSession.strAddress = QString::fromStdString(pThread->GetAddress());
+        stSession.strName = MakeDisplayNames(stSession.strAddress, pData->m_obAddressBookManager);
+        const int nCount = pThread->GetCount();
+        for (int j = 0; j < nCount; ++j) {
+            if (ISmsMessage* pMessage = pThread->GetItem(j))
+                stSession.listMessage.append(makeMessage(pMessage));
+        }
+        if (stSession.listMessage.isEmpty())
+            return;
+        std::sort(stSession.listMessage.begin(), stSession.listMessage.end(), CompareMSGInByDate);
+        pData->m_obLSmsSession.append(stSession);
+    });
+    if (eResult == LR_CANCELLED)
+        return eResult;
+
+    eResult
+        = ForEachElement(pManager->GetAttachmentList(), true, [pData](SMSAttachment* pAttachment) {
+              if (pAttachment->vecParts.empty())
+                  return;
+              STSmsAccessoryInfo stInfo;
+              stInfo.llId = reinterpret_cast<quint64>(pAttachment);
+              stInfo.strPath = QString::fromStdString(pAttachment->vecParts.front().strPath);
+              stInfo.strName = QString::fromStdString(pAttachment->vecParts.front().strFileName);
+              stInfo.tmDate = pAttachment->ullTime;
+              stInfo.strDate = CDeviceTime::ToText(stInfo.tmDate, QStringLiteral("yyyy-MM-dd"));
+              pData->m_obLSmsAccessory.append(stInfo);
+          });
+    if (eResult == LR_CANCELLED)
+        return eResult;
+
+    std::sort(pData->m_obLSmsSession.begin(), pData->m_obLSmsSession.end(), CompareMSGOutByDate);
+    return LR_DONE;
+}

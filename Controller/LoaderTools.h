@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <string>
+
+#include "CalendarRecords.h"
+#include "ChatAppRecords.h"
+#include "CtrlDefines.h"
+#include "MessageRecords.h"
+
+// Orders of the loaded lists, newest first. Strict: equal keys compare
+// false both ways and keep no defined order among themselves.
+bool CompareMSGInByDate(const SMS_MESSAGE& stFirst, const SMS_MESSAGE& stSecond);
+bool CompareMSGOutByDate(const SMS_SESSION& stFirst, const SMS_SESSION& stSecond);
+bool CompareWhatsAppInByDate(const OTHER_APP_INFO& stFirst, const OTHER_APP_INFO& stSecond);
+bool CompareWhatsAppOutByDate(const OTHER_APP& stFirst, const OTHER_APP& stSecond);
+bool CompareViberInByDate(const VIBER_SMS_INFO& stFirst, const VIBER_SMS_INFO& stSecond);
+bool CompareViberOutByDate(const VIBER_SMS& stFirst, const VIBER_SMS& stSecond);
+bool CompareKikInByDate(const KIK_SMS_INFO& stFirst, const KIK_SMS_INFO& stSecond);
+bool CompareKikOutByDate(const KIK_SMS& stFirst, const KIK_SMS& stSecond);
+// Events with a start time first, newest start first; then by end time.
+bool CompareCalendarByDate(const CALENDAR& stFirst, const CALENDAR& stSecond);
+void SortCalendarByDate(QList<CALENDAR>* pList);
+
+// Binary insertion, newest first by an unsigned 32-bit key: a record whose
+// key equals the one the search lands on goes in front of it.
+template <class T, class Key> void InsertNewestFirst(QList<T>& obList, const T& stRecord, Key key)
+{
+    const quint32 nKey = key(stRecord);
+    int nLo = 0;
+    int nHi = obList.size();
+    while (nLo != nHi) {
+        const int nMid = (nLo + nHi) / 2;
+        const quint32 nMidKey = key(obList.at(nMid));
+        if (nMidKey > nKey) {
+            nLo = nMid + 1;
+        } else if (nMidKey < nKey) {
+            nHi = nMid;
+        } else {
+            nLo = nMid;
+            break;
+        }
+    }
+    obList.insert(nLo, stRecord);
+}
+
+// A chat time text (decimal seconds since 2001, possibly with a fraction)
+// as whole seconds; 0 when it is no number.
+quint32 ChatTimeSeconds(const std::string& strTime);
+
+// A chat time text as the date "MM/dd/yyyy HH:mm:ss".
+QString ChatDateText(const std::string& strTime);
+
+// The text without its U+FFFC (object replacement) characters.
+QString WithoutObjectReplacement(const QString& strText);
+
+// The chat fields that LINE and Kik conversations copy alike.
+template <class Thread, class Chat> void CopyChatFields(const Thread& stThread, Chat& stChat)
+{
+    stChat.llId = reinterpret_cast<quint64>(&stThread);
+    stChat.ullExtra1 = stThread.ullExtra1;
+    stChat.strAddress = QString::fromStdString(stThread.strAddress);
+    stChat.ullExtra2 = stThread.ullExtra2;
+    stChat.strTitle = QString::fromStdString(stThread.strTitle);
+    stChat.strExtra1 = QString::fromStdString(stThread.strExtra1);
+    stChat.strExtra2 = QString::fromStdString(stThread.strExtra2);
+    stChat.strExtra3 = QString::fromStdString(stThread.strExtra3);
+    stChat.ullExtra3 = stThread.ullExtra3;
+}
+
+// A chat load keeps the records of its ERASE_TYPE: the deleted ones for
+// ET_DELETED, the existing ones otherwise.
+inline bool MatchesEraseType(int nDeleted, ERASE_TYPE eType)
+{
+    return eType == ET_DELETED ? nDeleted != 0 : nDeleted == 0;
+}
