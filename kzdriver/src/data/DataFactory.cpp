@@ -1,11 +1,13 @@
 #include "data/DataFactory.h"
 
+#include "PrivacyDataManager.h"
+
 namespace kz {
 
-// Placeholders until the data managers exist: the core then hands out null.
-IPrivacyDataManager* createPrivacyDataManager(const SessionPtr&)
+IPrivacyDataManager* createPrivacyDataManager(const SessionPtr& session)
 {
-    return nullptr;
+    // owned by the device's interface until the process ends
+    return new PrivacyDataManager(session);
 }
 
 IAppManager* createAppManager(const SessionPtr&)

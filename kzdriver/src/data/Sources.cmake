@@ -1,6 +1,49 @@
 # Sources of the data half, relative to kzdriver/.
 set(KZDRIVER_DATA_SOURCES
+    src/data/BackupEdit.cpp
+    src/data/BackupEdit.h
+    src/data/ChatErase.cpp
+    src/data/ChatErase.h
+    src/data/ChatItems.h
+    src/data/ChatReader.h
     src/data/DataFactory.cpp
+    src/data/DataGenerator.cpp
+    src/data/DataGenerator.h
+    src/data/DataStats.cpp
+    src/data/DataStats.h
+    src/data/EraseTask.cpp
+    src/data/EraseTask.h
+    src/data/KikManager.cpp
+    src/data/KikManager.h
+    src/data/KindManager.h
+    src/data/LineManager.cpp
+    src/data/LineManager.h
+    src/data/LoadTask.cpp
+    src/data/LoadTask.h
+    src/data/NoteManager.cpp
+    src/data/NoteManager.h
+    src/data/PhotoManager.cpp
+    src/data/PhotoManager.h
+    src/data/PrivacyDataManager.cpp
+    src/data/PrivacyDataManager.h
+    src/data/Random.h
+    src/data/RecordManagers.cpp
+    src/data/RecordManagers.h
+    src/data/Schema.cpp
+    src/data/Schema.h
+    src/data/SmsManager.cpp
+    src/data/SmsManager.h
+    src/data/SqliteDb.cpp
+    src/data/SqliteDb.h
+    src/data/TimeText.h
+    src/data/ViberManager.cpp
+    src/data/ViberManager.h
+    src/data/WechatAccount.cpp
+    src/data/WechatAccount.h
+    src/data/WechatAccountManager.cpp
+    src/data/WechatAccountManager.h
+    src/data/WhatsAppManager.cpp
+    src/data/WhatsAppManager.h
 )
 # Extra sources of the vdevice tool (create, show).
 set(KZDRIVER_VDEVICE_DATA_SOURCES

@@ -1,0 +1,140 @@
+#include "BackupEdit.h"
+
+#include "core/SecureErase.h"
+
+#include <kzdriver/KzTypes.h>
+
+#include <sys/stat.h>
+
+namespace kz {
+
+namespace {
+
+// Relative paths inside the backup only.
+bool safeRelative(const std::string& rel)
+{
+    if (rel.empty() || rel[0] == '/')
+        return false;
+    size_t start = 0;
+    while (start <= rel.size()) {
+        const size_t end = rel.find('/', start);
+        const std::string part = rel.substr(start, end == std::string::npos ? end : end - start);
+        if (part == "..")
+            return false;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+BackupEdit::BackupEdit(std::string root, const std::string& file)
+    : m_root(std::move(root))
+    , m_path(m_root + "/data/" + file)
+{
+    struct stat st;
+    if (::stat(m_path.c_str(), &st) != 0)
+        return; // an empty kind
+    m_ok = m_db.open(m_path, false) && m_db.begin();
+    m_open = m_ok;
+}
+
+BackupEdit::~BackupEdit()
+{
+    if (m_open)
+        m_db.rollback();
+}
+
+template <class F>
+bool BackupEdit::chunked(const std::string& sql, const std::vector<long long>& ids, F f)
+{
+    if (empty())
+        return m_ok;
+    const auto marker = sql.find("%IDS%");
+    if (marker == std::string::npos) {
+        SqliteDb::Statement st = m_db.prepare(sql);
+        return st.ok() && f(st);
+    }
+    const size_t chunk = 5000;
+    for (size_t first = 0; first < ids.size(); first += chunk) {
+        const size_t n = std::min(chunk, ids.size() - first);
+        std::string text = sql;
+        text.replace(marker, 5, SqliteDb::placeholders(n));
+        SqliteDb::Statement st = m_db.prepare(text);
+        if (!st.ok())
+            return false;
+        for (size_t i = 0; i < n; ++i)
+            st.bind(int(i + 1), ids[first + i]);
+        if (!f(st))
+            return false;
+    }
+    return true;
+}
+
+bool BackupEdit::run(const std::string& sql, const std::vector<long long>& ids)
+{
+    const bool ok = chunked(sql, ids, [](SqliteDb::Statement& st) { return st.exec(); });
+    m_ok = m_ok && ok;
+    return ok;
+}
+
+std::vector<long long> BackupEdit::ids(const std::string& sql, const std::vector<long long>& ids)
+{
+    std::vector<long long> out;
+    m_ok = chunked(sql, ids, [&out](SqliteDb::Statement& st) {
+        while (st.step())
+            out.push_back(st.integer(0));
+        return true;
+    }) && m_ok;
+    return out;
+}
+
+std::vector<std::string> BackupEdit::texts(
+    const std::string& sql, const std::vector<long long>& ids)
+{
+    std::vector<std::string> out;
+    m_ok = chunked(sql, ids, [&out](SqliteDb::Statement& st) {
+        while (st.step()) {
+            if (!st.isNull(0))
+                out.push_back(st.text(0));
+        }
+        return true;
+    }) && m_ok;
+    return out;
+}
+
+void BackupEdit::shredLater(const std::string& relative)
+{
+    if (safeRelative(relative))
+        m_files.push_back(relative);
+}
+
+void BackupEdit::shredLater(const std::vector<std::string>& relatives)
+{
+    for (const std::string& rel : relatives)
+        shredLater(rel);
+}
+
+int BackupEdit::finish()
+{
+    if (!m_ok)
+        return KZE_INTERNAL;
+    if (!empty()) {
+        if (!m_db.commit())
+            return KZE_INTERNAL;
+        m_open = false;
+    }
+    bool ok = true;
+    for (const std::string& rel : m_files)
+        ok = shredFile(m_root + "/" + rel) && ok;
+    if (!empty()) {
+        ok = m_db.vacuum() && ok;
+        m_db.close();
+        ok = SqliteDb::noLeftovers(m_path) && ok;
+    }
+    return ok ? 0 : KZE_INTERNAL;
+}
+
+} // namespace kz

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "SqliteDb.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kz {
+
+class Random;
+
+// Builds a virtual device folder (device.ini, data/, media/, apps/, files/)
+// from a seed: the same options give the same device, byte for byte in the
+// databases.
+class DataGenerator {
+public:
+    enum class Preset { Demo, Empty, Large };
+
+    struct Options {
+        Preset preset = Preset::Demo;
+        uint64_t seed = 1;
+        std::string name; // device name; a default when empty
+        // Overrides of the preset's counts (keys of presetCounts()).
+        std::map<std::string, int> counts;
+    };
+
+    explicit DataGenerator(Options options);
+
+    // Writes the device into folder (which must not hold a device yet).
+    bool generate(const std::string& folder, std::string* error = nullptr);
+
+    static bool presetFromName(const std::string& name, Preset* preset);
+    // Record counts of a preset: "sms-chats", "sms-messages", "contacts", ...
+    static std::map<std::string, int> presetCounts(Preset preset);
+
+private:
+    int count(const char* key) const;
+    bool edges() const { return m_options.preset != Preset::Empty; }
+
+    bool writeState();
+    bool generateSms(SqliteDb& db);
+    bool generateContacts(SqliteDb& db);
+    bool generateCallLog(SqliteDb& db);
+    bool generateNotes(SqliteDb& db);
+    bool generateCalendar(SqliteDb& db);
+    bool generateSafari(SqliteDb& db);
+    bool generateVoiceMemos(SqliteDb& db);
+    bool generatePhotos(SqliteDb& db);
+    bool generateWhatsApp(SqliteDb& db);
+    bool generateViber(SqliteDb& db);
+    bool generateLine(SqliteDb& db);
+    bool generateKik(SqliteDb& db);
+    bool generateWechat(SqliteDb& db);
+    // Chats and their messages, counts from the two keys; addChat returns the
+    // chat's row (-1 on failure).
+    bool chats(const char* chatsKey, const char* messagesKey,
+        const std::function<long long(int chat)>& addChat,
+        const std::function<bool(long long chatId, int chat, int message, int serial)>& addMessage);
+    // Runs a bound insert; the new row or -1.
+    static long long insert(SqliteDb& db, SqliteDb::Statement& st);
+    bool generateApps();
+    bool generateFiles();
+
+    // Files below the device folder; rel is relative to it.
+    bool writeBytes(const std::string& rel, long long size, const char* header = nullptr);
+    bool writeText(const std::string& rel, long long size, const std::string& line);
+    bool writeJpeg(const std::string& rel, int width, int height, bool noisy);
+    long long fileSize(const std::string& rel) const;
+
+    long long randomTime();
+    std::string phoneNumber(bool formatted);
+    std::string sentence(int n);
+    int deletedFlag(int index, double chance);
+
+    Options m_options;
+    std::map<std::string, int> m_counts;
+    std::string m_folder;
+    Random* m_rng = nullptr;
+    std::vector<std::string> m_numbers; // contact numbers, as stored
+};
+
+} // namespace kz

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace kz {
+
+// A SQLite database of a data kind. Opened with secure_delete on, a rollback
+// journal that is deleted after each transaction and temporary data kept in
+// memory, so that erased rows leave no bytes on disk.
+class SqliteDb {
+public:
+    class Statement {
+    public:
+        Statement(sqlite3* db, const std::string& sql);
+        ~Statement();
+        Statement(const Statement&) = delete;
+        Statement& operator=(const Statement&) = delete;
+
+        bool ok() const { return m_stmt != nullptr; }
+        Statement& bind(int index, long long value);
+        Statement& bind(int index, double value);
+        Statement& bind(int index, const std::string& value);
+        Statement& bindNull(int index);
+        // NULL for an empty text.
+        Statement& bindOptional(int index, const std::string& value)
+        {
+            return value.empty() ? bindNull(index) : bind(index, value);
+        }
+        // Binds values 1..n in order.
+        template <class... Args> Statement& bindAll(const Args&... args)
+        {
+            int i = 0;
+            (bindValue(++i, args), ...);
+            return *this;
+        }
+        // True while a row is available.
+        bool step();
+        // Runs a statement that returns no rows; false on error.
+        bool exec();
+        void reset();
+
+        long long integer(int column) const;
+        double real(int column) const;
+        std::string text(int column) const;
+        bool isNull(int column) const;
+
+    private:
+        void bindValue(int i, long long v) { bind(i, v); }
+        void bindValue(int i, int v) { bind(i, (long long)v); }
+        void bindValue(int i, unsigned int v) { bind(i, (long long)v); }
+        void bindValue(int i, double v) { bind(i, v); }
+        void bindValue(int i, const std::string& v) { bind(i, v); }
+        void bindValue(int i, const char* v) { bind(i, std::string(v)); }
+
+        sqlite3_stmt* m_stmt = nullptr;
+        bool m_failed = false;
+    };
+
+    SqliteDb() = default;
+    ~SqliteDb();
+    SqliteDb(const SqliteDb&) = delete;
+    SqliteDb& operator=(const SqliteDb&) = delete;
+
+    // readOnly: an existing file only; otherwise created when missing.
+    bool open(const std::string& path, bool readOnly);
+    bool isOpen() const { return m_db != nullptr; }
+    void close();
+    const std::string& path() const { return m_path; }
+
+    // Runs statements without parameters (DDL, pragmas).
+    bool exec(const std::string& sql);
+    Statement prepare(const std::string& sql) { return Statement(m_db, sql); }
+    long long scalar(const std::string& sql);
+    long long lastInsertId() const;
+    int changes() const;
+    bool tableExists(const std::string& table);
+
+    bool begin() { return exec("BEGIN IMMEDIATE"); }
+    bool commit() { return exec("COMMIT"); }
+    void rollback() { exec("ROLLBACK"); }
+    // Rebuilds the file so no freed page remains.
+    bool vacuum() { return exec("VACUUM"); }
+
+    // "?,?,?" for n parameters.
+    static std::string placeholders(size_t n);
+    // True when no journal file of the database is left beside it.
+    static bool noLeftovers(const std::string& path);
+
+private:
+    sqlite3* m_db = nullptr;
+    std::string m_path;
+};
+
+} // namespace kz

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "KindManager.h"
+#include "WechatAccount.h"
+
+#include <kzdriver/PrivacyManagers.h>
+
+namespace kz {
+
+// The WeChat accounts of the device. Accounts of earlier loads stay alive
+// (their tasks may still run); only the last load is listed.
+class WechatAccountManager
+    : public ListManager<IWechatAccountManager, IWechatAccount, WechatAccount> {
+public:
+    explicit WechatAccountManager(SessionPtr session);
+
+    ITask* LoadWechatAccountData(CCallBack*) override { return loadTask(); }
+
+protected:
+    void read(SqliteDb& db, const std::string& root, Gen& gen) override;
+    void loaded(Gen& gen) override;
+
+private:
+    std::vector<std::unique_ptr<WechatAccount>> m_retired;
+};
+
+} // namespace kz

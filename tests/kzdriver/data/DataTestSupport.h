@@ -1,0 +1,42 @@
+#pragma once
+
+// Pieces shared by the data tests: devices made by vdevice create, a backup
+// through the library, vdevice show and a raw byte scan of a folder.
+
+#include "../KzTestSupport.h"
+
+#include <QJsonObject>
+#include <QStringList>
+
+namespace kztest {
+
+// Runs vdevice over the test's devices root; returns its exit code.
+int runVdevice(const QStringList& args, QByteArray* out = nullptr);
+
+// Creates a device with vdevice create (extra arguments after the UDID),
+// then waits for its arrival.
+Connection createDevice(const std::string& udid, const QStringList& createArgs = {});
+
+// Backs the device up into the cache; true when it ended with 25.
+bool backUp(IPhoneScrubCore* core);
+
+// vdevice show --json of the device, or of its backup.
+QJsonObject show(const std::string& udid, bool backup);
+// existing + deleted of one kind in a show result.
+int total(const QJsonObject& shown, const char* kind);
+
+// True when some file below folder (hidden ones included) holds the bytes.
+bool folderContains(const QString& folder, const QByteArray& needle);
+
+IPrivacyDataManager* privacy(IPhoneScrubCore* core);
+
+// Any getter of the library: int GetX(X** pp).
+template <class Owner, class Result> Result* get(Owner* owner, int (Owner::*getter)(Result**))
+{
+    Result* result = nullptr;
+    if (owner)
+        (owner->*getter)(&result);
+    return result;
+}
+
+} // namespace kztest

@@ -1,0 +1,322 @@
+#include "DataTestSupport.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QtTest>
+
+#include <set>
+
+using namespace kztest;
+
+namespace {
+
+const std::string kOfc = "\xEF\xBF\xBC";
+
+template <class M> void load(M* manager, ITask* (M::*call)())
+{
+    runOnWorker((manager->*call)());
+}
+
+template <class M> void loadWith(M* manager, ITask* (M::*call)(CCallBack*))
+{
+    runOnWorker((manager->*call)(nullptr));
+}
+
+template <class Thread> int messageCount(IItemList<Thread>* list)
+{
+    int n = 0;
+    for (int i = 0; i < list->GetCount(); ++i)
+        n += list->GetItem(i)->GetCount();
+    return n;
+}
+
+} // namespace
+
+// Loads of every kind from a generated device's backup.
+class TestLoads : public QObject {
+    Q_OBJECT
+
+    Connection m_device;
+    QJsonObject m_shown;
+
+    IPrivacyDataManager* data() { return privacy(m_device.core); }
+
+private slots:
+    void initTestCase()
+    {
+        m_device = createDevice("loads-demo");
+        QVERIFY(m_device.core);
+        QVERIFY(backUp(m_device.core));
+        m_shown = show("loads-demo", true);
+        QVERIFY(total(m_shown, "sms-messages") > 0);
+    }
+
+    void countsMatchTheBackup()
+    {
+        IPrivacyDataManager* d = data();
+        auto sms = get(d, &IPrivacyDataManager::GetSmsManager);
+        loadWith(sms, &ISmsManager::LoadSmsData);
+        QCOMPARE(messageCount<ISmsThread>(sms), total(m_shown, "sms-messages"));
+        QCOMPARE(int(sms->GetAttachmentList()->size()), total(m_shown, "sms-attachments"));
+
+        auto contacts = get(d, &IPrivacyDataManager::GetContactManager);
+        load(contacts, &IContactManager::LoadContactData);
+        QCOMPARE(contacts->GetCount(), total(m_shown, "contacts"));
+        auto calls = get(d, &IPrivacyDataManager::GetCallLogManager);
+        load(calls, &ICallLogManager::LoadCallLogData);
+        QCOMPARE(calls->GetCount(), total(m_shown, "calllog"));
+        auto notes = get(d, &IPrivacyDataManager::GetNoteManager);
+        load(notes, &INoteManager::LoadNoteData);
+        QCOMPARE(notes->GetCount(), total(m_shown, "notes"));
+        QCOMPARE(int(notes->GetAttachmentList()->size()), total(m_shown, "note-attachments"));
+        auto calendar = get(d, &IPrivacyDataManager::GetCalendarManager);
+        load(calendar, &ICalendarManager::LoadCalendarData);
+        QCOMPARE(calendar->GetCount(), total(m_shown, "calendar"));
+        auto history = get(d, &IPrivacyDataManager::GetSafariHistoryManager);
+        load(history, &ISafariHistoryManager::LoadSafariHistoryData);
+        QCOMPARE(history->GetCount(), total(m_shown, "safari-history"));
+        auto cookies = get(d, &IPrivacyDataManager::GetSafariCookieManager);
+        load(cookies, &ISafariCookieManager::LoadSafariCookieData);
+        QCOMPARE(cookies->GetCount(), total(m_shown, "cookies"));
+        auto cache = get(d, &IPrivacyDataManager::GetSafariCacheManager);
+        load(cache, &ISafariCacheManager::LoadSafariCacheData);
+        QCOMPARE(cache->GetCount(), total(m_shown, "cache"));
+        auto bookmarks = get(d, &IPrivacyDataManager::GetBookmarkManager);
+        loadWith(bookmarks, &IBookmarkManager::LoadBookmarkData);
+        QCOMPARE(bookmarks->GetCount(), total(m_shown, "bookmarks"));
+        auto memos = get(d, &IPrivacyDataManager::GetVoiceMemoManager);
+        load(memos, &IVoiceMemoManager::LoadVoiceMemoData);
+        QCOMPARE(memos->GetCount(), total(m_shown, "voicememos"));
+        auto photos = get(d, &IPrivacyDataManager::GetPhotoManager);
+        load(photos, &IPhotoManager::LoadPhotoData);
+        QCOMPARE(photos->GetCount(), total(m_shown, "photos") + total(m_shown, "videos"));
+
+        auto whatsapp = get(d, &IPrivacyDataManager::GetWhatsAppManager);
+        loadWith(whatsapp, &IWhatsAppManager::LoadWhatsAppData);
+        QCOMPARE(messageCount<IWhatsAppSmsThread>(whatsapp), total(m_shown, "whatsapp"));
+        QCOMPARE(
+            int(whatsapp->GetAttachmentList()->size()), total(m_shown, "whatsapp-attachments"));
+        auto viber = get(d, &IPrivacyDataManager::GetViberManager);
+        loadWith(viber, &IViberManager::LoadViberData);
+        QCOMPARE(messageCount<IViberSmsThread>(viber), total(m_shown, "viber"));
+        auto line = get(d, &IPrivacyDataManager::GetLineManager);
+        loadWith(line, &ILineManager::LoadLineData);
+        QCOMPARE(messageCount<ILineSmsThread>(line), total(m_shown, "line"));
+        auto kik = get(d, &IPrivacyDataManager::GetKikManager);
+        loadWith(kik, &IKikManager::LoadKikData);
+        QCOMPARE(messageCount<IKikSmsThread>(kik), total(m_shown, "kik"));
+        QCOMPARE(int(kik->GetAttachmentList()->size()), total(m_shown, "kik-attachments"));
+
+        auto wechat = get(d, &IPrivacyDataManager::GetWechatAccoutManager);
+        loadWith(wechat, &IWechatAccountManager::LoadWechatAccountData);
+        QVERIFY(wechat->GetCount() >= 2);
+        int wechatMessages = 0;
+        for (int a = 0; a < wechat->GetCount(); ++a) {
+            IWechatAccount* account = wechat->GetItem(a);
+            runOnWorker(account->LoadWechatSessionData(nullptr));
+            wechatMessages += messageCount<IWechatThread>(account);
+        }
+        QCOMPARE(wechatMessages, total(m_shown, "wechat"));
+    }
+
+    // Newest first, flags exactly 0 or 1, times below 2^32, local files present.
+    void ordersFlagsAndFiles()
+    {
+        auto calls = get(data(), &IPrivacyDataManager::GetCallLogManager);
+        load(calls, &ICallLogManager::LoadCallLogData);
+        std::set<int> flags;
+        for (int i = 0; i < calls->GetCount(); ++i) {
+            flags.insert(calls->GetItem(i)->nDeleted);
+            if (i)
+                QVERIFY(calls->GetItem(i - 1)->nDate >= calls->GetItem(i)->nDate);
+        }
+        QCOMPARE(flags, (std::set<int> { 0, 1 }));
+
+        auto photos = get(data(), &IPrivacyDataManager::GetPhotoManager);
+        load(photos, &IPhotoManager::LoadPhotoData);
+        bool video = false;
+        for (int i = 0; i < photos->GetCount(); ++i) {
+            CScanFileInfo* f = nullptr;
+            QCOMPARE(photos->GetItem(&f, i), 0);
+            QVERIFY(f->tmDate > 0 && f->tmDate < (1ll << 32));
+            QCOMPARE(f->nIndex, i);
+            QVERIFY(f->bChecked);
+            video = video || f->nType == 1;
+            if (!f->strThumbPath.empty())
+                QVERIFY(!QImage(QString::fromStdString(f->strThumbPath)).isNull());
+            if (f->nType == 0)
+                QCOMPARE(QFileInfo(QString::fromStdString(f->strThumbPath)).size(), f->llSize);
+        }
+        QVERIFY(video);
+
+        auto sms = get(data(), &IPrivacyDataManager::GetSmsManager);
+        loadWith(sms, &ISmsManager::LoadSmsData);
+        for (int c = 0; c < sms->GetCount(); ++c) {
+            ISmsThread* t = sms->GetItem(c);
+            for (int m = 1; m < t->GetCount(); ++m)
+                QVERIFY(t->GetItem(m - 1)->GetDate() >= t->GetItem(m)->GetDate());
+            if (c)
+                QVERIFY(sms->GetItem(c - 1)->GetItem(0)->GetDate() >= t->GetItem(0)->GetDate());
+        }
+        for (SMSAttachment* a : *sms->GetAttachmentList()) {
+            for (const CAttachmentPart& part : a->vecParts)
+                QVERIFY(QFileInfo::exists(QString::fromStdString(part.strPath)));
+        }
+
+        auto whatsapp = get(data(), &IPrivacyDataManager::GetWhatsAppManager);
+        loadWith(whatsapp, &IWhatsAppManager::LoadWhatsAppData);
+        int real = 0;
+        for (CWhatsAppAttachment* a : *whatsapp->GetAttachmentList()) {
+            bool ok = false;
+            QString::fromStdString(a->strTime).toUInt(&ok);
+            QVERIFY2(ok, a->strTime.c_str());
+            if (a->nType && a->ullSize) {
+                ++real;
+                QCOMPARE(QFileInfo(QString::fromStdString(a->strPath)).size(), qint64(a->ullSize));
+            }
+        }
+        QVERIFY(real > 0);
+
+        auto viber = get(data(), &IPrivacyDataManager::GetViberManager);
+        loadWith(viber, &IViberManager::LoadViberData);
+        std::set<std::string> directions;
+        for (int c = 0; c < viber->GetCount(); ++c) {
+            for (int m = 0; m < viber->GetItem(c)->GetCount(); ++m)
+                directions.insert(viber->GetItem(c)->GetItem(m)->strDirection);
+        }
+        QCOMPARE(directions, (std::set<std::string> { "received", "sent" }));
+    }
+
+    // The records the views must cope with are all there.
+    void edgeRecords()
+    {
+        auto sms = get(data(), &IPrivacyDataManager::GetSmsManager);
+        loadWith(sms, &ISmsManager::LoadSmsData);
+        bool onlyMarker = false, emptyAddress = false, group = false;
+        for (int c = 0; c < sms->GetCount(); ++c) {
+            ISmsThread* t = sms->GetItem(c);
+            emptyAddress = emptyAddress || t->GetAddress().empty();
+            group = group || t->GetAddress().find(',') != std::string::npos;
+            for (int m = 0; m < t->GetCount(); ++m)
+                onlyMarker = onlyMarker || t->GetItem(m)->GetText() == kOfc;
+        }
+        QVERIFY(onlyMarker && emptyAddress && group);
+        bool noParts = false;
+        for (SMSAttachment* a : *sms->GetAttachmentList())
+            noParts = noParts || a->vecParts.empty();
+        QVERIFY(noParts);
+
+        auto notes = get(data(), &IPrivacyDataManager::GetNoteManager);
+        load(notes, &INoteManager::LoadNoteData);
+        bool untitled = false, missingPicture = false;
+        for (int i = 0; i < notes->GetCount(); ++i) {
+            CMemo* m = notes->GetItem(i);
+            untitled = untitled || (m->strTitle.empty() && !m->strText.empty());
+            size_t markers = 0;
+            for (size_t p = m->strText.find(kOfc); p != std::string::npos;
+                 p = m->strText.find(kOfc, p + 1))
+                ++markers;
+            missingPicture = missingPicture || markers > m->vecAttachments.size();
+        }
+        QVERIFY(untitled && missingPicture);
+
+        auto line = get(data(), &IPrivacyDataManager::GetLineManager);
+        loadWith(line, &ILineManager::LoadLineData);
+        bool emptyText = false;
+        std::set<int> lineTypes;
+        for (int c = 0; c < line->GetCount(); ++c) {
+            for (int m = 0; m < line->GetItem(c)->GetCount(); ++m) {
+                CLineSms* s = line->GetItem(c)->GetItem(m);
+                lineTypes.insert(s->nType);
+                emptyText = emptyText || (s->nType == 0 && s->strText.empty());
+            }
+        }
+        QVERIFY(emptyText);
+        QVERIFY(lineTypes.count(0) && lineTypes.count(1));
+
+        auto wechat = get(data(), &IPrivacyDataManager::GetWechatAccoutManager);
+        loadWith(wechat, &IWechatAccountManager::LoadWechatAccountData);
+        std::set<int> types;
+        std::set<std::string> users;
+        for (int a = 0; a < wechat->GetCount(); ++a) {
+            IWechatAccount* account = wechat->GetItem(a);
+            runOnWorker(account->LoadWechatSessionData(nullptr));
+            for (int c = 0; c < account->GetCount(); ++c) {
+                IWechatThread* t = account->GetItem(c);
+                QVERIFY(users.insert(std::to_string(a) + t->strUserName).second);
+                for (int m = 0; m < t->GetCount(); ++m) {
+                    IWechat* w = t->GetItem(m);
+                    types.insert(w->nMsgType);
+                    QCOMPARE(w->nSelected, 1);
+                    QVERIFY(w->nDeleted == 0 || w->nDeleted == 1);
+                    if (w->nMsgType == 43 || w->nMsgType == 62)
+                        QVERIFY(QFileInfo::exists(QString::fromStdString(w->strThumbPath)));
+                    if (w->nMsgType == 60049)
+                        QVERIFY(!w->strTransferNote.empty());
+                }
+            }
+        }
+        for (int type : { 1, 3, 34, 42, 43, 47, 48, 49, 50, 62, 40049, 40150, 40350, 50049, 50150,
+                 50350, 60049, 70049, 90049, 100049 })
+            QVERIFY2(types.count(type), qPrintable(QString::number(type)));
+
+        auto calendar = get(data(), &IPrivacyDataManager::GetCalendarManager);
+        load(calendar, &ICalendarManager::LoadCalendarData);
+        bool noEnd = false;
+        for (int i = 0; i < calendar->GetCount(); ++i)
+            noEnd = noEnd || (long long)calendar->GetItem(i)->ullEndTime <= 0;
+        QVERIFY(noEnd);
+
+        auto contacts = get(data(), &IPrivacyDataManager::GetContactManager);
+        load(contacts, &IContactManager::LoadContactData);
+        bool formatted = false;
+        for (int i = 0; i < contacts->GetCount(); ++i) {
+            for (const CContactPhone& p : contacts->GetItem(i)->vecPhones)
+                formatted = formatted || p.strNumber.find_first_of(" -") != std::string::npos;
+        }
+        QVERIFY(formatted);
+
+        auto cache = get(data(), &IPrivacyDataManager::GetSafariCacheManager);
+        load(cache, &ISafariCacheManager::LoadSafariCacheData);
+        bool wide = false;
+        for (int i = 0; i < cache->GetCount(); ++i) {
+            for (const CCacheEntry& e : cache->GetItem(i)->vecEntries)
+                wide = wide || e.strText.find(L"例え") != std::wstring::npos;
+        }
+        QVERIFY(wide);
+    }
+
+    // A load hands out the same objects until the next load of the kind.
+    void itemsStayUntilTheNextLoad()
+    {
+        auto calls = get(data(), &IPrivacyDataManager::GetCallLogManager);
+        load(calls, &ICallLogManager::LoadCallLogData);
+        CCalllog* first = calls->GetItem(0);
+        const std::string number = first->strNumber;
+        auto notes = get(data(), &IPrivacyDataManager::GetNoteManager);
+        load(notes, &INoteManager::LoadNoteData); // another kind
+        QCOMPARE(calls->GetItem(0), first);
+        QCOMPARE(first->strNumber, number);
+        QVERIFY(!calls->GetItem(-1) && !calls->GetItem(calls->GetCount()));
+    }
+
+    // Without a backup the live device is read; a failing load leaves the kind empty.
+    void liveDeviceAndFailedLoad()
+    {
+        Connection live = createDevice("loads-live", { "--seed", "7" });
+        QVERIFY(live.core);
+        const QJsonObject shown = show("loads-live", false);
+        auto calls = get(privacy(live.core), &IPrivacyDataManager::GetCallLogManager);
+        load(calls, &ICallLogManager::LoadCallLogData);
+        QCOMPARE(calls->GetCount(), total(shown, "calllog"));
+
+        QCOMPARE(runVdevice({ "fault", "loads-live", "load:calllog", "fail" }), 0);
+        load(calls, &ICallLogManager::LoadCallLogData);
+        QCOMPARE(calls->GetCount(), 0);
+        load(calls, &ICallLogManager::LoadCallLogData); // the fault fired once
+        QCOMPARE(calls->GetCount(), total(shown, "calllog"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLoads)
+#include "tst_loads.moc"
