@@ -6,10 +6,11 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSettings>
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <map>
 
 namespace kz {
 
@@ -20,30 +21,85 @@ QString q(const std::string& s)
     return QString::fromStdString(s);
 }
 
-std::string text(const QSettings& ini, const char* key, const std::string& fallback)
+// The [Device] section of device.ini: one "Key=value" per line, UTF-8,
+// values unquoted. Written and read by this file only, so no escaping.
+using Section = std::map<std::string, std::string>;
+
+std::string trimmed(const std::string& text)
 {
-    return ini.value(QLatin1String(key), q(fallback)).toString().toStdString();
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return std::string();
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
 }
 
-bool flag(const QSettings& ini, const char* key, bool fallback)
+Section readSection(const std::string& file)
 {
-    const QString value = ini.value(QLatin1String(key)).toString().trimmed().toLower();
-    if (value.isEmpty())
+    Section section;
+    std::ifstream in(file);
+    std::string line;
+    bool inDevice = false;
+    while (std::getline(in, line)) {
+        line = trimmed(line);
+        if (line.empty() || line[0] == ';' || line[0] == '#')
+            continue;
+        if (line[0] == '[') {
+            inDevice = line == "[Device]";
+            continue;
+        }
+        const auto eq = line.find('=');
+        if (inDevice && eq != std::string::npos)
+            section[trimmed(line.substr(0, eq))] = trimmed(line.substr(eq + 1));
+    }
+    return section;
+}
+
+std::string text(const Section& ini, const char* key, const std::string& fallback)
+{
+    const auto it = ini.find(key);
+    return it == ini.end() ? fallback : it->second;
+}
+
+bool flag(const Section& ini, const char* key, bool fallback)
+{
+    std::string value = text(ini, key, "");
+    std::transform(value.begin(), value.end(), value.begin(), ::tolower);
+    if (value.empty())
         return fallback;
     return value == "1" || value == "true" || value == "yes" || value == "on";
 }
 
-long long number(const QSettings& ini, const char* key, long long fallback)
+long long number(const Section& ini, const char* key, long long fallback)
 {
-    bool ok = false;
-    const long long value = ini.value(QLatin1String(key)).toString().trimmed().toLongLong(&ok);
-    return ok ? value : fallback;
+    const std::string value = text(ini, key, "");
+    char* end = nullptr;
+    const long long parsed = std::strtoll(value.c_str(), &end, 10);
+    return value.empty() || *end ? fallback : parsed;
+}
+
+// One line of the section; a line break in a value would start a new key.
+std::string line(const char* key, const std::string& value)
+{
+    std::string clean = value;
+    std::replace(clean.begin(), clean.end(), '\n', ' ');
+    std::replace(clean.begin(), clean.end(), '\r', ' ');
+    return std::string(key) + "=" + clean + "\n";
+}
+
+std::string line(const char* key, bool value)
+{
+    return line(key, std::string(value ? "true" : "false"));
+}
+
+template <class Number> std::string numberLine(const char* key, Number value)
+{
+    return line(key, std::to_string(value));
 }
 
 DeviceState readIni(const std::string& file, const std::string& udid)
 {
-    QSettings ini(q(file), QSettings::IniFormat);
-    ini.beginGroup("Device");
+    const Section ini = readSection(file);
     DeviceState defaults;
     DeviceState s;
     s.udid = text(ini, "UDID", udid);
@@ -76,42 +132,40 @@ DeviceState readIni(const std::string& file, const std::string& udid)
 
 bool writeIni(const std::string& file, const DeviceState& s)
 {
+    std::string out = "[Device]\n";
+    out += line("UDID", s.udid);
+    out += line("Name", s.name);
+    out += line("ProductType", s.productType);
+    out += line("ProductVersion", s.productVersion);
+    out += line("SerialNumber", s.serialNumber);
+    out += line("PhoneNumber", s.phoneNumber);
+    out += line("ActivationState", s.activationState);
+    out += line("PasscodeSet", s.passcodeSet);
+    out += line("Locked", s.locked);
+    out += line("Trusted", s.trusted);
+    out += line("FindMyiPhone", s.findMyIPhone);
+    out += line("BackupEncrypted", s.backupEncrypted);
+    out += line("BackupPasswordSalt", s.backupPasswordSalt);
+    out += line("BackupPasswordHash", s.backupPasswordHash);
+    out += numberLine("Capacity", s.capacity);
+    out += line("Plugged", s.plugged);
+    out += line("Valid", s.valid);
+    out += line("ScrubCore", s.scrubCore);
+    out += line("SetUp", s.setUp);
+    out += numberLine("HandshakeMs", s.handshakeMs);
+    out += numberLine("RebootSeconds", s.rebootSeconds);
+    out += numberLine("RemovalDelayMs", s.removalDelayMs);
+    out += numberLine("AutoUnlockSeconds", s.autoUnlockSeconds);
+    out += numberLine("FillLimit", s.fillLimit);
+    out += numberLine("StepMs", s.stepMs);
+    // rename() keeps readers from seeing a half-written file
     const std::string tmp = file + ".new";
     {
-        QSettings ini(q(tmp), QSettings::IniFormat);
-        ini.clear();
-        ini.beginGroup("Device");
-        ini.setValue("UDID", q(s.udid));
-        ini.setValue("Name", q(s.name));
-        ini.setValue("ProductType", q(s.productType));
-        ini.setValue("ProductVersion", q(s.productVersion));
-        ini.setValue("SerialNumber", q(s.serialNumber));
-        ini.setValue("PhoneNumber", q(s.phoneNumber));
-        ini.setValue("ActivationState", q(s.activationState));
-        ini.setValue("PasscodeSet", s.passcodeSet);
-        ini.setValue("Locked", s.locked);
-        ini.setValue("Trusted", s.trusted);
-        ini.setValue("FindMyiPhone", s.findMyIPhone);
-        ini.setValue("BackupEncrypted", s.backupEncrypted);
-        ini.setValue("BackupPasswordSalt", q(s.backupPasswordSalt));
-        ini.setValue("BackupPasswordHash", q(s.backupPasswordHash));
-        ini.setValue("Capacity", QString::number(s.capacity));
-        ini.setValue("Plugged", s.plugged);
-        ini.setValue("Valid", s.valid);
-        ini.setValue("ScrubCore", s.scrubCore);
-        ini.setValue("SetUp", s.setUp);
-        ini.setValue("HandshakeMs", s.handshakeMs);
-        ini.setValue("RebootSeconds", s.rebootSeconds);
-        ini.setValue("RemovalDelayMs", s.removalDelayMs);
-        ini.setValue("AutoUnlockSeconds", s.autoUnlockSeconds);
-        ini.setValue("FillLimit", QString::number(s.fillLimit));
-        ini.setValue("StepMs", s.stepMs);
-        ini.endGroup();
-        ini.sync();
-        if (ini.status() != QSettings::NoError)
+        std::ofstream stream(tmp, std::ios::trunc | std::ios::binary);
+        stream << out;
+        if (!stream.flush())
             return false;
     }
-    // rename() keeps readers from seeing a half-written file
     return std::rename(tmp.c_str(), file.c_str()) == 0;
 }
 
