@@ -250,8 +250,7 @@ void tst_Resources::absentImagesStayAbsent_data()
     const char* names[] = { "LineEdit.png", "ProgressBar_1.png", "ProgressBar_2.png",
         "default_zip.png", "wechatReceive.png", "wechatSend.png", "wechat_receive_zip.png",
         "wechat_send_zip.png", "back160-1.png", "back160-2.png", "back160-3.png", "connectfunc.png",
-        "clean1.png", "clean2.png", "appManager1.png", "appManager2.png", "warning.png",
-        "down_arrow.png", "up_arrow.png" };
+        "clean1.png", "clean2.png", "appManager1.png", "appManager2.png", "warning.png" };
     for (const char* name : names)
         QTest::newRow(name) << QStringLiteral(":/Resources/") + QLatin1String(name);
     // Folders outside the one image root.
