@@ -225,10 +225,12 @@ std::map<QString, QByteArray> userDataSnapshot(const QString& folder)
     return files;
 }
 
-void runOnWorker(ITask* task)
+std::thread::id runOnWorker(ITask* task)
 {
     std::thread worker([task] { task->Run(); });
+    const std::thread::id id = worker.get_id();
     worker.join();
+    return id;
 }
 
 } // namespace kztest

@@ -120,8 +120,9 @@ std::map<QString, QByteArray> snapshot(const QString& folder);
 // The same for the user-data folders of a device or backup folder.
 std::map<QString, QByteArray> userDataSnapshot(const QString& folder);
 
-// Runs a task on a thread of its own (as the worker does) and waits for it.
-void runOnWorker(ITask* task);
+// Runs a task on a thread of its own (as the worker does) and waits for it;
+// returns that thread's id.
+std::thread::id runOnWorker(ITask* task);
 
 template <class Manager>
 Manager* manager(IPhoneScrubCore* core, int (IPhoneScrubCore::*get)(Manager**))

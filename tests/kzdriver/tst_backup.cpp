@@ -53,9 +53,15 @@ private slots:
         Environment& env = Environment::get();
         Connection arrival = env.attach("backup-ok");
         RecordingCallback cb;
-        runOnWorker(backupTask(arrival.core, &cb));
+        // answers meant for the lock question change nothing here
+        cb.answer = [](const Note&, int index) {
+            return index == 1 ? int(CBR_LOCK_RETRY) : index == 2 ? int(CBR_LOCK_GIVE_UP) : 0;
+        };
+        const std::thread::id worker = runOnWorker(backupTask(arrival.core, &cb));
         verifyShape(cb, CBT_BACKUP_DONE);
         const std::vector<Note> notes = cb.notes();
+        for (const Note& note : notes)
+            QCOMPARE(note.thread, worker);
         QCOMPARE(notes.front().p1, 0ull);
         QCOMPARE(notes[notes.size() - 2].p1, 100ull);
         for (size_t i = 1; i + 1 < notes.size(); ++i)

@@ -80,6 +80,22 @@ private slots:
         QVERIFY(!back.core->needInputPassword());
     }
 
+    void returnsUntrustedWhenTrustWasRevoked()
+    {
+        Environment& env = Environment::get();
+        Connection arrival = env.attach("restore-untrusted");
+        backUp(arrival.core);
+        RecordingCallback cb;
+        runOnWorker(restoreTask(arrival.core, KZ_RESTORE_AFTER_SELECTIVE_ERASE, &cb));
+        QVERIFY(env.connections().waitForRemoval(arrival.device, 5000));
+        env.device("restore-untrusted").updateState([](kz::DeviceState& s) { s.trusted = false; });
+        Connection back = arrival;
+        QVERIFY(env.connections().waitForArrival("restore-untrusted", 5000, &back));
+        RecordingCallback connect;
+        runOnWorker(back.core->Connect(&connect));
+        QCOMPARE(connect.types(), std::vector<int>({ CBT_NEED_TRUST }));
+    }
+
     void autoUnlockAfterReboot()
     {
         Environment& env = Environment::get();
