@@ -1,6 +1,6 @@
 #pragma once
 
-// Shared pieces of the device-core tests: recording callbacks, a temporary
+// Helpers of the device-core tests: recording callbacks, a temporary
 // home and devices root, and device folders made on disk.
 
 #include <kzdriver/kzdriver.h>
