@@ -422,7 +422,7 @@ void ImagePainter::bar(QPainter& p, const ImageSpec& spec)
     p.setPen(Qt::NoPen);
     if (spec.state == State::Selected) {
         QLinearGradient gradient(r.topLeft(), r.topRight());
-        gradient.setColorAt(0, spec.colour().lighter(115));
+        gradient.setColorAt(0, QColor(0x5f, 0xc6, 0xfa)); // the progress bars' own gradient
         gradient.setColorAt(1, spec.colour());
         p.setBrush(gradient);
     } else {
