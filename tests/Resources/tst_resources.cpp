@@ -11,7 +11,7 @@
 #include <QSet>
 #include <QtTest>
 
-using imagegen::ImageSpec;
+using imagegen::ImageEntry;
 using imagegen::ImageTable;
 
 class tst_Resources : public QObject {
@@ -37,8 +37,8 @@ void tst_Resources::imageLoadsAtTableSize_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
-    for (const ImageSpec& spec : ImageTable::entries())
-        QTest::newRow(spec.name) << spec.fileName() << QSize(spec.width, spec.height);
+    for (const ImageEntry& entry : ImageTable::entries())
+        QTest::newRow(entry.name) << entry.fileName() << QSize(entry.width, entry.height);
 }
 
 void tst_Resources::imageLoadsAtTableSize()
@@ -62,9 +62,9 @@ void tst_Resources::animationsPlay_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("playOnce");
-    for (const ImageSpec& spec : ImageTable::entries()) {
-        if (spec.isAnimation())
-            QTest::newRow(spec.name) << spec.fileName() << spec.playOnce;
+    for (const ImageEntry& entry : ImageTable::entries()) {
+        if (entry.isAnimation())
+            QTest::newRow(entry.name) << entry.fileName() << entry.playOnce;
     }
 }
 
@@ -218,8 +218,8 @@ void tst_Resources::emptyKindsAreGrey_data()
     // kind with records.
     QTest::addColumn<QString>("empty");
     QTest::addColumn<QString>("full");
-    for (const ImageSpec& spec : ImageTable::entries()) {
-        const QString empty = spec.fileName();
+    for (const ImageEntry& entry : ImageTable::entries()) {
+        const QString empty = entry.fileName();
         QString full;
         if (empty.contains(QLatin1String("_no_data")))
             full = QString(empty).remove(QLatin1String("_no_data"));
@@ -230,7 +230,7 @@ void tst_Resources::emptyKindsAreGrey_data()
         if (!ImageTable::find(full) && empty.contains(QLatin1String("_no_item")))
             full = QString(empty).replace(QLatin1String("_no_item"), QLatin1String("_selected"));
         if (ImageTable::find(full))
-            QTest::newRow(spec.name) << empty << full;
+            QTest::newRow(entry.name) << empty << full;
     }
 }
 
@@ -269,8 +269,8 @@ void tst_Resources::folderHoldsExactlyTheTable()
 {
     // Every committed image is in the table (so in the .qrc), and nothing else is.
     QStringList expected;
-    for (const ImageSpec& spec : ImageTable::entries())
-        expected << spec.fileName();
+    for (const ImageEntry& entry : ImageTable::entries())
+        expected << entry.fileName();
     expected.sort();
     QDir dir(QStringLiteral(KZ_SOURCE_DIR "/Resources"));
     QStringList found = dir.entryList(

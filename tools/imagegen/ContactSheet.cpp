@@ -14,23 +14,23 @@ constexpr int kCellHeight = 130;
 constexpr int kThumbHeight = 104;
 } // namespace
 
-QImage ContactSheet::render(const std::vector<const ImageSpec*>& specs, int columns)
+QImage ContactSheet::render(const std::vector<const ImageEntry*>& entries, int columns)
 {
-    const int rows = int((specs.size() + columns - 1) / columns);
+    const int rows = int((entries.size() + columns - 1) / columns);
     QImage sheet(columns * kCellWidth, qMax(1, rows) * kCellHeight, QImage::Format_RGB32);
     sheet.fill(QColor(0xfa, 0xfb, 0xfc));
     QPainter p(&sheet);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (size_t i = 0; i < specs.size(); ++i) {
-        const ImageSpec& spec = *specs[i];
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const ImageEntry& entry = *entries[i];
         const int x = int(i % columns) * kCellWidth;
         const int y = int(i / columns) * kCellHeight;
         QImage image;
-        if (spec.isAnimation()) {
-            const QVector<QImage> frames = ImagePainter::frames(spec);
-            image = spec.playOnce ? frames.last() : frames.value(frames.size() / 3);
+        if (entry.isAnimation()) {
+            const QVector<QImage> frames = ImagePainter::frames(entry);
+            image = entry.playOnce ? frames.last() : frames.value(frames.size() / 3);
         } else {
-            image = ImagePainter::render(spec);
+            image = ImagePainter::render(entry);
         }
         // Small images are shown larger so their detail can be judged.
         QSize size = image.size();
@@ -43,7 +43,7 @@ QImage ContactSheet::render(const std::vector<const ImageSpec*>& specs, int colu
         p.fillRect(target, Qt::white);
         p.drawImage(target, image);
         Shapes::text(p, QRectF(x + 2, y + kThumbHeight, kCellWidth - 4, kCellHeight - kThumbHeight),
-            spec.fileName(), 9, QColor(0x40, 0x40, 0x40), false,
+            entry.fileName(), 9, QColor(0x40, 0x40, 0x40), false,
             Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere);
     }
     p.end();

@@ -6,12 +6,12 @@
 
 namespace imagegen {
 
-struct ImageSpec;
+struct ImageEntry;
 
 // One overview picture of many images with their names, for review.
 class ContactSheet {
 public:
-    static QImage render(const std::vector<const ImageSpec*>& specs, int columns = 10);
+    static QImage render(const std::vector<const ImageEntry*>& entries, int columns = 10);
 };
 
 } // namespace imagegen

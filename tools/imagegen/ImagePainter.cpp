@@ -17,102 +17,102 @@ const QColor kDisabled(0xc8, 0xd0, 0xda);
 const QColor kGlyphGrey(0x8a, 0x94, 0xa0);
 const QColor kSurface(0xf1, 0xf4, 0xf8);
 
-QRectF frameRect(const ImageSpec& spec)
+QRectF frameRect(const ImageEntry& entry)
 {
-    return QRectF(0, 0, spec.width, spec.height);
+    return QRectF(0, 0, entry.width, entry.height);
 }
 
 // The largest centred square of the image, inset by `margin` of its side.
-QRectF centredSquare(const ImageSpec& spec, qreal margin)
+QRectF centredSquare(const ImageEntry& entry, qreal margin)
 {
-    const qreal side = qMin(spec.width, spec.height);
+    const qreal side = qMin(entry.width, entry.height);
     const qreal inset = side * margin;
-    return QRectF((spec.width - side) / 2 + inset, (spec.height - side) / 2 + inset,
+    return QRectF((entry.width - side) / 2 + inset, (entry.height - side) / 2 + inset,
         side - 2 * inset, side - 2 * inset);
 }
 
 } // namespace
 
-QImage ImagePainter::render(const ImageSpec& spec)
+QImage ImagePainter::render(const ImageEntry& entry)
 {
-    QImage image(spec.width, spec.height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(entry.width, entry.height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    switch (spec.kind) {
+    switch (entry.kind) {
     case Kind::Button:
-        button(p, spec);
+        button(p, entry);
         break;
     case Kind::IconButton:
-        iconButton(p, spec);
+        iconButton(p, entry);
         break;
     case Kind::Dot:
-        dot(p, spec);
+        dot(p, entry);
         break;
     case Kind::Tab:
-        tab(p, spec);
+        tab(p, entry);
         break;
     case Kind::Check:
-        check(p, spec);
+        check(p, entry);
         break;
     case Kind::Radio:
-        radio(p, spec);
+        radio(p, entry);
         break;
     case Kind::Tile:
-        tile(p, spec);
+        tile(p, entry);
         break;
     case Kind::Badge: {
-        const QRectF r = centredSquare(spec, 0.02);
-        Shapes::badge(p, r, spec.colour(), spec.glyph, spec.width < 24 ? 2.8 : 2.2);
+        const QRectF r = centredSquare(entry, 0.02);
+        Shapes::badge(p, r, entry.colour(), entry.glyph, entry.width < 24 ? 2.8 : 2.2);
         break;
     }
     case Kind::AppTile:
-        appTile(p, spec);
+        appTile(p, entry);
         break;
     case Kind::RowCheck:
-        rowCheck(p, spec);
+        rowCheck(p, entry);
         break;
     case Kind::Picture:
     case Kind::Bubble:
-        picture(p, spec);
+        picture(p, entry);
         break;
     case Kind::Background:
-        background(p, spec);
+        background(p, entry);
         break;
     case Kind::Bar:
-        bar(p, spec);
+        bar(p, entry);
         break;
     case Kind::Animation:
         p.end();
-        return frames(spec).value(0);
+        return frames(entry).value(0);
     }
     p.end();
     return image;
 }
 
-QVector<QImage> ImagePainter::frames(const ImageSpec& spec)
+QVector<QImage> ImagePainter::frames(const ImageEntry& entry)
 {
     QVector<QImage> result;
-    for (int i = 0; i < spec.frames; ++i) {
-        QImage frame(spec.width, spec.height, QImage::Format_ARGB32_Premultiplied);
+    for (int i = 0; i < entry.frames; ++i) {
+        QImage frame(entry.width, entry.height, QImage::Format_ARGB32_Premultiplied);
         frame.fill(Qt::white);
         QPainter p(&frame);
         p.setRenderHint(QPainter::Antialiasing);
-        ScenePainter::frame(p, spec, qreal(i) / spec.frames, i);
+        ScenePainter::frame(p, entry, qreal(i) / entry.frames, i);
         p.end();
         result.append(frame);
     }
     return result;
 }
 
-void ImagePainter::button(QPainter& p, const ImageSpec& spec)
+void ImagePainter::button(QPainter& p, const ImageEntry& entry)
 {
-    const QColor base = spec.colour();
-    const QRectF r = frameRect(spec).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal radius = qMin(spec.height * 0.2, 8.0);
+    const QColor base = entry.colour();
+    const QRectF r = frameRect(entry).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = qMin(entry.height * 0.2, 8.0);
     QColor face = base;
-    switch (spec.state) {
+    switch (entry.state) {
     case State::Hover:
         face = base.lighter(112);
         break;
@@ -125,13 +125,13 @@ void ImagePainter::button(QPainter& p, const ImageSpec& spec)
     default:
         break;
     }
-    if (spec.state == State::Outline) {
+    if (entry.state == State::Outline) {
         p.setPen(QPen(base, 1));
         p.setBrush(Qt::white);
         p.drawRoundedRect(r, radius, radius);
         return;
     }
-    QLinearGradient gradient(0, 0, 0, spec.height);
+    QLinearGradient gradient(0, 0, 0, entry.height);
     gradient.setColorAt(0, face.lighter(106));
     gradient.setColorAt(1, face);
     p.setPen(Qt::NoPen);
@@ -139,83 +139,83 @@ void ImagePainter::button(QPainter& p, const ImageSpec& spec)
     p.drawRoundedRect(r, radius, radius);
 }
 
-void ImagePainter::iconButton(QPainter& p, const ImageSpec& spec)
+void ImagePainter::iconButton(QPainter& p, const ImageEntry& entry)
 {
-    const QColor base = spec.colour();
-    const QRectF square = centredSquare(spec, 0.0);
+    const QColor base = entry.colour();
+    const QRectF square = centredSquare(entry, 0.0);
     const qreal inset = square.width() * 0.24;
     const QRectF glyphRect = square.adjusted(inset, inset, -inset, -inset);
-    switch (spec.state) {
+    switch (entry.state) {
     case State::Outline:
         p.setPen(Qt::NoPen);
         p.setBrush(Shapes::tint(base, 0.14));
         p.drawEllipse(square.adjusted(0.5, 0.5, -0.5, -0.5));
-        GlyphPainter::paint(p, spec.glyph, glyphRect, base, 2.0);
+        GlyphPainter::paint(p, entry.glyph, glyphRect, base, 2.0);
         break;
     case State::Hover:
     case State::Pressed:
         p.setPen(Qt::NoPen);
-        p.setBrush(spec.state == State::Hover ? base : base.darker(115));
+        p.setBrush(entry.state == State::Hover ? base : base.darker(115));
         p.drawEllipse(square.adjusted(0.5, 0.5, -0.5, -0.5));
-        GlyphPainter::paint(p, spec.glyph, glyphRect, Qt::white, 2.0);
+        GlyphPainter::paint(p, entry.glyph, glyphRect, Qt::white, 2.0);
         break;
     case State::Disabled:
-        GlyphPainter::paint(p, spec.glyph, square.adjusted(1, 1, -1, -1), kDisabled, 2.0);
+        GlyphPainter::paint(p, entry.glyph, square.adjusted(1, 1, -1, -1), kDisabled, 2.0);
         break;
     default: {
         // A bare symbol uses the whole image; tiny ones get a bolder stroke.
         const qreal weight = square.width() < 16 ? 2.8 : 2.0;
         GlyphPainter::paint(
-            p, spec.glyph, frameRect(spec).adjusted(0.5, 0.5, -0.5, -0.5), base, weight);
+            p, entry.glyph, frameRect(entry).adjusted(0.5, 0.5, -0.5, -0.5), base, weight);
         break;
     }
     }
 }
 
-void ImagePainter::dot(QPainter& p, const ImageSpec& spec)
+void ImagePainter::dot(QPainter& p, const ImageEntry& entry)
 {
-    const QColor base = spec.colour();
-    const QRectF square = centredSquare(spec, 0.0);
-    QColor face = spec.state == State::Disabled ? QColor(0xd0, 0xd4, 0xda) : base;
-    if (spec.state == State::Pressed)
+    const QColor base = entry.colour();
+    const QRectF square = centredSquare(entry, 0.0);
+    QColor face = entry.state == State::Disabled ? QColor(0xd0, 0xd4, 0xda) : base;
+    if (entry.state == State::Pressed)
         face = base.darker(118);
     p.setPen(QPen(face.darker(112), 0.6));
     p.setBrush(face);
     p.drawEllipse(square.adjusted(0.5, 0.5, -0.5, -0.5));
-    if (spec.state == State::Hover || spec.state == State::Pressed)
+    if (entry.state == State::Hover || entry.state == State::Pressed)
         GlyphPainter::paint(
-            p, spec.glyph, square.adjusted(2.5, 2.5, -2.5, -2.5), base.darker(230), 3.6);
+            p, entry.glyph, square.adjusted(2.5, 2.5, -2.5, -2.5), base.darker(230), 3.6);
 }
 
-void ImagePainter::tab(QPainter& p, const ImageSpec& spec)
+void ImagePainter::tab(QPainter& p, const ImageEntry& entry)
 {
     // Tabs sit on the light blue bar; the selected one is a white card that
     // runs into the white page on its right.
-    const QColor base = spec.colour();
-    const bool selected = spec.state == State::Selected;
+    const QColor base = entry.colour();
+    const bool selected = entry.state == State::Selected;
     if (selected) {
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
-        p.drawRoundedRect(QRectF(8, 4, spec.width, spec.height - 8), 10, 10);
+        p.drawRoundedRect(QRectF(8, 4, entry.width, entry.height - 8), 10, 10);
         p.setBrush(base);
-        p.drawRoundedRect(QRectF(0, 26, 4, spec.height - 52), 2, 2);
+        p.drawRoundedRect(QRectF(0, 26, 4, entry.height - 52), 2, 2);
     }
     // The caption is drawn by the tab from y 30 down; the symbol sits above it.
-    const QRectF glyphRect(spec.width / 2.0 - 20, 15, 40, 40);
+    const QRectF glyphRect(entry.width / 2.0 - 20, 15, 40, 40);
     if (selected) {
         p.setBrush(Shapes::tint(base, 0.14));
         p.drawEllipse(glyphRect);
     }
     GlyphPainter::paint(
-        p, spec.glyph, glyphRect.adjusted(4, 4, -4, -4), selected ? base : kGlyphGrey, 1.8);
+        p, entry.glyph, glyphRect.adjusted(4, 4, -4, -4), selected ? base : kGlyphGrey, 1.8);
 }
 
-void ImagePainter::check(QPainter& p, const ImageSpec& spec)
+void ImagePainter::check(QPainter& p, const ImageEntry& entry)
 {
-    const QColor base = spec.colour();
-    const qreal side = qMin(spec.width, spec.height);
+    const QColor base = entry.colour();
+    const qreal side = qMin(entry.width, entry.height);
     const bool large = side >= 20;
-    QRectF r = centredSquare(spec, 0.0).adjusted(0.5, 0.5, -0.5, -0.5);
+    QRectF r = centredSquare(entry, 0.0).adjusted(0.5, 0.5, -0.5, -0.5);
     if (large)
         r = r.adjusted(1, 1, -1, -1);
     const qreal radius = side * 0.22;
@@ -225,23 +225,23 @@ void ImagePainter::check(QPainter& p, const ImageSpec& spec)
         p.setBrush(QColor(255, 255, 255, 230));
         p.drawRoundedRect(r.adjusted(-1, -1, 1, 1), radius + 1, radius + 1);
     }
-    const bool filled = spec.state == State::Checked || spec.state == State::CheckedHover
-        || spec.state == State::Partial || spec.state == State::PartialHover;
-    const bool hover = spec.state == State::CheckedHover || spec.state == State::PartialHover
-        || spec.state == State::UncheckedHover;
+    const bool filled = entry.state == State::Checked || entry.state == State::CheckedHover
+        || entry.state == State::Partial || entry.state == State::PartialHover;
+    const bool hover = entry.state == State::CheckedHover || entry.state == State::PartialHover
+        || entry.state == State::UncheckedHover;
     if (filled) {
         const QColor face = hover ? base.lighter(115) : base;
         p.setPen(QPen(face.darker(108), 1));
         p.setBrush(face);
         p.drawRoundedRect(r, radius, radius);
-        const Glyph mark = (spec.state == State::Checked || spec.state == State::CheckedHover)
+        const Glyph mark = (entry.state == State::Checked || entry.state == State::CheckedHover)
             ? Glyph::Check
             : Glyph::Minus;
         GlyphPainter::paint(
             p, mark, r.adjusted(0.5, 0.5, -0.5, -0.5), Qt::white, large ? 3.0 : 3.6);
         return;
     }
-    if (spec.state == State::Disabled) {
+    if (entry.state == State::Disabled) {
         p.setPen(QPen(QColor(0xcd, 0xd3, 0xda), 1));
         p.setBrush(QColor(0xe8, 0xeb, 0xef));
     } else {
@@ -251,12 +251,12 @@ void ImagePainter::check(QPainter& p, const ImageSpec& spec)
     p.drawRoundedRect(r, radius, radius);
 }
 
-void ImagePainter::radio(QPainter& p, const ImageSpec& spec)
+void ImagePainter::radio(QPainter& p, const ImageEntry& entry)
 {
-    const QColor base = spec.colour();
-    const QRectF r = centredSquare(spec, 0.0).adjusted(0.75, 0.75, -0.75, -0.75);
-    const bool checked = spec.state == State::Checked || spec.state == State::CheckedHover;
-    const bool hover = spec.state == State::UncheckedHover || spec.state == State::CheckedHover;
+    const QColor base = entry.colour();
+    const QRectF r = centredSquare(entry, 0.0).adjusted(0.75, 0.75, -0.75, -0.75);
+    const bool checked = entry.state == State::Checked || entry.state == State::CheckedHover;
+    const bool hover = entry.state == State::UncheckedHover || entry.state == State::CheckedHover;
     if (checked) {
         const QColor ring = hover ? base.lighter(115) : base;
         p.setPen(QPen(ring, 1.5));
@@ -273,11 +273,11 @@ void ImagePainter::radio(QPainter& p, const ImageSpec& spec)
     p.drawEllipse(r);
 }
 
-void ImagePainter::tile(QPainter& p, const ImageSpec& spec)
+void ImagePainter::tile(QPainter& p, const ImageEntry& entry)
 {
-    const QRectF r = centredSquare(spec, 0.02);
-    const QColor face = spec.state == State::NoData ? Shapes::noDataGrey() : spec.colour();
-    if (spec.glyph == Glyph::Logo) {
+    const QRectF r = centredSquare(entry, 0.02);
+    const QColor face = entry.state == State::NoData ? Shapes::noDataGrey() : entry.colour();
+    if (entry.glyph == Glyph::Logo) {
         QLinearGradient gradient(r.topLeft(), r.bottomRight());
         gradient.setColorAt(0, QColor(0x3d, 0xa5, 0xff));
         gradient.setColorAt(1, QColor(0x4b, 0x5c, 0xe8));
@@ -293,45 +293,47 @@ void ImagePainter::tile(QPainter& p, const ImageSpec& spec)
     Shapes::tile(p, r, face);
     const qreal inset = r.width() * (r.width() < 30 ? 0.16 : 0.2);
     const qreal weight = r.width() < 30 ? 2.5 : 1.9;
-    GlyphPainter::paint(p, spec.glyph, r.adjusted(inset, inset, -inset, -inset), Qt::white, weight);
+    GlyphPainter::paint(
+        p, entry.glyph, r.adjusted(inset, inset, -inset, -inset), Qt::white, weight);
 }
 
-void ImagePainter::appTile(QPainter& p, const ImageSpec& spec)
+void ImagePainter::appTile(QPainter& p, const ImageEntry& entry)
 {
-    const QRectF r = centredSquare(spec, 0.02);
-    Shapes::tile(p, r, spec.state == State::NoData ? Shapes::noDataGrey() : spec.colour());
-    const QString letters = QString::fromLatin1(spec.text);
+    const QRectF r = centredSquare(entry, 0.02);
+    Shapes::tile(p, r, entry.state == State::NoData ? Shapes::noDataGrey() : entry.colour());
+    const QString letters = QString::fromLatin1(entry.text);
     const qreal size = r.height() * (letters.size() > 1 ? 0.44 : 0.58);
     Shapes::text(p, r.translated(0, r.height() * 0.01), letters, size, Qt::white);
 }
 
-void ImagePainter::rowCheck(QPainter& p, const ImageSpec& spec)
+void ImagePainter::rowCheck(QPainter& p, const ImageEntry& entry)
 {
-    const QColor base = spec.colour();
-    const QRectF iconRect(2, 2, spec.width - 10, spec.height - 10);
+    const QColor base = entry.colour();
+    const QRectF iconRect(2, 2, entry.width - 10, entry.height - 10);
     const qreal radius = iconRect.width() * 0.26;
-    const bool checked = spec.state == State::Checked || spec.state == State::CheckedHover;
-    const bool noData = spec.state == State::NoData;
+    const bool checked = entry.state == State::Checked || entry.state == State::CheckedHover;
+    const bool noData = entry.state == State::NoData;
     QColor face;
     QColor glyph;
     if (noData) {
         face = QColor(0xee, 0xf0, 0xf3);
         glyph = Shapes::noDataGrey();
     } else if (checked) {
-        face = spec.state == State::CheckedHover ? base.lighter(110) : base;
+        face = entry.state == State::CheckedHover ? base.lighter(110) : base;
         glyph = Qt::white;
     } else {
-        face = Shapes::tint(base, spec.state == State::UncheckedHover ? 0.26 : 0.14);
+        face = Shapes::tint(base, entry.state == State::UncheckedHover ? 0.26 : 0.14);
         glyph = base;
     }
     p.setPen(Qt::NoPen);
     p.setBrush(face);
     p.drawRoundedRect(iconRect, radius, radius);
     const qreal inset = iconRect.width() * 0.22;
-    GlyphPainter::paint(p, spec.glyph, iconRect.adjusted(inset, inset, -inset, -inset), glyph, 2.0);
+    GlyphPainter::paint(
+        p, entry.glyph, iconRect.adjusted(inset, inset, -inset, -inset), glyph, 2.0);
 
     // The check badge in the lower right corner.
-    const QRectF badgeRect(spec.width - 19, spec.height - 19, 18, 18);
+    const QRectF badgeRect(entry.width - 19, entry.height - 19, 18, 18);
     p.setPen(QPen(Qt::white, 2));
     if (checked) {
         p.setBrush(QColor(0x29, 0x90, 0xff));
@@ -347,31 +349,31 @@ void ImagePainter::rowCheck(QPainter& p, const ImageSpec& spec)
     }
 }
 
-void ImagePainter::picture(QPainter& p, const ImageSpec& spec)
+void ImagePainter::picture(QPainter& p, const ImageEntry& entry)
 {
-    if (spec.kind == Kind::Bubble) {
-        ScenePainter::bubble(p, spec);
+    if (entry.kind == Kind::Bubble) {
+        ScenePainter::bubble(p, entry);
         return;
     }
-    if (spec.glyph >= Glyph::SceneUnlock) {
-        ScenePainter::picture(p, spec);
+    if (entry.glyph >= Glyph::SceneUnlock) {
+        ScenePainter::picture(p, entry);
         return;
     }
-    const QColor base = spec.colour();
-    const QRectF r = frameRect(spec);
-    if (spec.glyph == Glyph::Phone) {
+    const QColor base = entry.colour();
+    const QRectF r = frameRect(entry);
+    if (entry.glyph == Glyph::Phone) {
         Shapes::phone(
             p, r.adjusted(1, 0.5, -1, -0.5), base, Shapes::tint(QColor(0x29, 0x90, 0xff), 0.35));
         return;
     }
     // Placeholders: a light card with the symbol, documents with their type.
-    const qreal radius = qMin(spec.width, spec.height) * 0.1;
+    const qreal radius = qMin(entry.width, entry.height) * 0.1;
     p.setPen(Qt::NoPen);
     p.setBrush(kSurface);
     p.drawRoundedRect(r, radius, radius);
-    const qreal side = qMin(spec.width, spec.height) * 0.5;
+    const qreal side = qMin(entry.width, entry.height) * 0.5;
     QRectF glyphRect(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
-    if (spec.glyph == Glyph::Document) {
+    if (entry.glyph == Glyph::Document) {
         glyphRect.translate(0, -side * 0.12);
         GlyphPainter::paint(p, Glyph::Document, glyphRect, Shapes::tint(base, 0.55), 1.6);
         const QRectF label(r.center().x() - side * 0.52, glyphRect.bottom() - side * 0.2,
@@ -379,27 +381,27 @@ void ImagePainter::picture(QPainter& p, const ImageSpec& spec)
         p.setPen(Qt::NoPen);
         p.setBrush(base);
         p.drawRoundedRect(label, 3, 3);
-        Shapes::text(p, label, QString::fromLatin1(spec.text), label.height() * 0.62, Qt::white);
+        Shapes::text(p, label, QString::fromLatin1(entry.text), label.height() * 0.62, Qt::white);
         return;
     }
-    GlyphPainter::paint(p, spec.glyph, glyphRect, base, spec.width < 60 ? 2.0 : 1.6);
+    GlyphPainter::paint(p, entry.glyph, glyphRect, base, entry.width < 60 ? 2.0 : 1.6);
 }
 
-void ImagePainter::background(QPainter& p, const ImageSpec& spec)
+void ImagePainter::background(QPainter& p, const ImageEntry& entry)
 {
-    if (spec.glyph == Glyph::SceneDeviceCard) {
-        ScenePainter::picture(p, spec);
+    if (entry.glyph == Glyph::SceneDeviceCard) {
+        ScenePainter::picture(p, entry);
         return;
     }
-    const QColor base = spec.colour();
-    const QRectF r = frameRect(spec);
-    switch (spec.state) {
+    const QColor base = entry.colour();
+    const QRectF r = frameRect(entry);
+    switch (entry.state) {
     case State::Selected:
     case State::Disabled: {
         // Pills behind size labels.
         p.setPen(Qt::NoPen);
-        p.setBrush(Shapes::tint(base, spec.state == State::Selected ? 0.24 : 0.12));
-        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), spec.height / 2.0, spec.height / 2.0);
+        p.setBrush(Shapes::tint(base, entry.state == State::Selected ? 0.24 : 0.12));
+        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), entry.height / 2.0, entry.height / 2.0);
         break;
     }
     case State::Hover:
@@ -411,24 +413,24 @@ void ImagePainter::background(QPainter& p, const ImageSpec& spec)
     default:
         // Title bars: white with a hairline at the bottom.
         p.fillRect(r, Qt::white);
-        p.fillRect(QRectF(0, spec.height - 1, spec.width, 1), QColor(0xe9, 0xec, 0xf0));
+        p.fillRect(QRectF(0, entry.height - 1, entry.width, 1), QColor(0xe9, 0xec, 0xf0));
         break;
     }
 }
 
-void ImagePainter::bar(QPainter& p, const ImageSpec& spec)
+void ImagePainter::bar(QPainter& p, const ImageEntry& entry)
 {
-    const QRectF r = frameRect(spec);
+    const QRectF r = frameRect(entry);
     p.setPen(Qt::NoPen);
-    if (spec.state == State::Selected) {
+    if (entry.state == State::Selected) {
         QLinearGradient gradient(r.topLeft(), r.topRight());
         gradient.setColorAt(0, QColor(0x5f, 0xc6, 0xfa)); // the progress bars' own gradient
-        gradient.setColorAt(1, spec.colour());
+        gradient.setColorAt(1, entry.colour());
         p.setBrush(gradient);
     } else {
         p.setBrush(QColor(0xe4, 0xe8, 0xee));
     }
-    p.drawRoundedRect(r, spec.height / 2.0, spec.height / 2.0);
+    p.drawRoundedRect(r, entry.height / 2.0, entry.height / 2.0);
 }
 
 } // namespace imagegen

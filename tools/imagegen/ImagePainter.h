@@ -13,22 +13,22 @@ namespace imagegen {
 // frame through ScenePainter.
 class ImagePainter {
 public:
-    static QImage render(const ImageSpec& spec);
-    static QVector<QImage> frames(const ImageSpec& spec);
+    static QImage render(const ImageEntry& entry);
+    static QVector<QImage> frames(const ImageEntry& entry);
 
 private:
-    static void button(QPainter& p, const ImageSpec& spec);
-    static void iconButton(QPainter& p, const ImageSpec& spec);
-    static void dot(QPainter& p, const ImageSpec& spec);
-    static void tab(QPainter& p, const ImageSpec& spec);
-    static void check(QPainter& p, const ImageSpec& spec);
-    static void radio(QPainter& p, const ImageSpec& spec);
-    static void tile(QPainter& p, const ImageSpec& spec);
-    static void appTile(QPainter& p, const ImageSpec& spec);
-    static void rowCheck(QPainter& p, const ImageSpec& spec);
-    static void picture(QPainter& p, const ImageSpec& spec);
-    static void background(QPainter& p, const ImageSpec& spec);
-    static void bar(QPainter& p, const ImageSpec& spec);
+    static void button(QPainter& p, const ImageEntry& entry);
+    static void iconButton(QPainter& p, const ImageEntry& entry);
+    static void dot(QPainter& p, const ImageEntry& entry);
+    static void tab(QPainter& p, const ImageEntry& entry);
+    static void check(QPainter& p, const ImageEntry& entry);
+    static void radio(QPainter& p, const ImageEntry& entry);
+    static void tile(QPainter& p, const ImageEntry& entry);
+    static void appTile(QPainter& p, const ImageEntry& entry);
+    static void rowCheck(QPainter& p, const ImageEntry& entry);
+    static void picture(QPainter& p, const ImageEntry& entry);
+    static void background(QPainter& p, const ImageEntry& entry);
+    static void bar(QPainter& p, const ImageEntry& entry);
 };
 
 } // namespace imagegen

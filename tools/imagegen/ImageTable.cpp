@@ -30,22 +30,22 @@ using K = Kind;
 using S = State;
 using G = Glyph;
 
-ImageSpec img(const char* name, int w, int h, Kind kind, State state, Glyph glyph, QRgb color,
+ImageEntry img(const char* name, int w, int h, Kind kind, State state, Glyph glyph, QRgb color,
     const char* text = "", Glyph symbol = Glyph::None)
 {
-    return ImageSpec { name, w, h, kind, state, glyph, color, text, symbol, 0, false };
+    return ImageEntry { name, w, h, kind, state, glyph, color, text, symbol, 0, false };
 }
 
-ImageSpec anim(const char* name, int w, int h, Glyph scene, QRgb color, int frames,
+ImageEntry anim(const char* name, int w, int h, Glyph scene, QRgb color, int frames,
     Glyph symbol = Glyph::None, bool playOnce = false)
 {
-    return ImageSpec { name, w, h, K::Animation, S::Normal, scene, color, "", symbol, frames,
+    return ImageEntry { name, w, h, K::Animation, S::Normal, scene, color, "", symbol, frames,
         playOnce };
 }
 
-std::vector<ImageSpec> buildTable()
+std::vector<ImageEntry> buildTable()
 {
-    std::vector<ImageSpec> t = {
+    std::vector<ImageEntry> t = {
         // Text buttons: filled faces, outline faces for secondary actions.
         img("common_button_normal.png", 90, 30, K::Button, S::Normal, G::None, Blue),
         img("common_button_hover.png", 90, 30, K::Button, S::Hover, G::None, Blue),
@@ -405,23 +405,23 @@ std::vector<ImageSpec> buildTable()
         anim("succeed_icon.gif", 120, 120, G::SceneSuccess, Green, 20, G::Check, true),
     };
     std::sort(t.begin(), t.end(),
-        [](const ImageSpec& a, const ImageSpec& b) { return std::strcmp(a.name, b.name) < 0; });
+        [](const ImageEntry& a, const ImageEntry& b) { return std::strcmp(a.name, b.name) < 0; });
     return t;
 }
 
 } // namespace
 
-const std::vector<ImageSpec>& ImageTable::entries()
+const std::vector<ImageEntry>& ImageTable::entries()
 {
-    static const std::vector<ImageSpec> table = buildTable();
+    static const std::vector<ImageEntry> table = buildTable();
     return table;
 }
 
-const ImageSpec* ImageTable::find(const QString& fileName)
+const ImageEntry* ImageTable::find(const QString& fileName)
 {
-    for (const ImageSpec& spec : entries()) {
-        if (fileName == QLatin1String(spec.name))
-            return &spec;
+    for (const ImageEntry& entry : entries()) {
+        if (fileName == QLatin1String(entry.name))
+            return &entry;
     }
     return nullptr;
 }

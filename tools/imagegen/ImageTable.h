@@ -125,7 +125,7 @@ enum class Glyph {
 // room for it (app letters, document labels, bubble captions). For
 // animations `frames` is the frame count and `playOnce` leaves the loop
 // extension out.
-struct ImageSpec {
+struct ImageEntry {
     const char* name;
     int width;
     int height;
@@ -146,8 +146,8 @@ struct ImageSpec {
 class ImageTable {
 public:
     // Every image of the resource set, in file-name order.
-    static const std::vector<ImageSpec>& entries();
-    static const ImageSpec* find(const QString& fileName);
+    static const std::vector<ImageEntry>& entries();
+    static const ImageEntry* find(const QString& fileName);
 };
 
 } // namespace imagegen

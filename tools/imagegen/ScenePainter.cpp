@@ -70,27 +70,27 @@ void cable(QPainter& p, qreal cx, qreal top, qreal bottom, qreal width, const QC
     p.restore();
 }
 
-void scanPicture(QPainter& p, const ImageSpec& spec, const QRectF& area)
+void scanPicture(QPainter& p, const ImageEntry& entry, const QRectF& area)
 {
     // A light card with the symbol, as seen through the moving lens.
-    const QColor base = spec.colour();
+    const QColor base = entry.colour();
     p.setPen(Qt::NoPen);
     p.setBrush(Shapes::tint(base, 0.1));
     p.drawEllipse(area.center(), area.height() * 0.42, area.height() * 0.42);
     const qreal side = area.height() * 0.42;
-    GlyphPainter::paint(p, spec.symbol,
+    GlyphPainter::paint(p, entry.symbol,
         QRectF(area.center().x() - side / 2, area.center().y() - side / 2, side, side),
         Shapes::tint(base, 0.6), 1.6);
 }
 
 } // namespace
 
-void ScenePainter::picture(QPainter& p, const ImageSpec& spec)
+void ScenePainter::picture(QPainter& p, const ImageEntry& entry)
 {
-    const QColor base = spec.colour();
-    const qreal w = spec.width;
-    const qreal h = spec.height;
-    switch (spec.glyph) {
+    const QColor base = entry.colour();
+    const qreal w = entry.width;
+    const qreal h = entry.height;
+    switch (entry.glyph) {
     case Glyph::SceneUnlock:
     case Glyph::SceneTrust:
     case Glyph::SceneCable: {
@@ -100,13 +100,13 @@ void ScenePainter::picture(QPainter& p, const ImageSpec& spec)
         p.drawRoundedRect(QRectF(0, 0, w, h), 14, 14);
         const QRectF body = phoneRect(w / 2, 40, h * 0.62);
         const QRectF screen = Shapes::phone(p, body, kSlate, kScreen);
-        if (spec.glyph == Glyph::SceneUnlock) {
+        if (entry.glyph == Glyph::SceneUnlock) {
             Shapes::badge(p, QRectF(screen.center().x() - 26, screen.center().y() - 34, 52, 52),
                 base, Glyph::Lock, 2.2);
             p.setPen(QPen(base, 3, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(screen.center().x() - 18, screen.bottom() - 22),
                 QPointF(screen.center().x() + 18, screen.bottom() - 22));
-        } else if (spec.glyph == Glyph::SceneTrust) {
+        } else if (entry.glyph == Glyph::SceneTrust) {
             const QRectF dialog
                 = screen.adjusted(8, screen.height() * 0.26, -8, -screen.height() * 0.26);
             p.setPen(QPen(kLine, 1));
@@ -125,7 +125,7 @@ void ScenePainter::picture(QPainter& p, const ImageSpec& spec)
             GlyphPainter::paint(
                 p, Glyph::ArrowUp, QRectF(body.right() + 10, body.bottom() - 6, 26, 26), base, 2.2);
         }
-        numberBadge(p, QPointF(24, 24), 14, QString::fromLatin1(spec.text));
+        numberBadge(p, QPointF(24, 24), 14, QString::fromLatin1(entry.text));
         break;
     }
     case Glyph::SceneFindIphone:
@@ -135,7 +135,7 @@ void ScenePainter::picture(QPainter& p, const ImageSpec& spec)
         const qreal side = screen.width() * 0.72;
         const QRectF badgeRect(
             screen.center().x() - side / 2, screen.center().y() - side / 2, side, side);
-        if (spec.glyph == Glyph::SceneFindIphone) {
+        if (entry.glyph == Glyph::SceneFindIphone) {
             Shapes::badge(p, badgeRect, base, Glyph::Pin, 2.0);
             // Crossed out: the feature must be off.
             p.setPen(QPen(QColor(0xf0, 0x55, 0x4a), 4, Qt::SolidLine, Qt::RoundCap));
@@ -237,7 +237,7 @@ void ScenePainter::picture(QPainter& p, const ImageSpec& spec)
         p.setPen(QPen(Qt::white, 2.5));
         p.setBrush(base);
         p.drawEllipse(badgeRect);
-        GlyphPainter::paint(p, spec.symbol,
+        GlyphPainter::paint(p, entry.symbol,
             badgeRect.adjusted(side * 0.22, side * 0.22, -side * 0.22, -side * 0.22), Qt::white,
             3.2);
         break;
@@ -247,15 +247,15 @@ void ScenePainter::picture(QPainter& p, const ImageSpec& spec)
     }
 }
 
-void ScenePainter::bubble(QPainter& p, const ImageSpec& spec)
+void ScenePainter::bubble(QPainter& p, const ImageEntry& entry)
 {
-    const QColor base = spec.colour();
-    const bool sent = spec.state == State::Selected;
-    const qreal w = spec.width;
-    const qreal h = spec.height;
+    const QColor base = entry.colour();
+    const bool sent = entry.state == State::Selected;
+    const qreal w = entry.width;
+    const qreal h = entry.height;
     const QRectF r(0.5, 0.5, w - 1, h - 1);
-    const bool document = spec.glyph == Glyph::Document;
-    const bool coloured = spec.glyph == Glyph::Gift || spec.glyph == Glyph::Transfer;
+    const bool document = entry.glyph == Glyph::Document;
+    const bool coloured = entry.glyph == Glyph::Gift || entry.glyph == Glyph::Transfer;
     QColor face = sent ? QColor(127, 188, 255) : QColor(230, 230, 230);
     QColor ink = sent ? QColor(Qt::white) : QColor(0x55, 0x5f, 0x6a);
     if (document) {
@@ -269,7 +269,7 @@ void ScenePainter::bubble(QPainter& p, const ImageSpec& spec)
     p.setBrush(face);
     p.drawRoundedRect(r, 8, 8);
 
-    const QString caption = QString::fromLatin1(spec.text);
+    const QString caption = QString::fromLatin1(entry.text);
     if (document) {
         const QRectF icon(10, (h - 46) / 2, 40, 46);
         p.setPen(Qt::NoPen);
@@ -282,7 +282,7 @@ void ScenePainter::bubble(QPainter& p, const ImageSpec& spec)
             QColor(0x9a, 0xa3, 0xad), false, Qt::AlignLeft | Qt::AlignTop);
         return;
     }
-    if (spec.glyph == Glyph::Pin) {
+    if (entry.glyph == Glyph::Pin) {
         // A small map above the caption.
         const QRectF map(6, 6, w - 12, h - 40);
         p.setPen(Qt::NoPen);
@@ -303,28 +303,28 @@ void ScenePainter::bubble(QPainter& p, const ImageSpec& spec)
     }
     const qreal side = qMin(h - 12, 44.0);
     const QRectF icon(10, (h - side) / 2, side, side);
-    if (coloured || spec.glyph == Glyph::Card) {
+    if (coloured || entry.glyph == Glyph::Card) {
         p.setPen(Qt::NoPen);
         p.setBrush(coloured ? QColor(255, 255, 255, 60)
                             : (sent ? QColor(255, 255, 255, 70) : QColor(Qt::white)));
         p.drawEllipse(icon);
-        GlyphPainter::paint(p, spec.glyph,
+        GlyphPainter::paint(p, entry.glyph,
             icon.adjusted(side * 0.2, side * 0.2, -side * 0.2, -side * 0.2),
             coloured ? QColor(Qt::white) : (sent ? QColor(Qt::white) : base), 1.9);
     } else {
-        GlyphPainter::paint(p, spec.glyph, icon.adjusted(2, 2, -2, -2), ink, 2.0);
+        GlyphPainter::paint(p, entry.glyph, icon.adjusted(2, 2, -2, -2), ink, 2.0);
     }
     Shapes::text(p, QRectF(icon.right() + 10, 0, w - icon.right() - 18, h), caption,
         qMin(15.0, h * 0.38), ink, true, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void ScenePainter::frame(QPainter& p, const ImageSpec& spec, double t, int index)
+void ScenePainter::frame(QPainter& p, const ImageEntry& entry, double t, int index)
 {
     Q_UNUSED(index);
-    const QColor base = spec.colour();
-    const qreal w = spec.width;
-    const qreal h = spec.height;
-    switch (spec.glyph) {
+    const QColor base = entry.colour();
+    const qreal w = entry.width;
+    const qreal h = entry.height;
+    switch (entry.glyph) {
     case Glyph::SceneBar: {
         // A highlight running along the track.
         const QRectF track(0, 0, w, h);
@@ -358,7 +358,7 @@ void ScenePainter::frame(QPainter& p, const ImageSpec& spec, double t, int index
     }
     case Glyph::SceneConnect:
     case Glyph::SceneNotConnect: {
-        const bool connected = spec.glyph == Glyph::SceneConnect;
+        const bool connected = entry.glyph == Glyph::SceneConnect;
         const QRectF body = phoneRect(w / 2, 8, 220);
         const QRectF screen = Shapes::phone(p, body, connected ? kSlate : QColor(0xa4, 0xae, 0xba),
             connected ? kScreen : QColor(0xf1, 0xf3, 0xf6));
@@ -394,7 +394,7 @@ void ScenePainter::frame(QPainter& p, const ImageSpec& spec, double t, int index
         break;
     }
     case Glyph::SceneScan: {
-        if (spec.symbol == Glyph::Phone) {
+        if (entry.symbol == Glyph::Phone) {
             const QRectF body = phoneRect(w / 2, 8, h - 16);
             const QRectF screen = Shapes::phone(p, body, kSlate, kScreen);
             screenLines(p, screen, QColor(0xc4, 0xd8, 0xee), 8);
@@ -416,7 +416,7 @@ void ScenePainter::frame(QPainter& p, const ImageSpec& spec, double t, int index
             break;
         }
         const QRectF area(0, 0, w, h);
-        scanPicture(p, spec, area);
+        scanPicture(p, entry, area);
         // The lens circles over the symbol.
         const qreal radius = h * 0.16;
         const qreal angle = t * 2 * M_PI;
@@ -484,7 +484,7 @@ void ScenePainter::frame(QPainter& p, const ImageSpec& spec, double t, int index
             p.drawEllipse(c, rr, rr);
         }
         const qreal bob = 3 * qSin(t * 2 * M_PI);
-        Shapes::badge(p, QRectF(c.x() - r, c.y() - r + bob, 2 * r, 2 * r), base, spec.symbol, 2.0);
+        Shapes::badge(p, QRectF(c.x() - r, c.y() - r + bob, 2 * r, 2 * r), base, entry.symbol, 2.0);
         // Three progress dots under the badge.
         for (int i = 0; i < 3; ++i) {
             const qreal phase = std::fmod(t * 3 - i * 0.33 + 3, 3.0);
@@ -500,7 +500,7 @@ void ScenePainter::frame(QPainter& p, const ImageSpec& spec, double t, int index
         // Plays once: the disc grows, then the check is drawn.
         const qreal grow = qMin(1.0, t / 0.45);
         const qreal scale = 0.3 + 0.7 * (1 - qPow(1 - grow, 3));
-        const qreal last = qreal(spec.frames - 1) / spec.frames;
+        const qreal last = qreal(entry.frames - 1) / entry.frames;
         const qreal draw = qBound(0.0, (t - 0.4) / (last - 0.4), 1.0);
         const QPointF c(w / 2, h / 2);
         const qreal r = (qMin(w, h) / 2 - 4) * scale;

@@ -25,19 +25,19 @@ bool writeQrc(const QString& dir)
         return false;
     QTextStream out(&file);
     out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
-    for (const ImageSpec& spec : ImageTable::entries())
-        out << "    <file alias=\"Resources/" << spec.name << "\">" << spec.name << "</file>\n";
+    for (const ImageEntry& entry : ImageTable::entries())
+        out << "    <file alias=\"Resources/" << entry.name << "\">" << entry.name << "</file>\n";
     out << "</qresource>\n</RCC>\n";
     return out.status() == QTextStream::Ok;
 }
 
-bool writeImage(const ImageSpec& spec, const QString& dir, QString* error)
+bool writeImage(const ImageEntry& entry, const QString& dir, QString* error)
 {
-    const QString path = QDir(dir).filePath(spec.fileName());
-    if (spec.isAnimation())
+    const QString path = QDir(dir).filePath(entry.fileName());
+    if (entry.isAnimation())
         return GifWriter::write(
-            ImagePainter::frames(spec), kFrameDelay, spec.playOnce, path, error);
-    if (!ImagePainter::render(spec).save(path, "PNG", 0)) {
+            ImagePainter::frames(entry), kFrameDelay, entry.playOnce, path, error);
+    if (!ImagePainter::render(entry).save(path, "PNG", 0)) {
         *error = QStringLiteral("cannot write ") + path;
         return false;
     }
@@ -65,16 +65,16 @@ int main(int argc, char* argv[])
     QTextStream err(stderr);
     if (parser.isSet(listOption)) {
         QTextStream out(stdout);
-        for (const ImageSpec& spec : ImageTable::entries())
-            out << spec.name << ' ' << spec.width << 'x' << spec.height << '\n';
+        for (const ImageEntry& entry : ImageTable::entries())
+            out << entry.name << ' ' << entry.width << 'x' << entry.height << '\n';
         return 0;
     }
 
-    std::vector<const ImageSpec*> selected;
+    std::vector<const ImageEntry*> selected;
     const QStringList only = parser.values(onlyOption);
-    for (const ImageSpec& spec : ImageTable::entries()) {
-        if (only.isEmpty() || only.contains(spec.fileName()))
-            selected.push_back(&spec);
+    for (const ImageEntry& entry : ImageTable::entries()) {
+        if (only.isEmpty() || only.contains(entry.fileName()))
+            selected.push_back(&entry);
     }
     for (const QString& name : only) {
         if (!ImageTable::find(name)) {
@@ -88,10 +88,10 @@ int main(int argc, char* argv[])
         err << "imagegen: cannot create " << outDir << '\n';
         return 1;
     }
-    for (const ImageSpec* spec : selected) {
+    for (const ImageEntry* entry : selected) {
         QString error;
-        if (!writeImage(*spec, outDir, &error)) {
-            err << "imagegen: " << spec->name << ": " << error << '\n';
+        if (!writeImage(*entry, outDir, &error)) {
+            err << "imagegen: " << entry->name << ": " << error << '\n';
             return 1;
         }
     }
