@@ -207,10 +207,11 @@ int DataGenerator::deletedFlag(int index, double chance)
     return m_rng->chance(chance) ? 1 : 0;
 }
 
-std::string DataGenerator::sentence(int n)
+std::string DataGenerator::sentence()
 {
-    // a phrase and a few words make every text distinct
-    return m_rng->pick(kPhrases) + " " + m_rng->pick(kWords) + " " + std::to_string(n);
+    // a phrase, a word and a running number: no text is part of another
+    return m_rng->pick(kPhrases) + " " + m_rng->pick(kWords) + " (" + std::to_string(++m_texts)
+        + ")";
 }
 
 bool DataGenerator::generateContacts(SqliteDb& db)
@@ -270,7 +271,7 @@ bool DataGenerator::generateSms(SqliteDb& db)
         long long equalTime = 0;
         for (int m = 0; m < messages; ++m) {
             ++serial;
-            std::string text = sentence(serial);
+            std::string text = sentence();
             long long date = randomTime();
             bool attachment = !large && m_rng->chance(0.08);
             bool noParts = false;
@@ -280,7 +281,7 @@ bool DataGenerator::generateSms(SqliteDb& db)
                     text = kOfc;
                     attachment = true;
                 } else if (m == 1) {
-                    text = "Look at this " + kOfc + " " + std::to_string(serial);
+                    text = "Look at this " + kOfc + " " + sentence();
                     attachment = true;
                     noParts = true;
                 } else if (m == 2 || m == 3) {
@@ -349,7 +350,7 @@ bool DataGenerator::generateNotes(SqliteDb& db)
     const int n = count("notes");
     for (int i = 0; i < n; ++i) {
         std::string title = m_rng->pick(kWords) + " " + m_rng->pick(kWords);
-        std::string body = sentence(i + 1) + "\n" + sentence(i + 101);
+        std::string body = sentence() + "\n" + sentence();
         int pictures = m_rng->chance(0.3) ? int(m_rng->range(1, 2)) : 0;
         int markers = pictures;
         if (edges() && i == 0) {
@@ -408,7 +409,7 @@ bool DataGenerator::generateCalendar(SqliteDb& db)
         }
         const std::string calendar = m_rng->chance(0.5) ? "Home" : "Work";
         if (!ev.bindAll(m_rng->pick(titles) + (i ? " " + std::to_string(i) : std::string()),
-                   m_rng->pick(places), start, end, calendar, sentence(i + 1), std::string(),
+                   m_rng->pick(places), start, end, calendar, sentence(), std::string(),
                    int(m_rng->range(0, 3)), int(m_rng->range(0, 1)), int(m_rng->chance(0.2)))
                  .exec())
             return false;
@@ -593,7 +594,7 @@ bool DataGenerator::generateWhatsApp(SqliteDb& db)
             const long long whole = randomTime();
             const double time = double(whole) + double(m_rng->range(0, 999)) / 1000.0;
             int type = m_rng->chance(0.2) ? int(m_rng->range(1, 3)) : 0;
-            std::string text = type ? std::string() : sentence(serial);
+            std::string text = type ? std::string() : sentence();
             if (edges() && c == 0 && m == 0)
                 type = 0, text.clear(); // nothing to show
             std::string rel;
@@ -637,9 +638,8 @@ bool DataGenerator::generateViber(SqliteDb& db)
                 phoneNumber(true), (edges() && c == 1) ? std::string() : m_rng->pick(kFirstNames));
             return insert(db, chat);
         },
-        [&](long long chatId, int c, int m, int serial) {
-            const std::string text
-                = (edges() && c == 0 && m == 0) ? std::string() : sentence(serial);
+        [&](long long chatId, int c, int m, int) {
+            const std::string text = (edges() && c == 0 && m == 0) ? std::string() : sentence();
             msg.bindAll(chatId, double(randomTime()) + 0.5, int(m_rng->range(0, 1)), 0, text,
                 int(m_rng->chance(0.3)));
             return insert(db, msg) >= 0;
@@ -660,7 +660,7 @@ bool DataGenerator::generateLine(SqliteDb& db)
         },
         [&](long long chatId, int c, int m, int serial) {
             int type = m_rng->pick(types);
-            std::string text = type == 0 ? sentence(serial) : std::string();
+            std::string text = type == 0 ? sentence() : std::string();
             if (edges() && c == 0 && m == 0)
                 type = 0, text.clear(); // type 0 without text: not shown
             std::string rel;
@@ -695,7 +695,7 @@ bool DataGenerator::generateKik(SqliteDb& db)
         },
         [&](long long chatId, int, int, int serial) {
             const bool picture = m_rng->chance(0.2);
-            const std::string text = picture ? std::string() : sentence(serial);
+            const std::string text = picture ? std::string() : sentence();
             std::string rel;
             if (picture) {
                 rel = "media/Attachments/kik/" + std::to_string(serial) + ".jpg";
@@ -757,7 +757,7 @@ bool DataGenerator::generateWechat(SqliteDb& db)
                 // the first chat of each account holds one message of every type
                 const int type = (c == 0 && m < int(types.size())) ? types[size_t(m)]
                                                                    : (m_rng->chance(0.8) ? 1 : 3);
-                std::string text = sentence(serial), media, thumb, ext, xml, emoji;
+                std::string text = sentence(), media, thumb, ext, xml, emoji;
                 const std::string base = "media/Attachments/wechat/" + std::to_string(chatId) + "/"
                     + std::to_string(serial);
                 bool ok = true;

@@ -72,13 +72,14 @@ private:
 
     long long randomTime();
     std::string phoneNumber(bool formatted);
-    std::string sentence(int n);
+    std::string sentence();
     int deletedFlag(int index, double chance);
 
     Options m_options;
     std::map<std::string, int> m_counts;
     std::string m_folder;
     Random* m_rng = nullptr;
+    int m_texts = 0; // texts made so far
     std::vector<std::string> m_numbers; // contact numbers, as stored
 };
 
