@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class IPhoneScrubCore;
+class IPrivacyDataManager;
+
+// The controller on a temporary home and devices root, started the way the
+// main window starts it, with virtual devices made and driven by vdevice.
+class DeviceRoadFixture {
+public:
+    // Sets HOME, the XDG folders and the devices root, then starts the
+    // controller listening. Call once per test program.
+    bool Init();
+
+    // Runs vdevice on the devices root; answers its exit code.
+    int Vdevice(const QStringList& obLArgs, QByteArray* pOut = nullptr) const;
+    // A device made by vdevice create (unplugged, quick handshake and reboot).
+    bool CreateDevice(const QString& strUdid, const QStringList& obLCreateArgs = {});
+    // Plugs the device in, waits for its arrival and a successful connect.
+    bool PlugAndConnect(const QString& strUdid);
+    // Unplugs every device made here (between tests).
+    bool UnplugAll();
+    QString DeviceDir(const QString& strUdid) const { return m_strRoot + "/" + strUdid; }
+
+    // vdevice show --json: the "kinds" object (existing and deleted per kind).
+    QJsonObject Kinds(const QString& strUdid) const;
+    static int Existing(const QJsonObject& obKinds, const QString& strKind);
+    static int Deleted(const QJsonObject& obKinds, const QString& strKind);
+
+    // Backup of the first device; answers the final code (25 done).
+    int Backup(int* pParam = nullptr);
+    // Restore of the first device's backup; answers the final code (27 done).
+    int Restore(int nType, int* pParam = nullptr);
+    // After a restore: waits for the device to come back and connects it.
+    bool WaitForReturn();
+
+    IPhoneScrubCore* Core() const;
+    // Whether the library hands out the one-click scanners and the app
+    // manager for the first device (tests skip what it cannot do yet).
+    bool HasScanners() const;
+    // The first device's data root (its backup once one exists), or null.
+    IPrivacyDataManager* PrivacyRoot() const;
+
+    QString Home() const { return m_obHome.path(); }
+
+private:
+    bool WaitForArrivalAndConnect(int nArrivals);
+    int WaitForEnd(QSignalSpy& obSpy, int nProgressCode, int* pParam);
+
+    QTemporaryDir m_obHome;
+    QString m_strRoot;
+    std::unique_ptr<QSignalSpy> m_pArrivals;
+    std::unique_ptr<QSignalSpy> m_pConnects;
+    int m_nArrivalsBeforeRestore = 0;
+    QStringList m_obLUdids;
+};

@@ -1,0 +1,550 @@
+// The erase of every kind, posted through the controller against a virtual
+// device, in both ERASE_TYPEs: back up, read the items, post the erases,
+// restore, and compare vdevice show before and after.
+
+#include <QSet>
+#include <QtTest>
+
+#include <kzdriver/kzdriver.h>
+
+#include <functional>
+
+#include "CController.h"
+#include "CTaskCallback.h"
+#include "CtrlEraseCallbacks.h"
+#include "DeviceRoadFixture.h"
+
+namespace {
+
+using IdList = CController::IdList;
+
+// Expected change of one kind of vdevice show: existing, deleted.
+using Deltas = QMap<QString, QPair<int, int>>;
+
+void run(ITask* pTask)
+{
+    if (pTask)
+        pTask->Run();
+}
+
+unsigned long long idOf(const void* pItem)
+{
+    return static_cast<unsigned long long>(reinterpret_cast<quintptr>(pItem));
+}
+
+// Counts a chat's messages into the kind's deltas, existing or deleted.
+template <class Chat, class IsDeleted>
+void countChat(Chat* pChat, const QString& strKind, Deltas& mapDeltas, IsDeleted isDeleted)
+{
+    for (int i = 0; i < pChat->GetCount(); ++i) {
+        if (isDeleted(pChat->GetItem(i)))
+            ++mapDeltas[strKind].second;
+        else
+            ++mapDeltas[strKind].first;
+    }
+}
+
+void countOne(const QString& strKind, bool bDeleted, Deltas& mapDeltas)
+{
+    if (bDeleted)
+        ++mapDeltas[strKind].second;
+    else
+        ++mapDeltas[strKind].first;
+}
+
+bool isDeleted(ISmsMessage* pMessage)
+{
+    return pMessage->IsDeleted() != 0;
+}
+template <class Message> bool isDeleted(Message* pMessage)
+{
+    return pMessage->nDeleted != 0;
+}
+
+// Attachments a message refers to.
+void addRefs(QSet<const void*>& obRefs, ISmsMessage* pMessage)
+{
+    for (SMSAttachment* pAttachment : pMessage->vecAttachments)
+        obRefs.insert(pAttachment);
+}
+template <class Message> void addRefs(QSet<const void*>& obRefs, Message* pMessage)
+{
+    if (pMessage->pAttachment)
+        obRefs.insert(pMessage->pAttachment);
+}
+
+// The attachments of the messages that keep(chat, message) accepts.
+template <class Manager, class Keep> QSet<const void*> attachmentRefs(Manager* pManager, Keep keep)
+{
+    QSet<const void*> obRefs;
+    for (int i = 0; i < pManager->GetCount(); ++i) {
+        auto* pChat = pManager->GetItem(i);
+        for (int j = 0; j < pChat->GetCount(); ++j) {
+            if (keep(pChat, pChat->GetItem(j)))
+                addRefs(obRefs, pChat->GetItem(j));
+        }
+    }
+    return obRefs;
+}
+
+QSet<const void*> noteAttachmentRefs(
+    INoteManager* pNotes, const CMemo* pSkipped, bool bExistingOnly)
+{
+    QSet<const void*> obRefs;
+    for (int i = 0; i < pNotes->GetCount(); ++i) {
+        const CMemo* pNote = pNotes->GetItem(i);
+        if (pNote == pSkipped || (bExistingOnly && pNote->nDeleted))
+            continue;
+        for (NoteAttachment* pAttachment : pNote->vecAttachments)
+            obRefs.insert(pAttachment);
+    }
+    return obRefs;
+}
+
+template <class Attachment> QSet<const void*> toSet(const std::vector<Attachment*>& vList)
+{
+    QSet<const void*> obSet;
+    for (Attachment* pAttachment : vList)
+        obSet.insert(pAttachment);
+    return obSet;
+}
+
+// The first attachment of the list that does not go with an erased record.
+template <class Attachment>
+IdList pickAttachment(const std::vector<Attachment*>& vList, const QSet<const void*>& obGone)
+{
+    for (Attachment* pAttachment : vList) {
+        if (pAttachment && !obGone.contains(pAttachment))
+            return { idOf(pAttachment) };
+    }
+    return {};
+}
+
+// The erase signals, each with the code of its first report.
+const QList<QPair<QString, void (CTaskCallback::*)(int, int)>>& eraseSignals()
+{
+    static const QList<QPair<QString, void (CTaskCallback::*)(int, int)>> s_obLSignals {
+        { "sms", &CTaskCallback::signalEraseSMSData },
+        { "calllog", &CTaskCallback::signalEraseCallLogData },
+        { "notes", &CTaskCallback::signalEraseNoteData },
+        { "sms-attachments", &CTaskCallback::signalEraseSMSAttachmentData },
+        { "note-attachments", &CTaskCallback::signalEraseNoteAttachmentData },
+        { "safari-history", &CTaskCallback::signalEraseSafariHistoryData },
+        { "cookies", &CTaskCallback::signalEraseSafariCookieData },
+        { "cache", &CTaskCallback::signalEraseSafariCacheData },
+        { "photos", &CTaskCallback::signalErasePhotoAndVideoData },
+        { "whatsapp", &CTaskCallback::signalEraseWhatsAppData },
+        { "whatsapp-attachments", &CTaskCallback::signalEraseWhatsAppAttachmentData },
+        { "wechat", &CTaskCallback::signalEraseWeChatData },
+        { "wechat-attachments", &CTaskCallback::signalEraseWeChatAttachmentData },
+        { "viber", &CTaskCallback::signalEraseViberData },
+        { "line", &CTaskCallback::signalEraseLineData },
+        { "kik", &CTaskCallback::signalEraseKikData },
+        { "kik-attachments", &CTaskCallback::signalEraseKikAttachmentData },
+        { "contacts", &CTaskCallback::signalEraseContactData },
+        { "calendar", &CTaskCallback::signalEraseCalendarData },
+        { "bookmarks", &CTaskCallback::signalEraseBookMarkData },
+        { "voicememos", &CTaskCallback::signalEraseVoiceMemoData },
+    };
+    return s_obLSignals;
+}
+
+} // namespace
+
+class TstEraseKinds : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void postsNothingWithoutDevice();
+    void eraseDeletedEveryKind();
+    void eraseSelectedEveryKind();
+
+private:
+    // Backs the device up and reads its data root; false skips the test.
+    bool Prepare(const QString& strUdid);
+    // Posts the erases, waits for the reports (all but the kinds in
+    // obLSilent), restores, and compares the device with the expectation.
+    void EraseAndCheck(const QString& strUdid, const std::function<void()>& postAll,
+        const QStringList& obLSilent, const Deltas& mapDeltas, const QStringList& obLAllDeleted,
+        const QMap<QString, int>& mapSurvivors = {});
+    QMap<QString, int> WaitForReports(const QStringList& obLSilent);
+    template <class Manager> Manager* Get(int (IPrivacyDataManager::*pGetter)(Manager**)) const
+    {
+        Manager* pManager = nullptr;
+        if (m_pRoot)
+            (m_pRoot->*pGetter)(&pManager);
+        return pManager;
+    }
+    // The WeChat accounts, loaded, with their chats.
+    QList<IWechatAccount*> WeChatAccounts() const;
+
+    DeviceRoadFixture m_obRoad;
+    QMap<QString, QList<int>> m_mapReports; // erase signal -> codes
+    QJsonObject m_obBefore;
+    IPrivacyDataManager* m_pRoot = nullptr;
+};
+
+void TstEraseKinds::initTestCase()
+{
+    QVERIFY(m_obRoad.Init());
+    for (const auto& stSignal : eraseSignals()) {
+        const QString strName = stSignal.first;
+        connect(CTaskCallback::GetInstance(), stSignal.second, this,
+            [this, strName](int nCode, int) { m_mapReports[strName].append(nCode); });
+    }
+}
+
+void TstEraseKinds::cleanup()
+{
+    QVERIFY(m_obRoad.UnplugAll());
+}
+
+void TstEraseKinds::postsNothingWithoutDevice()
+{
+    CController* pController = CController::GetInstance();
+    QVERIFY(!pController->GetFirstScrubCore());
+    pController->PostEraseSMSDataTask(ET_EXISTING, { 1, 2 });
+    pController->PostEraseContactDataTask();
+    CCtrlEraseWeChatDataCallback::setTaskNumber(5);
+    pController->PostEraseWeChatDataTask(ET_EXISTING, { { 7, { 1 } } });
+    QCOMPARE(CCtrlEraseWeChatDataCallback::taskNumber(), 5); // untouched
+    QCOMPARE(pController->GetActiveTaskKinds(), 0);
+    QTest::qWait(200);
+    QVERIFY(m_mapReports.isEmpty());
+}
+
+bool TstEraseKinds::Prepare(const QString& strUdid)
+{
+    m_mapReports.clear();
+    if (!m_obRoad.CreateDevice(strUdid) || !m_obRoad.PlugAndConnect(strUdid))
+        return false;
+    m_obBefore = m_obRoad.Kinds(strUdid);
+    if (m_obBefore.isEmpty())
+        return false;
+    int nCode = 0;
+    if (m_obRoad.Backup(&nCode) != CBT_BACKUP_DONE) {
+        qWarning("backup ended with code %d", nCode);
+        return false;
+    }
+    m_pRoot = m_obRoad.PrivacyRoot();
+    return true;
+}
+
+QMap<QString, int> TstEraseKinds::WaitForReports(const QStringList& obLSilent)
+{
+    QElapsedTimer obTimer;
+    obTimer.start();
+    const int nExpected = eraseSignals().size() - obLSilent.size();
+    while (m_mapReports.size() < nExpected && obTimer.elapsed() < 120000)
+        QTest::qWait(50);
+    QTest::qWait(300);
+    QMap<QString, int> mapFirst;
+    for (auto it = m_mapReports.cbegin(); it != m_mapReports.cend(); ++it)
+        mapFirst.insert(it.key(), it.value().first());
+    return mapFirst;
+}
+
+void TstEraseKinds::EraseAndCheck(const QString& strUdid, const std::function<void()>& postAll,
+    const QStringList& obLSilent, const Deltas& mapDeltas, const QStringList& obLAllDeleted,
+    const QMap<QString, int>& mapSurvivors)
+{
+    postAll();
+    const QMap<QString, int> mapFirst = WaitForReports(obLSilent);
+    for (const auto& stSignal : eraseSignals()) {
+        const QString& strName = stSignal.first;
+        if (obLSilent.contains(strName)) {
+            QVERIFY2(!mapFirst.contains(strName), qPrintable(strName));
+            continue;
+        }
+        QVERIFY2(mapFirst.contains(strName), qPrintable("no report of " + strName));
+        QVERIFY2(mapFirst.value(strName) == CBT_SUCCESS, qPrintable(strName));
+        QVERIFY2(m_mapReports.value(strName).size() == 1, qPrintable(strName));
+    }
+
+    // Erases edit the backup only: the device changes at the restore.
+    QCOMPARE(m_obRoad.Kinds(strUdid), m_obBefore);
+    QCOMPARE(m_obRoad.Restore(RT_AFTER_SELECTIVE_ERASE), int(CBT_RESTORE_DONE));
+    const QJsonObject obAfter = m_obRoad.Kinds(strUdid);
+    for (const QString& strKind : m_obBefore.keys()) {
+        int nExisting = DeviceRoadFixture::Existing(m_obBefore, strKind);
+        int nDeleted = DeviceRoadFixture::Deleted(m_obBefore, strKind);
+        nExisting -= mapDeltas.value(strKind).first;
+        nDeleted = obLAllDeleted.contains(strKind) ? 0 : nDeleted - mapDeltas.value(strKind).second;
+        // Attachment kinds: what the erased records referred to may go too,
+        // what the others refer to must stay.
+        const int nAfter = DeviceRoadFixture::Existing(obAfter, strKind);
+        if (mapSurvivors.contains(strKind)) {
+            QVERIFY2(nAfter <= nExisting && nAfter >= mapSurvivors.value(strKind),
+                qPrintable(QString("%1: %2 existing, expected %3 to %4")
+                               .arg(strKind)
+                               .arg(nAfter)
+                               .arg(mapSurvivors.value(strKind))
+                               .arg(nExisting)));
+            nExisting = nAfter;
+        }
+        QVERIFY2(DeviceRoadFixture::Existing(obAfter, strKind) == nExisting,
+            qPrintable(QString("%1: %2 existing, expected %3")
+                           .arg(strKind)
+                           .arg(DeviceRoadFixture::Existing(obAfter, strKind))
+                           .arg(nExisting)));
+        QVERIFY2(DeviceRoadFixture::Deleted(obAfter, strKind) == nDeleted,
+            qPrintable(QString("%1: %2 deleted, expected %3")
+                           .arg(strKind)
+                           .arg(DeviceRoadFixture::Deleted(obAfter, strKind))
+                           .arg(nDeleted)));
+    }
+    QVERIFY(m_obRoad.WaitForReturn());
+}
+
+QList<IWechatAccount*> TstEraseKinds::WeChatAccounts() const
+{
+    QList<IWechatAccount*> obLAccounts;
+    IWechatAccountManager* pManager = Get(&IPrivacyDataManager::GetWechatAccoutManager);
+    if (!pManager)
+        return obLAccounts;
+    run(pManager->LoadWechatAccountData());
+    for (int i = 0; i < pManager->GetCount(); ++i) {
+        IWechatAccount* pAccount = pManager->GetItem(i);
+        run(pAccount->LoadWechatSessionData());
+        obLAccounts.append(pAccount);
+    }
+    return obLAccounts;
+}
+
+void TstEraseKinds::eraseDeletedEveryKind()
+{
+    const QString strUdid = "ERASE-DEL";
+    QVERIFY(Prepare(strUdid));
+    auto* pSms = Get(&IPrivacyDataManager::GetSmsManager);
+    auto* pNotes = Get(&IPrivacyDataManager::GetNoteManager);
+    auto* pPhotos = Get(&IPrivacyDataManager::GetPhotoManager);
+    auto* pWhatsApp = Get(&IPrivacyDataManager::GetWhatsAppManager);
+    auto* pKik = Get(&IPrivacyDataManager::GetKikManager);
+    if (!pSms || !pNotes || !pPhotos || !pWhatsApp || !pKik)
+        QSKIP("the device library has no data managers yet");
+
+    // Attachments of existing records stay.
+    run(pSms->LoadSmsData());
+    run(pNotes->LoadNoteData());
+    run(pWhatsApp->LoadWhatsAppData());
+    run(pKik->LoadKikData());
+    auto existing = [](auto*, auto* pMessage) { return !isDeleted(pMessage); };
+    const QMap<QString, int> mapSurvivors { { "sms-attachments",
+                                                attachmentRefs(pSms, existing).size() },
+        { "note-attachments", noteAttachmentRefs(pNotes, nullptr, true).size() },
+        { "whatsapp-attachments", attachmentRefs(pWhatsApp, existing).size() },
+        { "kik-attachments", attachmentRefs(pKik, existing).size() } };
+    // Photos go by identifier: the deleted ones.
+    IdList vDeletedPhotos;
+    run(pPhotos->LoadPhotoData());
+    for (int i = 0; i < pPhotos->GetCount(); ++i) {
+        CScanFileInfo* pFile = nullptr;
+        pPhotos->GetItem(&pFile, i);
+        if (pFile && pFile->nDeleted)
+            vDeletedPhotos.push_back(idOf(pFile));
+    }
+    // WeChat posts one task per account that lists chats.
+    CController::AccountIdMap mapWeChat;
+    for (IWechatAccount* pAccount : WeChatAccounts()) {
+        for (int i = 0; i < pAccount->GetCount(); ++i)
+            mapWeChat[idOf(pAccount)].push_back(idOf(pAccount->GetItem(i)));
+    }
+    QVERIFY(mapWeChat.size() >= 2);
+
+    CController* pController = CController::GetInstance();
+    auto postAll = [&] {
+        pController->PostEraseSMSDataTask(ET_DELETED, { 1 }); // ids are not read
+        pController->PostEraseSMSAttachmentTask(ET_DELETED, {}); // the same erase again
+        pController->PostEraseCallLogDataTask(ET_DELETED, {});
+        pController->PostEraseNoteDataTask(ET_DELETED, {});
+        pController->PostEraseNoteAttachmentTask(ET_DELETED, {});
+        pController->PostEraseSafariHistoryDataTask(ET_DELETED, {});
+        pController->PostEraseSafariCookieDataTask(ET_DELETED, {});
+        pController->PostEraseSafariCacheDataTask(ET_DELETED, {});
+        pController->PostErasePhotoAndVideoDataTask(ET_DELETED, vDeletedPhotos);
+        pController->PostEraseWhatsAppDataTask(ET_DELETED, {});
+        pController->PostEraseWhatsAppAttachmentDataTask(ET_DELETED, {});
+        pController->PostEraseWeChatDataTask(ET_DELETED, mapWeChat);
+        QCOMPARE(CCtrlEraseWeChatDataCallback::taskNumber(), mapWeChat.size());
+        pController->PostEraseWeChatAttachmentDataTask(ET_DELETED, mapWeChat);
+        QCOMPARE(CCtrlEraseWeChatAttachmentDataCallback::taskNumber(), 0);
+        pController->PostEraseViberDataTask(ET_DELETED, {}); // every chat
+        pController->PostEraseLineDataTask(ET_DELETED, {});
+        pController->PostEraseKikDataTask(ET_DELETED, {});
+        pController->PostEraseKikAttachmentDataTask(ET_DELETED, {});
+        pController->PostEraseContactDataTask();
+        pController->PostEraseCallendarDataTask(ET_DELETED, {});
+        pController->PostEraseBookMarkDataTask();
+        pController->PostEraseVoiceMemosDataTask();
+    };
+    // WeChat attachments have no erase of deleted records: no report.
+    EraseAndCheck(strUdid, postAll, { "wechat-attachments" }, {},
+        { "sms-messages", "contacts", "calllog", "notes", "calendar", "safari-history", "bookmarks",
+            "voicememos", "photos", "videos", "whatsapp", "viber", "line", "kik", "wechat" },
+        mapSurvivors);
+}
+
+void TstEraseKinds::eraseSelectedEveryKind()
+{
+    const QString strUdid = "ERASE-SEL";
+    QVERIFY(Prepare(strUdid));
+    auto* pSms = Get(&IPrivacyDataManager::GetSmsManager);
+    auto* pCalls = Get(&IPrivacyDataManager::GetCallLogManager);
+    auto* pNotes = Get(&IPrivacyDataManager::GetNoteManager);
+    auto* pHistory = Get(&IPrivacyDataManager::GetSafariHistoryManager);
+    auto* pCookies = Get(&IPrivacyDataManager::GetSafariCookieManager);
+    auto* pCache = Get(&IPrivacyDataManager::GetSafariCacheManager);
+    auto* pPhotos = Get(&IPrivacyDataManager::GetPhotoManager);
+    auto* pWhatsApp = Get(&IPrivacyDataManager::GetWhatsAppManager);
+    auto* pViber = Get(&IPrivacyDataManager::GetViberManager);
+    auto* pLine = Get(&IPrivacyDataManager::GetLineManager);
+    auto* pKik = Get(&IPrivacyDataManager::GetKikManager);
+    auto* pCalendar = Get(&IPrivacyDataManager::GetCalendarManager);
+    if (!pSms || !pCalls || !pNotes || !pHistory || !pCookies || !pCache || !pPhotos || !pWhatsApp
+        || !pViber || !pLine || !pKik || !pCalendar)
+        QSKIP("the device library has no data managers yet");
+    for (ITask* pLoad : { pSms->LoadSmsData(), pCalls->LoadCallLogData(), pNotes->LoadNoteData(),
+             pHistory->LoadSafariHistoryData(), pCookies->LoadSafariCookieData(),
+             pCache->LoadSafariCacheData(), pPhotos->LoadPhotoData(), pWhatsApp->LoadWhatsAppData(),
+             pViber->LoadViberData(), pLine->LoadLineData(), pKik->LoadKikData(),
+             pCalendar->LoadCalendarData() })
+        run(pLoad);
+
+    // One record of each kind. A chat or note takes its attachments with it;
+    // the attachment erases take one of another record.
+    Deltas mapDeltas;
+    IdList vSms, vCalls, vNotes, vHistory, vCookies, vCache, vPhotos, vWhatsApp, vViber, vLine,
+        vKik, vCalendar;
+    QSet<const void*> obGone;
+    ISmsThread* pSmsChat = pSms->GetItem(0);
+    vSms.push_back(idOf(pSmsChat));
+    countChat(pSmsChat, "sms-messages", mapDeltas, [](ISmsMessage* p) { return p->IsDeleted(); });
+    for (int j = 0; j < pSmsChat->GetCount(); ++j) {
+        for (SMSAttachment* pAttachment : pSmsChat->GetItem(j)->vecAttachments)
+            obGone.insert(pAttachment);
+    }
+    CMemo* pNote = pNotes->GetItem(0);
+    vNotes.push_back(idOf(pNote));
+    countOne("notes", pNote->nDeleted, mapDeltas);
+    for (NoteAttachment* pAttachment : pNote->vecAttachments)
+        obGone.insert(pAttachment);
+    IWhatsAppSmsThread* pWhatsAppChat = pWhatsApp->GetItem(0);
+    vWhatsApp.push_back(idOf(pWhatsAppChat));
+    countChat(pWhatsAppChat, "whatsapp", mapDeltas, [](CWhatsAppSms* p) { return p->nDeleted; });
+    for (int j = 0; j < pWhatsAppChat->GetCount(); ++j)
+        obGone.insert(pWhatsAppChat->GetItem(j)->pAttachment);
+    IKikSmsThread* pKikChat = pKik->GetItem(0);
+    vKik.push_back(idOf(pKikChat));
+    countChat(pKikChat, "kik", mapDeltas, [](CKikSms* p) { return p->nDeleted; });
+    for (int j = 0; j < pKikChat->GetCount(); ++j)
+        obGone.insert(pKikChat->GetItem(j)->pAttachment);
+    obGone.remove(nullptr);
+    vCalls.push_back(idOf(pCalls->GetItem(0)));
+    countOne("calllog", pCalls->GetItem(0)->nDeleted, mapDeltas);
+    vHistory.push_back(idOf(pHistory->GetItem(0)));
+    countOne("safari-history", pHistory->GetItem(0)->nDeleted, mapDeltas);
+    vCookies.push_back(idOf(pCookies->GetItem(0)));
+    countOne("cookies", false, mapDeltas);
+    vCache.push_back(idOf(pCache->GetItem(0)));
+    countOne("cache", false, mapDeltas);
+    vCalendar.push_back(idOf(pCalendar->GetItem(0)));
+    countOne("calendar", pCalendar->GetItem(0)->nDeleted, mapDeltas);
+    CScanFileInfo* pPhoto = nullptr;
+    pPhotos->GetItem(&pPhoto, 0);
+    QVERIFY(pPhoto);
+    vPhotos.push_back(idOf(pPhoto));
+    countOne(pPhoto->nType == 1 ? "videos" : "photos", pPhoto->nDeleted, mapDeltas);
+    vViber.push_back(idOf(pViber->GetItem(0)));
+    countChat(pViber->GetItem(0), "viber", mapDeltas, [](CViberSms* p) { return p->nDeleted; });
+    vLine.push_back(idOf(pLine->GetItem(0)));
+    countChat(pLine->GetItem(0), "line", mapDeltas, [](CLineSms* p) { return p->nDeleted; });
+
+    // Attachments: those of the erased records go too, and one more each.
+    const IdList vSmsAttachment = pickAttachment(*pSms->GetAttachmentList(), obGone);
+    const IdList vNoteAttachment = pickAttachment(*pNotes->GetAttachmentList(), obGone);
+    const IdList vWhatsAppAttachment = pickAttachment(*pWhatsApp->GetAttachmentList(), obGone);
+    const IdList vKikAttachment = pickAttachment(*pKik->GetAttachmentList(), obGone);
+    QVERIFY(!vSmsAttachment.empty() && !vNoteAttachment.empty() && !vWhatsAppAttachment.empty()
+        && !vKikAttachment.empty());
+    const QList<QPair<QString, QSet<const void*>>> obLAttachmentKinds {
+        { "sms-attachments", toSet(*pSms->GetAttachmentList()) },
+        { "note-attachments", toSet(*pNotes->GetAttachmentList()) },
+        { "whatsapp-attachments", toSet(*pWhatsApp->GetAttachmentList()) },
+        { "kik-attachments", toSet(*pKik->GetAttachmentList()) }
+    };
+    for (const auto& stKind : obLAttachmentKinds)
+        mapDeltas[stKind.first].first += 1 + int((stKind.second & obGone).size());
+    // Those of the other chats and notes stay, but for the one picked.
+    auto otherChats = [&](auto* pChat, auto*) {
+        return pChat != static_cast<const void*>(pSmsChat)
+            && pChat != static_cast<const void*>(pWhatsAppChat)
+            && pChat != static_cast<const void*>(pKikChat);
+    };
+    auto survivors = [](QSet<const void*> obRefs, const IdList& vPicked) {
+        obRefs.remove(reinterpret_cast<const void*>(static_cast<quintptr>(vPicked.front())));
+        return obRefs.size();
+    };
+    const QMap<QString, int> mapSurvivors {
+        { "sms-attachments", survivors(attachmentRefs(pSms, otherChats), vSmsAttachment) },
+        { "note-attachments",
+            survivors(noteAttachmentRefs(pNotes, pNote, false), vNoteAttachment) },
+        { "whatsapp-attachments",
+            survivors(attachmentRefs(pWhatsApp, otherChats), vWhatsAppAttachment) },
+        { "kik-attachments", survivors(attachmentRefs(pKik, otherChats), vKikAttachment) }
+    };
+
+    // WeChat: the first chat of the first account (every message is
+    // selected after a load), and one picture of another account.
+    const QList<IWechatAccount*> obLAccounts = WeChatAccounts();
+    QVERIFY(obLAccounts.size() >= 2 && obLAccounts.at(0)->GetCount() > 0);
+    IWechatThread* pWeChat = obLAccounts.at(0)->GetItem(0);
+    countChat(pWeChat, "wechat", mapDeltas, [](IWechat* p) { return p->nDeleted; });
+    CController::AccountIdMap mapWeChat { { idOf(obLAccounts.at(0)), { idOf(pWeChat) } },
+        { idOf(obLAccounts.at(1)), {} } }; // no chats listed: no task
+    CController::AccountIdMap mapWeChatAttachment;
+    for (int i = 0; i < obLAccounts.at(1)->GetCount() && mapWeChatAttachment.isEmpty(); ++i) {
+        IWechatThread* pChat = obLAccounts.at(1)->GetItem(i);
+        for (int j = 0; j < pChat->GetCount(); ++j) {
+            if (pChat->GetItem(j)->nMsgType == 3 && !pChat->GetItem(j)->nDeleted) {
+                mapWeChatAttachment[idOf(obLAccounts.at(1))] = { idOf(pChat->GetItem(j)) };
+                countOne("wechat", false, mapDeltas); // the picture message goes with its file
+                break;
+            }
+        }
+    }
+    QVERIFY(!mapWeChatAttachment.isEmpty());
+
+    CController* pController = CController::GetInstance();
+    auto postAll = [&] {
+        pController->PostEraseSMSDataTask(ET_EXISTING, vSms);
+        pController->PostEraseSMSAttachmentTask(ET_EXISTING, vSmsAttachment);
+        pController->PostEraseCallLogDataTask(ET_EXISTING, vCalls);
+        pController->PostEraseNoteDataTask(ET_EXISTING, vNotes);
+        pController->PostEraseNoteAttachmentTask(ET_EXISTING, vNoteAttachment);
+        pController->PostEraseSafariHistoryDataTask(ET_EXISTING, vHistory);
+        pController->PostEraseSafariCookieDataTask(ET_EXISTING, vCookies);
+        pController->PostEraseSafariCacheDataTask(ET_EXISTING, vCache);
+        pController->PostErasePhotoAndVideoDataTask(ET_EXISTING, vPhotos);
+        pController->PostEraseWhatsAppDataTask(ET_EXISTING, vWhatsApp);
+        pController->PostEraseWhatsAppAttachmentDataTask(ET_EXISTING, vWhatsAppAttachment);
+        pController->PostEraseWeChatDataTask(ET_EXISTING, mapWeChat);
+        QCOMPARE(CCtrlEraseWeChatDataCallback::taskNumber(), 1);
+        pController->PostEraseWeChatAttachmentDataTask(ET_EXISTING, mapWeChatAttachment);
+        pController->PostEraseViberDataTask(ET_EXISTING, vViber);
+        pController->PostEraseLineDataTask(ET_EXISTING, vLine);
+        pController->PostEraseKikDataTask(ET_EXISTING, vKik);
+        pController->PostEraseKikAttachmentDataTask(ET_EXISTING, vKikAttachment);
+        pController->PostEraseContactDataTask();
+        pController->PostEraseCallendarDataTask(ET_EXISTING, vCalendar);
+        pController->PostEraseBookMarkDataTask();
+        pController->PostEraseVoiceMemosDataTask();
+    };
+    // Contacts, bookmarks and voice memos only erase their deleted records.
+    EraseAndCheck(
+        strUdid, postAll, {}, mapDeltas, { "contacts", "bookmarks", "voicememos" }, mapSurvivors);
+}
+
+QTEST_GUILESS_MAIN(TstEraseKinds)
+#include "tst_erase_kinds.moc"
