@@ -1,23 +1,26 @@
 #include "data/DataFactory.h"
 
+#include "AppManager.h"
 #include "PrivacyDataManager.h"
+#include "ScanManager.h"
 
 namespace kz {
 
+// Each object is owned by the device's interface until the process ends.
+
 IPrivacyDataManager* createPrivacyDataManager(const SessionPtr& session)
 {
-    // owned by the device's interface until the process ends
     return new PrivacyDataManager(session);
 }
 
-IAppManager* createAppManager(const SessionPtr&)
+IAppManager* createAppManager(const SessionPtr& session)
 {
-    return nullptr;
+    return new AppManager(session);
 }
 
-IScanManager* createScanManager(ScannerKind, const SessionPtr&)
+IScanManager* createScanManager(ScannerKind kind, const SessionPtr& session)
 {
-    return nullptr;
+    return new ScanManager(kind, session);
 }
 
 } // namespace kz

@@ -1,7 +1,11 @@
 # Sources of the data half, relative to kzdriver/.
 set(KZDRIVER_DATA_SOURCES
+    src/data/AppManager.cpp
+    src/data/AppManager.h
     src/data/BackupEdit.cpp
     src/data/BackupEdit.h
+    src/data/BodyTask.cpp
+    src/data/BodyTask.h
     src/data/ChatErase.cpp
     src/data/ChatErase.h
     src/data/ChatItems.h
@@ -29,6 +33,8 @@ set(KZDRIVER_DATA_SOURCES
     src/data/Random.h
     src/data/RecordManagers.cpp
     src/data/RecordManagers.h
+    src/data/ScanManager.cpp
+    src/data/ScanManager.h
     src/data/Schema.cpp
     src/data/Schema.h
     src/data/SmsManager.cpp

@@ -1,0 +1,197 @@
+#include "AppManager.h"
+
+#include "BodyTask.h"
+
+#include "core/SecureErase.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace kz {
+
+namespace {
+
+QString q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+long long bytesBelow(const std::string& path)
+{
+    const QFileInfo info(q(path));
+    if (info.isFile())
+        return info.size();
+    long long total = 0;
+    QDirIterator it(
+        q(path), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        total += it.fileInfo().size();
+    }
+    return total;
+}
+
+bool locked(const VirtualDevice& device)
+{
+    const DeviceState s = device.readState();
+    return s.passcodeSet && s.locked;
+}
+
+// A bundle id names one folder below apps/.
+bool validBundleId(const std::string& id)
+{
+    return !id.empty() && id != "." && id != ".." && id.find('/') == std::string::npos;
+}
+
+} // namespace
+
+AppManager::AppManager(SessionPtr session)
+    : m_session(std::move(session))
+{
+}
+
+std::string AppManager::chatKind(const std::string& bundleId)
+{
+    static const std::vector<std::pair<std::string, std::string>> kinds {
+        { "net.whatsapp.WhatsApp", "whatsapp" }, { "com.tencent.xin", "wechat" },
+        { "com.kik.chat", "kik" }, { "com.viber", "viber" }, { "jp.naver.line", "line" }
+    };
+    for (const auto& k : kinds) {
+        if (k.first == bundleId)
+            return k.second;
+    }
+    return {};
+}
+
+std::unique_ptr<CScanAppInfo> AppManager::describe(const std::string& bundleId) const
+{
+    const std::string device = m_session->device().folder();
+    const std::string dir = device + "/apps/" + bundleId;
+    if (!QFileInfo(q(dir)).isDir())
+        return nullptr;
+    QSettings ini(q(dir + "/app.ini"), QSettings::IniFormat);
+    ini.setIniCodec("UTF-8");
+    auto app = std::make_unique<CScanAppInfo>();
+    app->strAppId = ini.value("App/BundleId", q(bundleId)).toString().toStdString();
+    app->strName = ini.value("App/Name", q(bundleId)).toString().toStdString();
+    app->strVersion = ini.value("App/Version").toString().toStdString();
+    app->llAppSize = bytesBelow(dir + "/app") + QFileInfo(q(dir + "/app.ini")).size();
+    app->llDataSize = bytesBelow(dir + "/data");
+    const std::string kind = chatKind(bundleId);
+    if (!kind.empty()) {
+        // a chat app's data is also its database and attachments
+        app->llDataSize += bytesBelow(device + "/data/" + kind + ".db")
+            + bytesBelow(device + "/media/Attachments/" + kind);
+    }
+    return app;
+}
+
+CScanAppInfo* AppManager::keep(std::unique_ptr<CScanAppInfo> app)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_records.push_back(std::move(app));
+    return m_records.back().get();
+}
+
+bool AppManager::waitForUnlock(BodyTask& task, bool* cancelled)
+{
+    while (locked(task.device())) {
+        const int answer = task.report(CBT_DEVICE_LOCKED);
+        if (answer == CBR_CANCEL) {
+            *cancelled = true;
+            return false;
+        }
+        if (answer == CBR_LOCK_GIVE_UP)
+            return false;
+        // 256: check again at once; 0: not answered yet, ask again soon
+        if (answer != CBR_LOCK_RETRY && !task.pause(1000))
+            return false;
+        if (!task.attached())
+            return false;
+    }
+    return true;
+}
+
+ITask* AppManager::CreateScanTask(CCallBack* cb)
+{
+    return makeTask<BodyTask>(m_session, cb, "scan:apps", [this](BodyTask& task) {
+        int code = task.fault(0);
+        bool cancelled = false;
+        if (code == 0 && !waitForUnlock(task, &cancelled)) {
+            if (cancelled) {
+                task.report(CBT_FAILED, BodyTask::code(KZE_STOPPED));
+                return -1;
+            }
+            task.report(CBT_VIEW_RETURN);
+            task.report(CBT_FAILED, BodyTask::code(KZE_PASSCODE_LOCKED));
+            return -1;
+        }
+        const QDir apps(q(task.device().appsDir()));
+        const QStringList ids = apps.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        int reported = 0;
+        for (int i = 0; code == 0 && i < ids.size(); ++i) {
+            if ((code = task.fault(i + 1)) != 0)
+                break;
+            std::unique_ptr<CScanAppInfo> app = describe(ids[i].toStdString());
+            if (!app)
+                continue;
+            task.stepPause();
+            ++reported;
+            if (task.report(CBT_ITEM_FOUND, 0, 0, keep(std::move(app))) == CBR_CANCEL)
+                break;
+        }
+        if (code == KZE_DEVICE_ERROR)
+            task.report(CBT_VIEW_RETURN);
+        if (code != 0)
+            task.report(CBT_FAILED, BodyTask::code(code));
+        else
+            task.report(CBT_SUCCESS, (unsigned long long)reported);
+        return code;
+    });
+}
+
+ITask* AppManager::CreateUninstallTask(CCallBack* cb, CScanAppInfo* pApp)
+{
+    // the caller reuses its record: copy what it set
+    auto asked = std::make_unique<CScanAppInfo>();
+    if (pApp) {
+        asked->strAppId = pApp->strAppId;
+        asked->strName = pApp->strName;
+        asked->llAppSize = pApp->llAppSize;
+    }
+    CScanAppInfo* record = keep(std::move(asked));
+    return makeTask<BodyTask>(m_session, cb, "uninstall", [this, record](BodyTask& task) {
+        int code = task.fault(0);
+        const std::string id = record->strAppId;
+        const std::string device = task.device().folder();
+        std::unique_ptr<CScanAppInfo> found;
+        if (code == 0 && validBundleId(id))
+            found = describe(id);
+        if (code == 0 && !found)
+            code = KZE_INTERNAL;
+        if (code == 0) {
+            record->strName = found->strName;
+            record->strVersion = found->strVersion;
+            record->llAppSize = found->llAppSize;
+            record->llDataSize = found->llDataSize;
+            bool ok = shredTree(device + "/apps/" + id);
+            const std::string kind = chatKind(id);
+            if (!kind.empty()) {
+                ok = shredFile(device + "/data/" + kind + ".db") && ok;
+                ok = shredTree(device + "/media/Attachments/" + kind) && ok;
+            }
+            if (!ok)
+                code = KZE_INTERNAL;
+        }
+        // no progress on this road: one closing notification with the app
+        if (code != 0)
+            task.report(CBT_FAILED, BodyTask::code(code), 0, record);
+        else
+            task.report(CBT_SUCCESS, 0, 0, record);
+        return code;
+    });
+}
+
+} // namespace kz

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/OperationTask.h"
+
+#include <functional>
+
+namespace kz {
+
+// A task whose work is a function of the task: scans, clears and uninstalls
+// report through it.
+class BodyTask : public OperationTask {
+public:
+    using Body = std::function<int(BodyTask&)>;
+
+    BodyTask(SessionPtr session, CCallBack* cb, std::string operation, Body body);
+
+    int report(CallBackType type, unsigned long long p1 = 0, unsigned long long p2 = 0,
+        void* data = nullptr)
+    {
+        return notify(type, p1, p2, data);
+    }
+    int fault(int point) { return checkpointCode(point); }
+    static unsigned long long code(int value) { return codeParam(value); }
+    using OperationTask::attached;
+    using OperationTask::device;
+    using OperationTask::pause;
+    using OperationTask::stepPause;
+
+protected:
+    int execute() override;
+
+private:
+    Body m_body;
+};
+
+} // namespace kz

@@ -1,0 +1,418 @@
+#include "ScanManager.h"
+
+#include "BodyTask.h"
+#include "SqliteDb.h"
+
+#include "core/SecureErase.h"
+
+#include <Platform.h>
+
+#include <QDateTime>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+
+#include <algorithm>
+
+namespace kz {
+
+namespace {
+
+const long long kUnix2001 = 978307200;
+
+QString q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+long long since2001(const QFileInfo& info)
+{
+    return std::max(0ll, (long long)info.lastModified().toSecsSinceEpoch() - kUnix2001);
+}
+
+bool isPicture(const QString& name)
+{
+    const QString ext = QFileInfo(name).suffix().toLower();
+    return ext == "jpg" || ext == "jpeg" || ext == "png" || ext == "heic";
+}
+
+// The files below the listed folders of a device (relative paths).
+std::vector<std::string> filesBelow(const std::string& device, const std::vector<std::string>& dirs)
+{
+    std::vector<std::string> out;
+    for (const std::string& dir : dirs) {
+        QDirIterator it(q(device + "/" + dir), QDir::Files | QDir::Hidden | QDir::System,
+            QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            out.push_back(it.filePath().mid(int(device.size()) + 1).toStdString());
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The per-app folders of a kind (apps/<bundle>/data/<sub>).
+std::vector<std::string> appFolders(const std::string& device, const std::vector<std::string>& subs)
+{
+    std::vector<std::string> out;
+    const QDir apps(q(device + "/apps"));
+    for (const QString& app : apps.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        for (const std::string& sub : subs)
+            out.push_back("apps/" + app.toStdString() + "/data/" + sub);
+    }
+    return out;
+}
+
+} // namespace
+
+ScanManager::ScanManager(ScannerKind kind, SessionPtr session)
+    : m_kind(kind)
+    , m_session(std::move(session))
+{
+}
+
+const char* ScanManager::kindName(ScannerKind kind)
+{
+    switch (kind) {
+    case ScannerKind::Cache:
+        return "temp";
+    case ScannerKind::LargeFile:
+        return "large";
+    case ScannerKind::UserStorage:
+        return "user-storage";
+    case ScannerKind::PhotoCaches:
+        return "photo-caches";
+    case ScannerKind::DownloadedTemp:
+        return "downloads";
+    case ScannerKind::CrashLogs:
+        return "crash-logs";
+    case ScannerKind::ITunesCaches:
+        return "itunes-caches";
+    case ScannerKind::PhotoExport:
+        return "photo-export";
+    case ScannerKind::PhotoCompress:
+        return "photo-compress";
+    }
+    return "";
+}
+
+std::vector<ScanManager::Found> ScanManager::find()
+{
+    const std::string device = m_session->device().folder();
+    std::vector<Found> found;
+    auto record = [&](const std::string& rel) {
+        auto r = std::make_unique<CScanFileInfo>();
+        const QFileInfo info(q(device + "/" + rel));
+        r->strName = info.fileName().toStdString();
+        r->strPath = "/" + rel;
+        r->tmDate = since2001(info);
+        r->llSize = info.size();
+        r->bChecked = true;
+        r->nIndex = int(found.size());
+        found.push_back({ r.get(), rel, std::string() });
+        return r;
+    };
+    std::vector<std::unique_ptr<CScanFileInfo>> made;
+    if (m_kind == ScannerKind::PhotoExport || m_kind == ScannerKind::PhotoCompress) {
+        SqliteDb db;
+        if (!db.open(device + "/data/photos.db", true))
+            return {};
+        auto st = db.prepare("SELECT path, kind, date, thumb_path FROM asset WHERE deleted=0 ORDER "
+                             "BY date DESC, id DESC");
+        while (st.step()) {
+            const std::string rel = st.text(0);
+            const QFileInfo info(q(device + "/" + rel));
+            if (!info.isFile())
+                continue;
+            if (m_kind == ScannerKind::PhotoCompress
+                && (st.integer(1) != 0 || !isPicture(info.fileName())
+                    || info.size() < kCompressBytes))
+                continue;
+            made.push_back(record(rel));
+            CScanFileInfo* r = made.back().get();
+            r->tmDate = st.integer(2);
+            r->nType = int(st.integer(1));
+            const std::string thumb = st.isNull(3) ? std::string() : st.text(3);
+            if (!thumb.empty() && QFileInfo::exists(q(device + "/" + thumb)))
+                r->strThumbPath = device + "/" + thumb;
+            found.back().thumbRel = thumb == rel ? std::string() : thumb;
+        }
+    } else {
+        std::vector<std::string> dirs;
+        switch (m_kind) {
+        case ScannerKind::Cache:
+            dirs = appFolders(device, { "tmp", "Library/Caches" });
+            break;
+        case ScannerKind::LargeFile:
+            dirs = appFolders(device, { "Documents" });
+            break;
+        case ScannerKind::UserStorage:
+            dirs = { "files/UserStorage" };
+            break;
+        case ScannerKind::PhotoCaches:
+            dirs = { "media/PhotoData/Caches" };
+            break;
+        case ScannerKind::DownloadedTemp:
+            dirs = { "files/Downloads" };
+            break;
+        case ScannerKind::CrashLogs:
+            dirs = { "files/CrashReporter" };
+            break;
+        case ScannerKind::ITunesCaches:
+            dirs = { "files/iTunes_Control/Cache" };
+            break;
+        default:
+            break;
+        }
+        for (const std::string& rel : filesBelow(device, dirs)) {
+            const QFileInfo info(q(device + "/" + rel));
+            if (m_kind == ScannerKind::LargeFile && info.size() < kLargeFileBytes)
+                continue;
+            made.push_back(record(rel));
+            if (m_kind == ScannerKind::LargeFile && isPicture(info.fileName()))
+                made.back()->strThumbPath = info.filePath().toStdString();
+        }
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto& r : made)
+        m_records.push_back(std::move(r));
+    return found;
+}
+
+ITask* ScanManager::CreateScanTask(CCallBack* cb)
+{
+    const std::string op = std::string("scan:") + kindName(m_kind);
+    return makeTask<BodyTask>(m_session, cb, op, [this](BodyTask& task) {
+        int code = task.fault(0);
+        std::vector<Found> found;
+        if (code == 0)
+            found = find();
+        size_t reported = 0;
+        for (; code == 0 && reported < found.size(); ++reported) {
+            if ((code = task.fault(int(reported) + 1)) != 0)
+                break;
+            task.stepPause();
+            if (task.report(CBT_ITEM_FOUND, 0, 0, found[reported].record) == CBR_CANCEL)
+                break;
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_found = found;
+        }
+        // the closing notification comes also after a stop
+        if (code != 0)
+            task.report(CBT_FAILED, BodyTask::code(code));
+        else
+            task.report(CBT_SUCCESS, reported);
+        return code;
+    });
+}
+
+int ScanManager::SetBackupPath(std::string strFolder)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_backupPath = std::move(strFolder);
+    return 0;
+}
+
+int ScanManager::AddFile(CScanFileInfo* pFile)
+{
+    if (!pFile)
+        return -1;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // only files of the last scan are worked on: by index, else by path
+    const Found* match = nullptr;
+    if (pFile->nIndex >= 0 && size_t(pFile->nIndex) < m_found.size())
+        match = &m_found[size_t(pFile->nIndex)];
+    for (size_t i = 0; !match && i < m_found.size(); ++i) {
+        if (m_found[i].record->strPath == pFile->strPath)
+            match = &m_found[i];
+    }
+    if (!match)
+        return -1;
+    for (const Found& f : m_added) {
+        if (f.record == match->record)
+            return 0;
+    }
+    m_added.push_back(*match);
+    return 0;
+}
+
+std::vector<ScanManager::Found> ScanManager::takeAdded()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<Found> added;
+    added.swap(m_added);
+    return added;
+}
+
+std::string ScanManager::exportCopy(const Found& f, const std::string& folder) const
+{
+    const QString source = q(m_session->device().folder() + "/" + f.rel);
+    const QFileInfo name(q(f.record->strName));
+    QString target = q(folder) + "/" + name.fileName();
+    for (int n = 1; QFileInfo::exists(target); ++n) {
+        const QString suffix = name.suffix().isEmpty() ? QString() : "." + name.suffix();
+        target = q(folder) + "/" + name.completeBaseName() + QString(" (%1)").arg(n) + suffix;
+    }
+    return QFile::copy(source, target) ? target.toStdString() : std::string();
+}
+
+bool ScanManager::removeFromDevice(const Found& f) const
+{
+    const std::string device = m_session->device().folder();
+    bool ok = shredFile(device + "/" + f.rel);
+    if (m_kind == ScannerKind::PhotoExport) {
+        if (!f.thumbRel.empty())
+            ok = shredFile(device + "/" + f.thumbRel) && ok;
+        SqliteDb db;
+        ok = db.open(device + "/data/photos.db", false) && ok;
+        auto st = db.prepare("DELETE FROM asset WHERE path=?");
+        ok = st.bind(1, f.rel).exec() && ok;
+    }
+    return ok;
+}
+
+bool ScanManager::compress(const Found& f) const
+{
+    const std::string device = m_session->device().folder();
+    const QString path = q(device + "/" + f.rel);
+    const QImage image(path);
+    if (image.isNull())
+        return false;
+    const QString tmp = path + ".compress";
+    QImageWriter writer(tmp, "jpeg");
+    writer.setQuality(60);
+    if (!writer.write(image)) {
+        QFile::remove(tmp);
+        return false;
+    }
+    if (QFileInfo(tmp).size() >= QFileInfo(path).size()) {
+        QFile::remove(tmp); // already small
+        return true;
+    }
+    shredFile(path.toStdString());
+    if (!QFile::rename(tmp, path))
+        return false;
+    SqliteDb db;
+    if (!db.open(device + "/data/photos.db", false))
+        return false;
+    auto st = db.prepare("UPDATE asset SET size=? WHERE path=?");
+    return st.bindAll((long long)QFileInfo(path).size(), f.rel).exec();
+}
+
+ITask* ScanManager::CreateCleanTask(CCallBack* cb)
+{
+    std::vector<Found> files;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        files = m_found;
+    }
+    const std::string op = std::string("clean:") + kindName(m_kind);
+    return makeTask<BodyTask>(m_session, cb, op, [this, files](BodyTask& task) {
+        int code = task.fault(0);
+        for (size_t i = 0; code == 0 && i < files.size(); ++i) {
+            if ((code = task.fault(int(i) + 1)) != 0)
+                break;
+            if (!removeFromDevice(files[i]))
+                continue; // already gone
+            task.stepPause();
+            if (task.report(CBT_PROGRESS, 0, 0, files[i].record) == CBR_CANCEL)
+                return -1; // nothing after a stop
+        }
+        if (code != 0)
+            task.report(CBT_FAILED, BodyTask::code(code));
+        else
+            task.report(CBT_SUCCESS, files.size());
+        return code;
+    });
+}
+
+ITask* ScanManager::CreateExportTask(CCallBack* cb)
+{
+    const std::vector<Found> files = takeAdded();
+    std::string folder;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        folder = m_backupPath;
+    }
+    const std::string op = std::string("export:") + kindName(m_kind);
+    return makeTask<BodyTask>(m_session, cb, op, [this, files, folder](BodyTask& task) {
+        int code = task.fault(0);
+        if (code == 0 && !files.empty() && (folder.empty() || !platform::makePath(folder)))
+            code = KZE_PC_STORAGE_FULL;
+        for (size_t i = 0; code == 0 && i < files.size(); ++i) {
+            if ((code = task.fault(int(i) + 1)) != 0)
+                break;
+            if (exportCopy(files[i], folder).empty()) {
+                code = KZE_PC_STORAGE_FULL;
+                break;
+            }
+            task.stepPause();
+            if (task.report(CBT_ITEM_EXPORTED, 0, 0, files[i].record) == CBR_CANCEL)
+                return -1;
+        }
+        if (code != 0)
+            task.report(CBT_FAILED, BodyTask::code(code));
+        else
+            task.report(CBT_SUCCESS, files.size());
+        return code;
+    });
+}
+
+ITask* ScanManager::CreateApplyTask(CCallBack* cb)
+{
+    const std::vector<Found> files = takeAdded();
+    std::string folder;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        folder = m_backupPath;
+    }
+    const bool compressing = m_kind == ScannerKind::PhotoCompress;
+    const std::string op = std::string("apply:") + kindName(m_kind);
+    return makeTask<BodyTask>(
+        m_session, cb, op, [this, files, folder, compressing](BodyTask& task) {
+            int code = task.fault(0);
+            if (code == 0 && !files.empty() && (folder.empty() || !platform::makePath(folder)))
+                code = KZE_PC_STORAGE_FULL;
+            // compress: the originals are copied first (71 each), then compressed (18 each);
+            // otherwise each file is exported and deleted (18 each)
+            for (size_t i = 0; code == 0 && i < files.size(); ++i) {
+                if ((code = task.fault(int(i) + 1)) != 0)
+                    break;
+                if (exportCopy(files[i], folder).empty()) {
+                    code = KZE_PC_STORAGE_FULL;
+                    break;
+                }
+                task.stepPause();
+                if (compressing) {
+                    if (task.report(CBT_ITEM_EXPORTED, 0, 0, files[i].record) == CBR_CANCEL)
+                        return -1;
+                } else {
+                    if (!removeFromDevice(files[i]))
+                        code = KZE_INTERNAL;
+                    else if (task.report(CBT_PROGRESS, 0, 0, files[i].record) == CBR_CANCEL)
+                        return -1;
+                }
+            }
+            for (size_t i = 0; compressing && code == 0 && i < files.size(); ++i) {
+                if (!compress(files[i])) {
+                    code = KZE_INTERNAL;
+                    break;
+                }
+                task.stepPause();
+                if (task.report(CBT_PROGRESS, 0, 0, files[i].record) == CBR_CANCEL)
+                    return -1;
+            }
+            if (code != 0)
+                task.report(CBT_FAILED, BodyTask::code(code));
+            else
+                task.report(CBT_SUCCESS, files.size());
+            return code;
+        });
+}
+
+} // namespace kz

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "data/DataFactory.h"
+
+#include <kzdriver/IOperationManagers.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace kz {
+
+class BodyTask;
+
+// One of the nine one-click scanners of a device. It works on the device
+// itself: scans find the kind's files, cleans remove them, exports copy
+// them to the computer, apply compresses photos or exports and deletes.
+// Every record it reports stays valid until the process ends.
+class ScanManager : public IScanManager {
+public:
+    ScanManager(ScannerKind kind, SessionPtr session);
+
+    ITask* CreateScanTask(CCallBack* cb) override;
+    int SetBackupPath(std::string strFolder) override;
+    int AddFile(CScanFileInfo* pFile) override;
+    ITask* CreateCleanTask(CCallBack* cb) override;
+    ITask* CreateApplyTask(CCallBack* cb) override;
+    ITask* CreateExportTask(CCallBack* cb) override;
+
+    // Fault-control name of a scanner kind ("temp", "large", ...).
+    static const char* kindName(ScannerKind kind);
+    // Files of at least this size are large files.
+    static constexpr long long kLargeFileBytes = 5ll << 20;
+    // Photos of at least this size can be compressed.
+    static constexpr long long kCompressBytes = 300ll << 10;
+
+private:
+    // A found file: its record and its path relative to the device folder.
+    struct Found {
+        CScanFileInfo* record;
+        std::string rel;
+        std::string thumbRel; // camera roll: the preview beside the photo
+    };
+
+    std::vector<Found> find();
+    std::vector<Found> takeAdded();
+    std::string exportCopy(const Found& f, const std::string& folder) const;
+    bool removeFromDevice(const Found& f) const;
+    bool compress(const Found& f) const;
+
+    ScannerKind m_kind;
+    SessionPtr m_session;
+    mutable std::mutex m_mutex;
+    std::vector<Found> m_found; // the last scan
+    std::vector<Found> m_added;
+    std::string m_backupPath;
+    std::vector<std::unique_ptr<CScanFileInfo>> m_records; // every record ever reported
+};
+
+} // namespace kz
