@@ -352,6 +352,10 @@ void TstEraseKinds::eraseDeletedEveryKind()
             mapWeChat[idOf(pAccount)].push_back(idOf(pAccount->GetItem(i)));
     }
     QVERIFY(mapWeChat.size() >= 2);
+    const int nWeChatTasks = mapWeChat.size();
+    // An account the library does not know makes a task without operation;
+    // it must not hold the WeChat report back.
+    mapWeChat[0] = { 1 };
 
     CController* pController = CController::GetInstance();
     auto postAll = [&] {
@@ -367,7 +371,7 @@ void TstEraseKinds::eraseDeletedEveryKind()
         pController->PostEraseWhatsAppDataTask(ET_DELETED, {});
         pController->PostEraseWhatsAppAttachmentDataTask(ET_DELETED, {});
         pController->PostEraseWeChatDataTask(ET_DELETED, mapWeChat);
-        QCOMPARE(CCtrlEraseWeChatDataCallback::taskNumber(), mapWeChat.size());
+        QCOMPARE(CCtrlEraseWeChatDataCallback::taskNumber(), nWeChatTasks);
         pController->PostEraseWeChatAttachmentDataTask(ET_DELETED, mapWeChat);
         QCOMPARE(CCtrlEraseWeChatAttachmentDataCallback::taskNumber(), 0);
         pController->PostEraseViberDataTask(ET_DELETED, {}); // every chat
