@@ -5,7 +5,7 @@
 #include "CCtrlCallback.h"
 
 // Backup and restore: progress until one closing notification, which frees
-// the object. A pending cancel of the operation answers -1 once.
+// the object. A pending cancel answers -1 once, to a progress notification.
 class CCtrlOperationCallback : public CCtrlCallback, public CCallBack {
 public:
     using ReportFn = void (*)(int, int);

@@ -9,6 +9,7 @@
 #include "CCtrlEraseAllCallback.h"
 #include "CCtrlFillDataCallback.h"
 #include "CCtrlLoadSMSDataCallback.h"
+#include "CCtrlRestoreDevDataCallback.h"
 #include "CProcessTask.h"
 #include "CTaskCallback.h"
 #include "CtrlEraseCallbacks.h"
@@ -40,6 +41,7 @@ private slots:
     void fillPercent();
     void fillCancelAnswersOnceAndFrees();
     void backupCancelBitIsConsumedOnce();
+    void stopRightAfterCancelIsReported();
     void cancelBitBeforePostDoesNotStopNextOperation();
     void cancelAllKeepsEarlierCallbacksCancelled();
     void cancelAllKeepsEarlierLoadersCancelled();
@@ -108,6 +110,18 @@ void TstControllerCallbacks::backupCancelBitIsConsumedOnce()
     QCOMPARE(obSpy.count(), 1);
     QCOMPARE(obSpy.at(0).at(0).toInt(), int(CBT_BACKUP_FAILED));
     QCOMPARE(obSpy.at(0).at(1).toInt(), 1003);
+}
+
+void TstControllerCallbacks::stopRightAfterCancelIsReported()
+{
+    // Stopping the helper makes the stop the very next notification.
+    QSignalSpy obSpy(CTaskCallback::GetInstance(), &CTaskCallback::signalRestoreDevData);
+    auto* pCallback = new CCtrlRestoreDevDataCallback(&CTaskCallback::OnRestoreDevDataTask);
+    m_pController->CancelTask(TT_RESTORE);
+    QCOMPARE(feed(pCallback, CBT_RESTORE_FAILED, 1003), int(CBR_CONTINUE)); // frees itself
+    QCOMPARE(obSpy.count(), 1);
+    QCOMPARE(obSpy.at(0).at(1).toInt(), 1003);
+    QVERIFY(!m_pController->TakeCancelRequest(TT_RESTORE));
 }
 
 void TstControllerCallbacks::cancelBitBeforePostDoesNotStopNextOperation()

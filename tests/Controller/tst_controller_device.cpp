@@ -1,0 +1,361 @@
+// The road through the virtual device library: arrival, connect states,
+// device details, removal, two devices, posts without a device, cancel of a
+// running backup and restore, and the store reset in posting order.
+
+#include <QDir>
+#include <QFile>
+#include <QSemaphore>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <Platform.h>
+
+#include "CController.h"
+#include "CCtrlDevManager.h"
+#include "CGlobalData.h"
+#include "CProcessTask.h"
+#include "CTask.h"
+#include "CTaskCallback.h"
+#include "DeviceIdentity.h"
+
+namespace {
+
+// A virtual device folder below the test's devices root, in the library's
+// documented layout (device.ini, section [Device]).
+class DeviceFixture {
+public:
+    DeviceFixture(const QString& strRoot, const QString& strUdid)
+        : m_strDir(strRoot + "/" + strUdid)
+    {
+        QDir().mkpath(m_strDir + "/files");
+        set({ { "UDID", strUdid }, { "Name", "Phone " + strUdid }, { "ProductType", "iPhone10,6" },
+            { "ProductVersion", "16.0" }, { "ActivationState", "Activated" },
+            { "PasscodeSet", false }, { "Locked", false }, { "Trusted", true }, { "Valid", true },
+            { "ScrubCore", true }, { "SetUp", true }, { "Capacity", QString::number(64ULL << 30) },
+            { "HandshakeMs", 0 }, { "Plugged", false } });
+    }
+
+    void set(const QVariantMap& obValues)
+    {
+        // QSettings takes device.ini.lock itself while it writes.
+        QSettings obIni(m_strDir + "/device.ini", QSettings::IniFormat);
+        obIni.beginGroup("Device");
+        for (auto it = obValues.begin(); it != obValues.end(); ++it)
+            obIni.setValue(it.key(), it.value());
+        obIni.endGroup();
+        obIni.sync();
+    }
+    void plug(bool bPlugged) { set({ { "Plugged", bPlugged } }); }
+    // Bytes for the backup to copy.
+    void addFile(const QString& strName, int nBytes)
+    {
+        QFile obFile(m_strDir + "/files/" + strName);
+        QVERIFY(obFile.open(QIODevice::WriteOnly));
+        obFile.write(QByteArray(nBytes, 'x'));
+    }
+
+private:
+    QString m_strDir;
+};
+
+// Blocks the worker until released.
+class GateExecutor : public CProcessTask {
+public:
+    GateExecutor(QSemaphore* pStarted, QSemaphore* pRelease)
+        : m_pStarted(pStarted)
+        , m_pRelease(pRelease)
+    {
+    }
+    void ProcessTask() override
+    {
+        m_pStarted->release();
+        m_pRelease->acquire();
+    }
+
+private:
+    QSemaphore* m_pStarted;
+    QSemaphore* m_pRelease;
+};
+
+class GateTask : public CTask {
+public:
+    GateTask(QSemaphore* pStarted, QSemaphore* pRelease)
+    {
+        m_pProcessTask = new GateExecutor(pStarted, pRelease);
+    }
+};
+
+} // namespace
+
+class TstControllerDevice : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void withoutDeviceNothingIsPosted();
+    void storeResetRunsAfterQueuedTasks();
+    void arrivalConnectAndDetails();
+    void connectStates_data();
+    void connectStates();
+    void twoDevicesUseTheFirst();
+    void cancelRunningBackupStopsHelper();
+    void cancelRunningRestoreStopsHelper();
+
+private:
+    int deviceCount() const { return m_pController->GetDevManager()->GetDeviceCount(); }
+    bool waitForState(int nState, int nTimeoutMs = 15000);
+    void unplugAll();
+
+    QTemporaryDir m_obHome;
+    QString m_strRoot;
+    CController* m_pController = nullptr;
+    std::unique_ptr<QSignalSpy> m_pArrivals;
+    std::unique_ptr<QSignalSpy> m_pRemovals;
+    std::unique_ptr<QSignalSpy> m_pConnects;
+    std::vector<std::unique_ptr<DeviceFixture>> m_vDevices;
+};
+
+void TstControllerDevice::initTestCase()
+{
+    QVERIFY(m_obHome.isValid());
+    qputenv("HOME", m_obHome.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (m_obHome.path() + "/.local/share").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (m_obHome.path() + "/.config").toUtf8());
+    m_strRoot = m_obHome.path() + "/devices";
+    QDir().mkpath(m_strRoot);
+    qputenv("KZDRIVER_DEVICES_ROOT", m_strRoot.toUtf8());
+
+    QFile obModels(QCoreApplication::applicationDirPath() + "/deviceType_config.xml");
+    QVERIFY(obModels.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    obModels.write("<root><devices><devieType><name>iPhone X</name>"
+                   "<type>iPhone10,3,iPhone10,6</type></devieType></devices></root>");
+    obModels.close();
+
+    // Start-up order of the main window: hub, controller, functions, listening.
+    CTaskCallback* pHub = CTaskCallback::GetInstance();
+    m_pArrivals.reset(new QSignalSpy(pHub, &CTaskCallback::singalDevConnToPC));
+    m_pRemovals.reset(new QSignalSpy(pHub, &CTaskCallback::singalDevDisconnFromPC));
+    m_pConnects.reset(new QSignalSpy(pHub, &CTaskCallback::signalConnToDev));
+    m_pController = CController::GetInstance();
+    m_pController->SetViewConnectCallback(&CTaskCallback::OnConnect, this);
+    m_pController->SetViewDisconnectCallback(&CTaskCallback::OnDisconnect, this);
+    m_pController->StartControllerListen();
+}
+
+void TstControllerDevice::cleanup()
+{
+    unplugAll();
+    m_pArrivals->clear();
+    m_pRemovals->clear();
+    m_pConnects->clear();
+}
+
+void TstControllerDevice::unplugAll()
+{
+    for (auto& pDevice : m_vDevices)
+        pDevice->plug(false);
+    QTRY_COMPARE_WITH_TIMEOUT(deviceCount(), 0, 15000);
+    QTest::qWait(300); // queued removal reports
+    m_vDevices.clear();
+}
+
+bool TstControllerDevice::waitForState(int nState, int nTimeoutMs)
+{
+    QElapsedTimer obTimer;
+    obTimer.start();
+    while (obTimer.elapsed() < nTimeoutMs) {
+        for (const QList<QVariant>& obArgs : *m_pConnects) {
+            if (obArgs.at(0).toInt() == nState)
+                return true;
+        }
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+void TstControllerDevice::withoutDeviceNothingIsPosted()
+{
+    QCOMPARE(deviceCount(), 0);
+    QVERIFY(!m_pController->PostConnectDevTask());
+    m_pController->PostBackupDevDataTask();
+    m_pController->PostRestoreDevDataTask(RT_AFTER_SELECTIVE_ERASE);
+    m_pController->PostFillDataTask();
+    m_pController->PostEraseAllTask(ETF_STAGE1);
+    QCOMPARE(m_pController->GetActiveTaskKinds(), 0);
+    QVERIFY(!m_pController->DecryptDevBackup("secret"));
+    QVERIFY(!m_pController->TestDevLockState());
+    QVERIFY(!m_pController->TestDevFindMyiPhoneState());
+    QVERIFY(!m_pController->TestDevBackupEncryptionState());
+
+    DEVICE_DETAIL_INFO& stInfo = CGlobalData::GetInstance()->m_stDeviceDetailInfo;
+    stInfo.strDeviceName = "old";
+    stInfo.strModelName = "iPhone X";
+    stInfo.ullFreeSpace = 10;
+    stInfo.ullTotalSpace = 100;
+    m_pController->GetIOSDeviceDetailInfo();
+    QCOMPARE(stInfo.strDeviceName, QString());
+    QCOMPARE(stInfo.ullFreeSpace, quint64(0)); // used space stays 0, never wraps
+    QCOMPARE(stInfo.ullTotalSpace, quint64(0));
+    QCOMPARE(stInfo.strModelName, QString("iPhone X"));
+    QTest::qWait(200);
+    QCOMPARE(m_pConnects->count(), 0);
+}
+
+void TstControllerDevice::storeResetRunsAfterQueuedTasks()
+{
+    CGlobalData* pStore = CGlobalData::GetInstance();
+    pStore->m_obLSmsSession.append(SMS_SESSION());
+    pStore->m_obLBookmark.append(BOOKMARK());
+    QSemaphore obStarted, obRelease;
+    m_pController->AddTask(new GateTask(&obStarted, &obRelease));
+    QVERIFY(obStarted.tryAcquire(1, 5000));
+    m_pController->PostResetStoreTask();
+    QVERIFY(m_pController->GetActiveTaskKinds() & TK_STORE_RESET);
+    QTest::qWait(100);
+    QCOMPARE(pStore->m_obLSmsSession.size(), 1); // still queued behind the running task
+    obRelease.release();
+    QTRY_COMPARE(m_pController->GetActiveTaskKinds(), 0);
+    QVERIFY(pStore->m_obLSmsSession.isEmpty());
+    QVERIFY(pStore->m_obLBookmark.isEmpty());
+}
+
+void TstControllerDevice::arrivalConnectAndDetails()
+{
+    m_vDevices.emplace_back(new DeviceFixture(m_strRoot, "UDID-A"));
+    m_vDevices.back()->plug(true);
+    QTRY_COMPARE_WITH_TIMEOUT(m_pArrivals->count(), 1, 15000);
+    QCOMPARE(deviceCount(), 1);
+
+    CGlobalData::GetInstance()->m_stDeviceDetailInfo.strModelName.clear();
+    QVERIFY(m_pController->PostConnectDevTask());
+    QVERIFY(waitForState(DCS_CONNECT_SUCCESS));
+    const DEVICE_IDENTITY stFirst = m_pController->GetDevManager()->GetDeviceFromList(0);
+    QCOMPARE(m_pConnects->last().at(1).value<void*>(), static_cast<void*>(stFirst.pDevice));
+
+    m_pController->GetIOSDeviceDetailInfo();
+    const DEVICE_DETAIL_INFO& stInfo = CGlobalData::GetInstance()->m_stDeviceDetailInfo;
+    QCOMPARE(stInfo.strModelName, QString("iPhone X"));
+    QCOMPARE(stInfo.strDeviceName, QString("Phone UDID-A"));
+    QCOMPARE(stInfo.strDeviceId, QString("UDID-A"));
+    QCOMPARE(stInfo.strProductType, QString("iPhone10,6"));
+    QCOMPARE(stInfo.strActivationState, QString("Activated"));
+    QCOMPARE(stInfo.ullTotalSpace, quint64(64ULL << 30));
+    QVERIFY(stInfo.ullFreeSpace > 0 && stInfo.ullFreeSpace <= stInfo.ullTotalSpace);
+
+    m_vDevices.back()->plug(false);
+    QTRY_COMPARE_WITH_TIMEOUT(m_pRemovals->count(), 1, 15000);
+    QCOMPARE(m_pRemovals->at(0).at(0).toULongLong(),
+        qulonglong(reinterpret_cast<quintptr>(stFirst.pDevice)));
+    QCOMPARE(deviceCount(), 0);
+}
+
+void TstControllerDevice::connectStates_data()
+{
+    QTest::addColumn<QVariantMap>("state");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("devicesAfter");
+    QTest::newRow("trusted") << QVariantMap { { "Trusted", true } } << int(DCS_CONNECT_SUCCESS)
+                             << 1;
+    QTest::newRow("untrusted") << QVariantMap { { "Trusted", false } } << int(DCS_TRUST_NEEDED)
+                               << 1;
+    QTest::newRow("invalid") << QVariantMap { { "Valid", false } } << int(DCS_INVALID_DEVICE) << 0;
+}
+
+void TstControllerDevice::connectStates()
+{
+    QFETCH(QVariantMap, state);
+    QFETCH(int, expected);
+    QFETCH(int, devicesAfter);
+    m_vDevices.emplace_back(new DeviceFixture(m_strRoot, "UDID-S"));
+    m_vDevices.back()->set(state);
+    m_vDevices.back()->plug(true);
+    QTRY_COMPARE_WITH_TIMEOUT(deviceCount(), 1, 15000);
+    QVERIFY(m_pController->PostConnectDevTask());
+    QVERIFY(waitForState(expected));
+    QCOMPARE(m_pConnects->count(), 1);
+    QCOMPARE(deviceCount(), devicesAfter);
+    if (expected == DCS_INVALID_DEVICE)
+        QCOMPARE(m_pConnects->at(0).at(1).value<void*>(), static_cast<void*>(nullptr));
+}
+
+void TstControllerDevice::twoDevicesUseTheFirst()
+{
+    m_vDevices.emplace_back(new DeviceFixture(m_strRoot, "UDID-1"));
+    m_vDevices.back()->plug(true);
+    QTRY_COMPARE_WITH_TIMEOUT(deviceCount(), 1, 15000);
+    m_vDevices.emplace_back(new DeviceFixture(m_strRoot, "UDID-2"));
+    m_vDevices.back()->set({ { "Name", "Second" } });
+    m_vDevices.back()->plug(true);
+    QTRY_COMPARE_WITH_TIMEOUT(deviceCount(), 2, 15000);
+    QCOMPARE(m_pArrivals->count(), 2);
+
+    m_pController->GetIOSDeviceDetailInfo();
+    QCOMPARE(CGlobalData::GetInstance()->m_stDeviceDetailInfo.strDeviceId, QString("UDID-1"));
+
+    const DEVICE_IDENTITY stFirst = m_pController->GetDevManager()->GetDeviceFromList(0);
+    m_vDevices.front()->plug(false);
+    QTRY_COMPARE_WITH_TIMEOUT(deviceCount(), 1, 15000);
+    QCOMPARE(m_pRemovals->at(0).at(0).toULongLong(),
+        qulonglong(reinterpret_cast<quintptr>(stFirst.pDevice)));
+    m_pController->GetIOSDeviceDetailInfo();
+    QCOMPARE(CGlobalData::GetInstance()->m_stDeviceDetailInfo.strDeviceId, QString("UDID-2"));
+}
+
+void TstControllerDevice::cancelRunningBackupStopsHelper()
+{
+    m_vDevices.emplace_back(new DeviceFixture(m_strRoot, "UDID-B"));
+    m_vDevices.back()->set({ { "StepMs", 200 } });
+    for (int i = 0; i < 20; ++i)
+        m_vDevices.back()->addFile(QString("bulk%1.bin").arg(i), 1 << 20);
+    m_vDevices.back()->plug(true);
+    QTRY_COMPARE_WITH_TIMEOUT(deviceCount(), 1, 15000);
+
+    QSignalSpy obBackup(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
+    m_pController->PostBackupDevDataTask();
+    QTRY_VERIFY_WITH_TIMEOUT(!obBackup.isEmpty(), 15000); // first progress: it runs
+    QCOMPARE(obBackup.at(0).at(0).toInt(), int(CBT_BACKUP_PROGRESS));
+    QVERIFY(m_pController->GetActiveTaskKinds() & TK_BACKUP);
+    m_pController->CancelTask(TT_BACKUP);
+    QTRY_VERIFY_WITH_TIMEOUT(obBackup.last().at(0).toInt() == CBT_BACKUP_FAILED, 15000);
+    QCOMPARE(obBackup.last().at(1).toInt(), 1003);
+    QVERIFY(platform::findProcessesByName("Teskavon").empty());
+    QTRY_COMPARE(m_pController->GetActiveTaskKinds(), 0);
+
+    // A later backup is not stopped by that earlier request.
+    m_vDevices.back()->set({ { "StepMs", 0 } });
+    obBackup.clear();
+    m_pController->PostBackupDevDataTask();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !obBackup.isEmpty() && obBackup.last().at(0).toInt() != CBT_BACKUP_PROGRESS, 30000);
+    QCOMPARE(obBackup.last().at(0).toInt(), int(CBT_BACKUP_DONE));
+}
+
+void TstControllerDevice::cancelRunningRestoreStopsHelper()
+{
+    m_vDevices.emplace_back(new DeviceFixture(m_strRoot, "UDID-R"));
+    for (int i = 0; i < 20; ++i)
+        m_vDevices.back()->addFile(QString("bulk%1.bin").arg(i), 1 << 20);
+    m_vDevices.back()->plug(true);
+    QTRY_COMPARE_WITH_TIMEOUT(deviceCount(), 1, 15000);
+
+    QSignalSpy obBackup(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
+    m_pController->PostBackupDevDataTask();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !obBackup.isEmpty() && obBackup.last().at(0).toInt() == CBT_BACKUP_DONE, 30000);
+
+    m_vDevices.back()->set({ { "StepMs", 200 } });
+    QSignalSpy obRestore(CTaskCallback::GetInstance(), &CTaskCallback::signalRestoreDevData);
+    m_pController->PostRestoreDevDataTask(RT_AFTER_SELECTIVE_ERASE);
+    QTRY_VERIFY_WITH_TIMEOUT(!obRestore.isEmpty(), 15000);
+    QCOMPARE(obRestore.at(0).at(0).toInt(), int(CBT_RESTORE_PROGRESS));
+    m_pController->CancelTask(TT_RESTORE);
+    QTRY_VERIFY_WITH_TIMEOUT(obRestore.last().at(0).toInt() == CBT_RESTORE_FAILED, 15000);
+    QCOMPARE(obRestore.last().at(1).toInt(), 1003);
+    QVERIFY(platform::findProcessesByName("Teskavon").empty());
+}
+
+QTEST_GUILESS_MAIN(TstControllerDevice)
+#include "tst_controller_device.moc"
