@@ -203,11 +203,7 @@ ITask* ScanManager::CreateScanTask(CCallBack* cb)
             m_found = found;
         }
         // the closing notification comes also after a stop
-        if (code != 0)
-            task.report(CBT_FAILED, BodyTask::code(code));
-        else
-            task.report(CBT_SUCCESS, reported);
-        return code;
+        return close(task, code, reported);
     });
 }
 
@@ -321,97 +317,87 @@ ITask* ScanManager::CreateCleanTask(CCallBack* cb)
                 continue; // already gone
             task.stepPause();
             if (task.report(CBT_PROGRESS, 0, 0, files[i].record) == CBR_CANCEL)
-                return -1; // nothing after a stop
+                return kStopped; // nothing after a stop
         }
-        if (code != 0)
-            task.report(CBT_FAILED, BodyTask::code(code));
-        else
-            task.report(CBT_SUCCESS, files.size());
-        return code;
+        return close(task, code, files.size());
     });
+}
+
+ITask* ScanManager::addedFilesTask(CCallBack* cb, const char* verb, const FilesWork& work)
+{
+    const std::vector<Found> files = takeAdded();
+    std::string folder;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        folder = m_backupPath;
+    }
+    const std::string op = std::string(verb) + ":" + kindName(m_kind);
+    return makeTask<BodyTask>(m_session, cb, op, [files, folder, work](BodyTask& task) {
+        int code = task.fault(0);
+        if (code == 0 && !files.empty() && (folder.empty() || !platform::makePath(folder)))
+            code = KZE_PC_STORAGE_FULL;
+        if (code == 0)
+            code = work(task, files, folder);
+        if (code == kStopped)
+            return code; // nothing after a stop
+        return close(task, code, files.size());
+    });
+}
+
+int ScanManager::close(BodyTask& task, int code, size_t count)
+{
+    if (code != 0)
+        task.report(CBT_FAILED, BodyTask::code(code));
+    else
+        task.report(CBT_SUCCESS, count);
+    return code;
 }
 
 ITask* ScanManager::CreateExportTask(CCallBack* cb)
 {
-    const std::vector<Found> files = takeAdded();
-    std::string folder;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        folder = m_backupPath;
-    }
-    const std::string op = std::string("export:") + kindName(m_kind);
-    return makeTask<BodyTask>(m_session, cb, op, [this, files, folder](BodyTask& task) {
-        int code = task.fault(0);
-        if (code == 0 && !files.empty() && (folder.empty() || !platform::makePath(folder)))
-            code = KZE_PC_STORAGE_FULL;
-        for (size_t i = 0; code == 0 && i < files.size(); ++i) {
-            if ((code = task.fault(int(i) + 1)) != 0)
-                break;
-            if (exportCopy(files[i], folder).empty()) {
-                code = KZE_PC_STORAGE_FULL;
-                break;
+    return addedFilesTask(cb, "export",
+        [this](BodyTask& task, const std::vector<Found>& files, const std::string& folder) {
+            for (size_t i = 0; i < files.size(); ++i) {
+                if (const int code = task.fault(int(i) + 1))
+                    return code;
+                if (exportCopy(files[i], folder).empty())
+                    return int(KZE_PC_STORAGE_FULL);
+                task.stepPause();
+                if (task.report(CBT_ITEM_EXPORTED, 0, 0, files[i].record) == CBR_CANCEL)
+                    return kStopped;
             }
-            task.stepPause();
-            if (task.report(CBT_ITEM_EXPORTED, 0, 0, files[i].record) == CBR_CANCEL)
-                return -1;
-        }
-        if (code != 0)
-            task.report(CBT_FAILED, BodyTask::code(code));
-        else
-            task.report(CBT_SUCCESS, files.size());
-        return code;
-    });
+            return 0;
+        });
 }
 
 ITask* ScanManager::CreateApplyTask(CCallBack* cb)
 {
-    const std::vector<Found> files = takeAdded();
-    std::string folder;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        folder = m_backupPath;
-    }
     const bool compressing = m_kind == ScannerKind::PhotoCompress;
-    const std::string op = std::string("apply:") + kindName(m_kind);
-    return makeTask<BodyTask>(
-        m_session, cb, op, [this, files, folder, compressing](BodyTask& task) {
-            int code = task.fault(0);
-            if (code == 0 && !files.empty() && (folder.empty() || !platform::makePath(folder)))
-                code = KZE_PC_STORAGE_FULL;
-            // compress: the originals are copied first (71 each), then compressed (18 each);
-            // otherwise each file is exported and deleted (18 each)
-            for (size_t i = 0; code == 0 && i < files.size(); ++i) {
-                if ((code = task.fault(int(i) + 1)) != 0)
-                    break;
-                if (exportCopy(files[i], folder).empty()) {
-                    code = KZE_PC_STORAGE_FULL;
-                    break;
-                }
+    return addedFilesTask(cb, "apply",
+        [this, compressing](
+            BodyTask& task, const std::vector<Found>& files, const std::string& folder) {
+            // compress: the originals are copied first (71 each), then compressed
+            // (18 each); otherwise each file is exported and deleted (18 each)
+            for (size_t i = 0; i < files.size(); ++i) {
+                if (const int code = task.fault(int(i) + 1))
+                    return code;
+                if (exportCopy(files[i], folder).empty())
+                    return int(KZE_PC_STORAGE_FULL);
                 task.stepPause();
-                if (compressing) {
-                    if (task.report(CBT_ITEM_EXPORTED, 0, 0, files[i].record) == CBR_CANCEL)
-                        return -1;
-                } else {
-                    if (!removeFromDevice(files[i]))
-                        code = KZE_INTERNAL;
-                    else if (task.report(CBT_PROGRESS, 0, 0, files[i].record) == CBR_CANCEL)
-                        return -1;
-                }
+                if (!compressing && !removeFromDevice(files[i]))
+                    return int(KZE_INTERNAL);
+                const CallBackType type = compressing ? CBT_ITEM_EXPORTED : CBT_PROGRESS;
+                if (task.report(type, 0, 0, files[i].record) == CBR_CANCEL)
+                    return kStopped;
             }
-            for (size_t i = 0; compressing && code == 0 && i < files.size(); ++i) {
-                if (!compress(files[i])) {
-                    code = KZE_INTERNAL;
-                    break;
-                }
+            for (size_t i = 0; compressing && i < files.size(); ++i) {
+                if (!compress(files[i]))
+                    return int(KZE_INTERNAL);
                 task.stepPause();
                 if (task.report(CBT_PROGRESS, 0, 0, files[i].record) == CBR_CANCEL)
-                    return -1;
+                    return kStopped;
             }
-            if (code != 0)
-                task.report(CBT_FAILED, BodyTask::code(code));
-            else
-                task.report(CBT_SUCCESS, files.size());
-            return code;
+            return 0;
         });
 }
 

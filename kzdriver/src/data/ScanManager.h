@@ -4,6 +4,7 @@
 
 #include <kzdriver/IOperationManagers.h>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -43,7 +44,16 @@ private:
         std::string thumbRel; // camera roll: the preview beside the photo
     };
 
+    using FilesWork = std::function<int(
+        BodyTask& task, const std::vector<Found>& files, const std::string& folder)>;
+    // Sent nothing more: the caller answered -1.
+    static constexpr int kStopped = -1;
+
     std::vector<Found> find();
+    // A clear over the added files into the backup path: work returns 0, an
+    // error code or kStopped; then the closing notification.
+    ITask* addedFilesTask(CCallBack* cb, const char* verb, const FilesWork& work);
+    static int close(BodyTask& task, int code, size_t count);
     std::vector<Found> takeAdded();
     std::string exportCopy(const Found& f, const std::string& folder) const;
     bool removeFromDevice(const Found& f) const;

@@ -1,0 +1,166 @@
+#include "DataTestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtTest>
+
+#include <set>
+
+using namespace kztest;
+
+namespace {
+
+unsigned long long freeSpace(IPhoneScrubCore* core)
+{
+    IOS_DEVICE_INFO* info = nullptr;
+    core->GetDeviceDetailInfo(&info);
+    return info ? info->ullFreeSpace : 0;
+}
+
+std::vector<CScanAppInfo*> apps(const RecordingCallback& cb)
+{
+    std::vector<CScanAppInfo*> out;
+    for (const Note& n : cb.notes()) {
+        if (n.type == CBT_ITEM_FOUND)
+            out.push_back(static_cast<CScanAppInfo*>(n.data));
+    }
+    return out;
+}
+
+} // namespace
+
+// The app manager: scan with sizes, the lock question, uninstall.
+class TestApps : public QObject {
+    Q_OBJECT
+
+    Connection m_device;
+    QString m_folder;
+
+    IAppManager* appManager() { return get(m_device.core, &IPhoneScrubCore::GetAppManager); }
+
+private slots:
+    void initTestCase()
+    {
+        m_device = createDevice("apps-demo");
+        QVERIFY(m_device.core);
+        m_folder = QString::fromStdString(Environment::get().device("apps-demo").folder());
+    }
+
+    void scanListsEveryApp()
+    {
+        RecordingCallback cb;
+        runOnWorker(appManager()->CreateScanTask(&cb));
+        const std::vector<CScanAppInfo*> found = apps(cb);
+        QCOMPARE(int(found.size()), 12);
+        QCOMPARE(cb.types().size(), found.size() + 1);
+        QCOMPARE(cb.types().back(), int(CBT_SUCCESS));
+        std::set<std::string> names;
+        for (const CScanAppInfo* a : found) {
+            names.insert(a->strName);
+            QVERIFY(QFileInfo(m_folder + "/apps/" + QString::fromStdString(a->strAppId)).isDir());
+            QVERIFY(a->llAppSize > 0 && a->llDataSize > 0);
+        }
+        for (const char* name : { "微信", "WhatsApp", "Kik", "Viber", "LINE", "Snapchat" })
+            QVERIFY2(names.count(name), name);
+    }
+
+    // 20 while locked: 0 asks again, 256 re-checks, 512 gives up with 2, -1 stops.
+    void lockQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("unlockFirst");
+        QTest::addColumn<std::vector<int>>("tail");
+        QTest::newRow("retry after unlock") << 256 << true << std::vector<int> { CBT_SUCCESS };
+        QTest::newRow("give up") << 512 << false
+                                 << std::vector<int> { CBT_VIEW_RETURN, CBT_FAILED };
+        QTest::newRow("stop") << -1 << false << std::vector<int> { CBT_FAILED };
+    }
+
+    void lockQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, unlockFirst);
+        QFETCH(std::vector<int>, tail);
+        QCOMPARE(runVdevice({ "lock", "apps-demo" }), 0);
+        RecordingCallback cb;
+        // unanswered twice, then a retry while still locked, then the answer
+        cb.answer = [answer, unlockFirst](const Note& n, int index) {
+            if (n.type != CBT_DEVICE_LOCKED)
+                return 0;
+            if (index < 2)
+                return 0;
+            if (index == 2)
+                return 256;
+            if (unlockFirst)
+                runVdevice({ "unlock", "apps-demo" });
+            return answer;
+        };
+        runOnWorker(appManager()->CreateScanTask(&cb));
+        runVdevice({ "unlock", "apps-demo" });
+        const std::vector<int> types = cb.types();
+        QVERIFY(types.size() > 4);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(types[size_t(i)], int(CBT_DEVICE_LOCKED));
+        const std::vector<int> end(types.end() - int(tail.size()), types.end());
+        QCOMPARE(end, tail);
+        if (answer == 256)
+            QCOMPARE(int(apps(cb).size()), 12);
+        else
+            QVERIFY(apps(cb).empty());
+    }
+
+    // One closing notification with the app's record; its folder and data go.
+    void uninstall()
+    {
+        RecordingCallback scanCb;
+        runOnWorker(appManager()->CreateScanTask(&scanCb));
+        CScanAppInfo* whatsapp = nullptr;
+        for (CScanAppInfo* a : apps(scanCb)) {
+            if (a->strName == "WhatsApp")
+                whatsapp = a;
+        }
+        QVERIFY(whatsapp);
+        CScanAppInfo asked;
+        asked.strAppId = whatsapp->strAppId;
+        asked.strName = whatsapp->strName;
+        asked.llAppSize = whatsapp->llAppSize + whatsapp->llDataSize;
+        const unsigned long long before = freeSpace(m_device.core);
+        RecordingCallback cb;
+        ITask* task = appManager()->CreateUninstallTask(&cb, &asked);
+        asked.strAppId = "com.example.budget"; // the caller reuses its record
+        runOnWorker(task);
+        QCOMPARE(cb.types(), std::vector<int> { CBT_SUCCESS });
+        const auto* done = static_cast<CScanAppInfo*>(cb.notes().front().data);
+        QCOMPARE(done->strAppId, whatsapp->strAppId);
+        QCOMPARE(done->llDataSize, whatsapp->llDataSize);
+        QVERIFY(!QFileInfo::exists(m_folder + "/apps/net.whatsapp.WhatsApp"));
+        QVERIFY(!QFileInfo::exists(m_folder + "/data/whatsapp.db"));
+        QVERIFY(QFileInfo::exists(m_folder + "/apps/com.example.budget"));
+        QCOMPARE(freeSpace(m_device.core),
+            before + (unsigned long long)(whatsapp->llAppSize + whatsapp->llDataSize));
+    }
+
+    void uninstallFailures_data()
+    {
+        QTest::addColumn<QString>("appId");
+        QTest::newRow("unknown") << "com.example.none";
+        QTest::newRow("outside apps") << "../data";
+        QTest::newRow("empty") << "";
+    }
+
+    void uninstallFailures()
+    {
+        QFETCH(QString, appId);
+        const auto before = userDataSnapshot(m_folder);
+        CScanAppInfo asked;
+        asked.strAppId = appId.toStdString();
+        RecordingCallback cb;
+        runOnWorker(appManager()->CreateUninstallTask(&cb, &asked));
+        QCOMPARE(cb.types(), std::vector<int> { CBT_FAILED });
+        QVERIFY(cb.notes().front().data);
+        QCOMPARE(userDataSnapshot(m_folder), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestApps)
+#include "tst_apps.moc"
