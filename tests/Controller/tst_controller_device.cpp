@@ -107,6 +107,9 @@ private slots:
 private:
     int deviceCount() const { return m_pController->GetDevManager()->GetDeviceCount(); }
     bool waitForState(int nState, int nTimeoutMs = 15000);
+    // A new device with that state and MiB of files, plugged; null when it
+    // was not listed in time.
+    DeviceFixture* plugNew(const QString& strUdid, const QVariantMap& obState = {}, int nMiB = 0);
     void unplugAll();
 
     QTemporaryDir m_obHome;
@@ -160,6 +163,20 @@ void TstControllerDevice::unplugAll()
     QTRY_COMPARE_WITH_TIMEOUT(deviceCount(), 0, 15000);
     QTest::qWait(300); // queued removal reports
     m_vDevices.clear();
+}
+
+DeviceFixture* TstControllerDevice::plugNew(
+    const QString& strUdid, const QVariantMap& obState, int nMiB)
+{
+    const int nBefore = deviceCount();
+    m_vDevices.emplace_back(new DeviceFixture(m_strRoot, strUdid));
+    DeviceFixture& obDevice = *m_vDevices.back();
+    obDevice.set(obState);
+    for (int i = 0; i < nMiB; ++i)
+        obDevice.addFile(QString("bulk%1.bin").arg(i), 1 << 20);
+    obDevice.plug(true);
+    const bool bListed = QTest::qWaitFor([&] { return deviceCount() == nBefore + 1; }, 15000);
+    return bListed ? &obDevice : nullptr;
 }
 
 bool TstControllerDevice::waitForState(int nState, int nTimeoutMs)
@@ -224,10 +241,9 @@ void TstControllerDevice::storeResetRunsAfterQueuedTasks()
 
 void TstControllerDevice::arrivalConnectAndDetails()
 {
-    m_vDevices.emplace_back(new DeviceFixture(m_strRoot, "UDID-A"));
-    m_vDevices.back()->plug(true);
-    QTRY_COMPARE_WITH_TIMEOUT(m_pArrivals->count(), 1, 15000);
-    QCOMPARE(deviceCount(), 1);
+    DeviceFixture* pDevice = plugNew("UDID-A");
+    QVERIFY(pDevice);
+    QTRY_COMPARE(m_pArrivals->count(), 1);
 
     CGlobalData::GetInstance()->m_stDeviceDetailInfo.strModelName.clear();
     QVERIFY(m_pController->PostConnectDevTask());
@@ -245,7 +261,7 @@ void TstControllerDevice::arrivalConnectAndDetails()
     QCOMPARE(stInfo.ullTotalSpace, quint64(64ULL << 30));
     QVERIFY(stInfo.ullFreeSpace > 0 && stInfo.ullFreeSpace <= stInfo.ullTotalSpace);
 
-    m_vDevices.back()->plug(false);
+    pDevice->plug(false);
     QTRY_COMPARE_WITH_TIMEOUT(m_pRemovals->count(), 1, 15000);
     QCOMPARE(m_pRemovals->at(0).at(0).toULongLong(),
         qulonglong(reinterpret_cast<quintptr>(stFirst.pDevice)));
@@ -269,10 +285,7 @@ void TstControllerDevice::connectStates()
     QFETCH(QVariantMap, state);
     QFETCH(int, expected);
     QFETCH(int, devicesAfter);
-    m_vDevices.emplace_back(new DeviceFixture(m_strRoot, "UDID-S"));
-    m_vDevices.back()->set(state);
-    m_vDevices.back()->plug(true);
-    QTRY_COMPARE_WITH_TIMEOUT(deviceCount(), 1, 15000);
+    QVERIFY(plugNew("UDID-S", state));
     QVERIFY(m_pController->PostConnectDevTask());
     QVERIFY(waitForState(expected));
     QCOMPARE(m_pConnects->count(), 1);
@@ -283,20 +296,16 @@ void TstControllerDevice::connectStates()
 
 void TstControllerDevice::twoDevicesUseTheFirst()
 {
-    m_vDevices.emplace_back(new DeviceFixture(m_strRoot, "UDID-1"));
-    m_vDevices.back()->plug(true);
-    QTRY_COMPARE_WITH_TIMEOUT(deviceCount(), 1, 15000);
-    m_vDevices.emplace_back(new DeviceFixture(m_strRoot, "UDID-2"));
-    m_vDevices.back()->set({ { "Name", "Second" } });
-    m_vDevices.back()->plug(true);
-    QTRY_COMPARE_WITH_TIMEOUT(deviceCount(), 2, 15000);
+    DeviceFixture* pFirst = plugNew("UDID-1");
+    QVERIFY(pFirst);
+    QVERIFY(plugNew("UDID-2", { { "Name", "Second" } }));
     QCOMPARE(m_pArrivals->count(), 2);
 
     m_pController->GetIOSDeviceDetailInfo();
     QCOMPARE(CGlobalData::GetInstance()->m_stDeviceDetailInfo.strDeviceId, QString("UDID-1"));
 
     const DEVICE_IDENTITY stFirst = m_pController->GetDevManager()->GetDeviceFromList(0);
-    m_vDevices.front()->plug(false);
+    pFirst->plug(false);
     QTRY_COMPARE_WITH_TIMEOUT(deviceCount(), 1, 15000);
     QCOMPARE(m_pRemovals->at(0).at(0).toULongLong(),
         qulonglong(reinterpret_cast<quintptr>(stFirst.pDevice)));
@@ -306,12 +315,8 @@ void TstControllerDevice::twoDevicesUseTheFirst()
 
 void TstControllerDevice::cancelRunningBackupStopsHelper()
 {
-    m_vDevices.emplace_back(new DeviceFixture(m_strRoot, "UDID-B"));
-    m_vDevices.back()->set({ { "StepMs", 200 } });
-    for (int i = 0; i < 20; ++i)
-        m_vDevices.back()->addFile(QString("bulk%1.bin").arg(i), 1 << 20);
-    m_vDevices.back()->plug(true);
-    QTRY_COMPARE_WITH_TIMEOUT(deviceCount(), 1, 15000);
+    DeviceFixture* pDevice = plugNew("UDID-B", { { "StepMs", 200 } }, 20);
+    QVERIFY(pDevice);
 
     QSignalSpy obBackup(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
     m_pController->PostBackupDevDataTask();
@@ -325,7 +330,7 @@ void TstControllerDevice::cancelRunningBackupStopsHelper()
     QTRY_COMPARE(m_pController->GetActiveTaskKinds(), 0);
 
     // A later backup is not stopped by that earlier request.
-    m_vDevices.back()->set({ { "StepMs", 0 } });
+    pDevice->set({ { "StepMs", 0 } });
     obBackup.clear();
     m_pController->PostBackupDevDataTask();
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -335,18 +340,15 @@ void TstControllerDevice::cancelRunningBackupStopsHelper()
 
 void TstControllerDevice::cancelRunningRestoreStopsHelper()
 {
-    m_vDevices.emplace_back(new DeviceFixture(m_strRoot, "UDID-R"));
-    for (int i = 0; i < 20; ++i)
-        m_vDevices.back()->addFile(QString("bulk%1.bin").arg(i), 1 << 20);
-    m_vDevices.back()->plug(true);
-    QTRY_COMPARE_WITH_TIMEOUT(deviceCount(), 1, 15000);
+    DeviceFixture* pDevice = plugNew("UDID-R", {}, 20);
+    QVERIFY(pDevice);
 
     QSignalSpy obBackup(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
     m_pController->PostBackupDevDataTask();
     QTRY_VERIFY_WITH_TIMEOUT(
         !obBackup.isEmpty() && obBackup.last().at(0).toInt() == CBT_BACKUP_DONE, 30000);
 
-    m_vDevices.back()->set({ { "StepMs", 200 } });
+    pDevice->set({ { "StepMs", 200 } });
     QSignalSpy obRestore(CTaskCallback::GetInstance(), &CTaskCallback::signalRestoreDevData);
     m_pController->PostRestoreDevDataTask(RT_AFTER_SELECTIVE_ERASE);
     QTRY_VERIFY_WITH_TIMEOUT(!obRestore.isEmpty(), 15000);
