@@ -39,6 +39,12 @@ CCtrlOneKeyScanCallback::CCtrlOneKeyScanCallback(
 int CCtrlOneKeyScanCallback::OnStateChange(
     CallBackType nType, unsigned long long, unsigned long long, void* pData)
 {
+    if (nType != CBT_DEVICE_LOCKED && m_bLockAsked) {
+        // The scan went on without taking an answer (the device was
+        // unlocked): the question is over and a late answer is dropped.
+        m_bLockAsked = false;
+        CTaskCallback::SetMakeSure(MAKE_SURE_NONE);
+    }
     switch (nType) {
     case CBT_VIEW_RETURN:
         m_pfnProcess(QStringLiteral("VIEWRETURN"), -101, m_pUserData);
@@ -61,6 +67,8 @@ int CCtrlOneKeyScanCallback::OnStateChange(
 int CCtrlOneKeyScanCallback::OnDeviceLocked()
 {
     if (!m_bLockAsked) {
+        // A new question starts unanswered, whatever an earlier one left.
+        CTaskCallback::SetMakeSure(MAKE_SURE_NONE);
         m_pfnProcess(QStringLiteral("DEVICE-LOCK"), 101, m_pUserData);
         m_bLockAsked = true;
     }

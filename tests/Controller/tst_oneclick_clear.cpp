@@ -302,10 +302,13 @@ void TstOneKeyClear::uninstallTickedApps()
 
 void TstOneKeyClear::cancelAllSilencesClear()
 {
-    Scan(OKT_JUNK_GROUP, 5);
-    QVERIFY(!COneKeyKinds::FileList(OKT_USER_STORAGE_FILES)->isEmpty());
+    Scan(OKT_LARGE_FILE, 1);
+    QList<ScanResultInfo>& obLFiles = CGlobalData::GetInstance()->m_stScanResultset.m_obLLargeFiles;
+    QVERIFY(!obLFiles.isEmpty());
+    for (ScanResultInfo& stInfo : obLFiles)
+        stInfo.bChecked = true;
     CController* pController = CController::GetInstance();
-    QCOMPARE(pController->PostOneKeyClearTask(OKT_USER_STORAGE_FILES), 1);
+    QCOMPARE(pController->PostOneKeyClearTask(0x1008), 1);
     pController->PostCancalAllTask();
     QTRY_COMPARE(pController->GetActiveTaskKinds(), 0);
     QTest::qWait(500);

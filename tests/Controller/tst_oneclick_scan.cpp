@@ -223,19 +223,26 @@ void TstOneKeyScan::lockQuestion()
     QFETCH(int, answer);
     QCOMPARE(m_obRoad.Vdevice({ "set", kUdid, "passcodeset=1" }), 0);
     QCOMPARE(m_obRoad.Vdevice({ "lock", kUdid }), 0);
+    // An answer left from an earlier question does not answer this one.
+    CTaskCallback::SetMakeSure(MAKE_SURE_OK);
     QCOMPARE(CController::GetInstance()->PostOneKeyScanTask(OKT_APP, &m_nPage), 1);
     if (!WaitForMarker("DEVICE-LOCK"))
         QSKIP("the app scan of this device library does not ask the lock question");
     QTest::qWait(2500); // repeated questions stay unanswered and unasked
     QCOMPARE(CountMarkers("DEVICE-LOCK"), 1);
+    QCOMPARE(CTaskCallback::GetMakeSure(), int(MAKE_SURE_NONE));
     QVERIFY(Ends().isEmpty());
 
-    if (answer == MAKE_SURE_OK)
-        QCOMPARE(m_obRoad.Vdevice({ "unlock", kUdid }), 0);
+    // The answer is taken once; a device still locked asks again.
     CTaskCallback::SetMakeSure(answer);
+    QTRY_COMPARE_WITH_TIMEOUT(CTaskCallback::GetMakeSure(), int(MAKE_SURE_NONE), 10000);
+    if (answer == MAKE_SURE_OK) {
+        QTRY_COMPARE_WITH_TIMEOUT(CountMarkers("DEVICE-LOCK"), 2, 10000);
+        QVERIFY(Ends().isEmpty());
+        QCOMPARE(m_obRoad.Vdevice({ "unlock", kUdid }), 0);
+    }
     QVERIFY(WaitForEnds(1));
     QCOMPARE(CTaskCallback::GetMakeSure(), int(MAKE_SURE_NONE));
-    QCOMPARE(CountMarkers("DEVICE-LOCK"), 1);
     const int nApps = CGlobalData::GetInstance()->m_stScanResultset.m_obLApps.size();
     QCOMPARE(CountMarkers("VIEWRETURN"), answer == MAKE_SURE_OK ? 0 : 1);
     if (answer == MAKE_SURE_OK)
