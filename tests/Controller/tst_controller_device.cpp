@@ -4,8 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSemaphore>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -22,42 +22,53 @@
 
 namespace {
 
-// A virtual device folder below the test's devices root, in the library's
-// documented layout (device.ini, section [Device]).
+// A virtual device below the test's devices root, made and changed with
+// the library's own vdevice tool.
 class DeviceFixture {
 public:
     DeviceFixture(const QString& strRoot, const QString& strUdid)
-        : m_strDir(strRoot + "/" + strUdid)
+        : m_strRoot(strRoot)
+        , m_strUdid(strUdid)
     {
-        QDir().mkpath(m_strDir + "/files");
-        set({ { "UDID", strUdid }, { "Name", "Phone " + strUdid }, { "ProductType", "iPhone10,6" },
-            { "ProductVersion", "16.0" }, { "ActivationState", "Activated" },
-            { "PasscodeSet", false }, { "Locked", false }, { "Trusted", true }, { "Valid", true },
-            { "ScrubCore", true }, { "SetUp", true }, { "Capacity", QString::number(64ULL << 30) },
-            { "HandshakeMs", 0 }, { "Plugged", false } });
+        m_bMade = vdevice({ "create", strUdid, "--preset", "empty" });
+        m_bMade = m_bMade
+            && set({ { "Name", "Phone " + strUdid }, { "ProductType", "iPhone10,6" },
+                { "ActivationState", "Activated" }, { "Trusted", true }, { "HandshakeMs", 0 },
+                { "Capacity", QString::number(64ULL << 30) } });
     }
 
-    void set(const QVariantMap& obValues)
+    bool made() const { return m_bMade; }
+    bool set(const QVariantMap& obValues)
     {
-        // QSettings takes device.ini.lock itself while it writes.
-        QSettings obIni(m_strDir + "/device.ini", QSettings::IniFormat);
-        obIni.beginGroup("Device");
+        if (obValues.isEmpty())
+            return true;
+        QStringList obArgs { "set", m_strUdid };
         for (auto it = obValues.begin(); it != obValues.end(); ++it)
-            obIni.setValue(it.key(), it.value());
-        obIni.endGroup();
-        obIni.sync();
+            obArgs << it.key() + "=" + it.value().toString();
+        return vdevice(obArgs);
     }
-    void plug(bool bPlugged) { set({ { "Plugged", bPlugged } }); }
+    bool plug(bool bPlugged) { return vdevice({ bPlugged ? "plug" : "unplug", m_strUdid }); }
     // Bytes for the backup to copy.
     void addFile(const QString& strName, int nBytes)
     {
-        QFile obFile(m_strDir + "/files/" + strName);
+        const QString strDir = m_strRoot + "/" + m_strUdid + "/files";
+        QDir().mkpath(strDir);
+        QFile obFile(strDir + "/" + strName);
         QVERIFY(obFile.open(QIODevice::WriteOnly));
         obFile.write(QByteArray(nBytes, 'x'));
     }
 
 private:
-    QString m_strDir;
+    bool vdevice(const QStringList& obArgs) const
+    {
+        return QProcess::execute(QStringLiteral(KZ_BIN_DIR "/vdevice"),
+                   QStringList { "--root", m_strRoot } + obArgs)
+            == 0;
+    }
+
+    QString m_strRoot;
+    QString m_strUdid;
+    bool m_bMade = false;
 };
 
 // Blocks the worker until released.
@@ -171,7 +182,8 @@ DeviceFixture* TstControllerDevice::plugNew(
     const int nBefore = deviceCount();
     m_vDevices.emplace_back(new DeviceFixture(m_strRoot, strUdid));
     DeviceFixture& obDevice = *m_vDevices.back();
-    obDevice.set(obState);
+    if (!obDevice.made() || !obDevice.set(obState))
+        return nullptr;
     for (int i = 0; i < nMiB; ++i)
         obDevice.addFile(QString("bulk%1.bin").arg(i), 1 << 20);
     obDevice.plug(true);
@@ -285,7 +297,7 @@ void TstControllerDevice::connectStates()
     QFETCH(QVariantMap, state);
     QFETCH(int, expected);
     QFETCH(int, devicesAfter);
-    QVERIFY(plugNew("UDID-S", state));
+    QVERIFY(plugNew(QString("UDID-S-") + QTest::currentDataTag(), state));
     QVERIFY(m_pController->PostConnectDevTask());
     QVERIFY(waitForState(expected));
     QCOMPARE(m_pConnects->count(), 1);
