@@ -27,6 +27,10 @@ std::string libraryPath(const std::string& relative);
 std::string backupCacheDir();
 // Creates a folder and its parents; true when it exists afterwards.
 bool makePath(const std::string& path);
+// Creates the Linux counterparts of the user's Library folders the
+// application writes into: the data folder with "vestrel/backup" and
+// "vestrel/temp", and the configuration folder. True when all exist.
+bool makeLibraryFolders();
 
 // ---- the running program --------------------------------------------------
 

@@ -1,0 +1,40 @@
+#include "DeviceConnectModel.h"
+
+#include "CDevConnectGuide.h"
+#include "DevConnectNullView.h"
+#include "DevConnectView.h"
+
+#include <QStackedWidget>
+
+DeviceConnectModel::DeviceConnectModel(QWidget* parent)
+    : KZModel(parent)
+    , m_pNullView(new DevConnectNullView(this))
+    , m_pConnectView(nullptr)
+    , m_pGuide(nullptr)
+{
+    connect(m_pNullView, &DevConnectNullView::SignalLinkClicked, this,
+        &DeviceConnectModel::SlotShowConnectGuidePage);
+    AddWidget(CP_NOT_CONNECTED, m_pNullView);
+    SwitchPage(CP_NOT_CONNECTED);
+    m_pConnectView = new DevConnectView(this);
+    AddWidget(CP_CONNECTING, m_pConnectView);
+    m_pGuide = new CDevConnectGuide(this);
+    connect(m_pGuide, &CDevConnectGuide::pushButtonBackClicked, this,
+        &DeviceConnectModel::SlotShowDisConnectPage);
+    AddWidget(CP_GUIDE, m_pGuide);
+}
+
+int DeviceConnectModel::CurrentPageIndex() const
+{
+    return m_pStackedWidget->currentIndex();
+}
+
+void DeviceConnectModel::SlotShowDisConnectPage()
+{
+    SwitchPage(CP_NOT_CONNECTED);
+}
+
+void DeviceConnectModel::SlotShowConnectGuidePage()
+{
+    SwitchPage(CP_GUIDE);
+}

@@ -1,0 +1,16 @@
+#include "EraseAllDataProcessView.h"
+
+#include <QDebug>
+
+EraseAllDataProcessView::EraseAllDataProcessView(QWidget* parent)
+    : DeviceRestartView(ETYPE_RESTART, parent)
+{
+}
+
+void EraseAllDataProcessView::StopRestartTimer()
+{
+    if (IsTimerActive()) {
+        qDebug() << "EraseAllDataProcessView::StopRestartTimer";
+        StopTimer();
+    }
+}

@@ -1,0 +1,6 @@
+#include "KZFragmentAppView.h"
+
+KZFragmentAppView::KZFragmentAppView(QWidget* parent)
+    : KZScanResultView(parent)
+{
+}

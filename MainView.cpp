@@ -1,0 +1,299 @@
+#include "MainView.h"
+
+#include "CController.h"
+#include "CSkin.h"
+#include "CTaskCallback.h"
+#include "CommonTools.h"
+#include "DeviceConnectModel.h"
+#include "EraseSafeConfirm.h"
+#include "EraseTipDialog.h"
+#include "KZEraseAllDataModel.h"
+#include "KZEraseFragmentDataModel.h"
+#include "KZFragmentAppView.h"
+#include "KZMessageBox.h"
+#include "KZOneKeyClearModel.h"
+#include "KZScanResultView.h"
+#include "KZSelectiveEraseModel.h"
+#include "KZStyleShadow.h"
+#include "ShellParts.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+MainView* MainView::m_pThis = nullptr;
+bool MainView::m_bIsRestarting = false;
+int MainView::s_iSetLevel = SL_MEDIUM;
+
+namespace {
+
+constexpr int kUpdateCheckDelayMs = 800;
+
+QString imagePath(const char* pszName)
+{
+    return gSkin.GetImagePath() + QLatin1String(pszName);
+}
+
+void setButtonImages(KZStyleButton* pButton, const char* pszBase)
+{
+    const QString strBase = QLatin1String(pszBase);
+    pButton->setImages(gSkin.GetImagePath() + strBase + "_normal.png",
+        gSkin.GetImagePath() + strBase + "_hover.png",
+        gSkin.GetImagePath() + strBase + "_pressing.png");
+}
+
+} // namespace
+
+MainView::MainView(QWidget* parent)
+    : QWidget(parent)
+    , m_menuHelp()
+{
+    ui.setupUi(this);
+    m_pThis = this;
+    InitView();
+}
+
+MainView::~MainView()
+{
+    if (m_pLockStateThread) {
+        static_cast<ShellLockPoller*>(m_pLockStateThread)->RequestStop();
+        m_pLockStateThread->wait();
+        delete m_pLockStateThread;
+        m_pLockStateThread = nullptr;
+    }
+    CommonTools::KillProcess(QStringLiteral("ravelin"));
+    if (m_pThis == this)
+        m_pThis = nullptr;
+}
+
+void MainView::InitView()
+{
+    setWindowFlags(windowFlags() | KZStyleShadow::frameFlags());
+    setWindowTitle(tr("Vestrel KadroPro_win_wuol"));
+    ui.btnMenu->hide();
+    ui.btnFeedback->hide();
+    ui.widgetTitle->setEnabledMouseDrag(this, QPoint(5, 5), true);
+    ui.widgetBase->setAttribute(Qt::WA_TranslucentBackground);
+    InitExProgram();
+    InitViewText();
+    InitViewImage();
+    InitMenu();
+    InitControlWidget();
+    InitModel();
+    InitConnection();
+    m_pTrustTimer = new QTimer(this);
+    connect(m_pTrustTimer, &QTimer::timeout, this, &MainView::SlotCloseTrustDig);
+}
+
+void MainView::InitExProgram()
+{
+    m_pAutoUpdate = nullptr;
+    QTimer::singleShot(kUpdateCheckDelayMs, this, &MainView::SlotCheckVersion);
+    m_pUnlockTipDialog = nullptr;
+    m_pLockStateThread = nullptr;
+
+    CTaskCallback* pHub = CTaskCallback::GetInstance();
+    connect(pHub, &CTaskCallback::singalDevConnToPC, this, &MainView::SlotDevConnectToPC);
+    connect(pHub, &CTaskCallback::singalDevDisconnFromPC, this, &MainView::SlotDevDisconnectFromPC);
+    connect(pHub, &CTaskCallback::signalConnToDev, this, &MainView::SlotGetDeviceState);
+    connect(pHub, &CTaskCallback::signalsiTunesClose, this, &MainView::SlotCloseiTunesTip);
+
+    CController* pController = CController::GetInstance();
+    pController->SetViewConnectCallback(&CTaskCallback::OnConnect, this);
+    pController->SetViewDisconnectCallback(&CTaskCallback::OnDisconnect, this);
+    pController->StartControllerListen();
+
+    CommonTools::MakeFile(CommonTools::CleanIniPath());
+    CommonTools::MakeFile(CommonTools::ConfigIniPath());
+    CommonTools::MakeFile(CommonTools::CleanSizeConfigPath());
+}
+
+void MainView::InitViewText()
+{
+    ui.widgetBase->setFont(gSkin.GetFontStyle(CSkin::FS_12PX));
+    ui.widgetTitle->setFont(gSkin.GetFontStyle(CSkin::FS_15PX_W62));
+    ui.widgetMain->setFont(gSkin.GetFontStyle(CSkin::FS_12PX));
+    ui.lbProduct->setFont(gSkin.GetFontStyle(CSkin::FS_12PX));
+    ui.lbProduct->setText(tr("Vestrel Kadro_Mac_wuol") + gSkin.GetTitleExText());
+    QPalette obPalette = ui.widgetTitle->palette();
+    obPalette.setColor(QPalette::All, QPalette::WindowText, gSkin.GetColorStyle(CSkin::CS_WHITE_2));
+    ui.widgetTitle->setPalette(obPalette);
+}
+
+void MainView::InitViewImage()
+{
+    ui.widgetTitle->setBackgroundImage(imagePath("title_bg_white.png"));
+    ui.lbLogo->setImages(imagePath("kadropro_icon_22_cn.png"));
+    setWindowIcon(QIcon(imagePath("logo_kadro.png")));
+    setButtonImages(ui.btnClose, "close_icon");
+    setButtonImages(ui.btnMini, "mini_icon");
+    ui.btnMax->setImages(imagePath("mini_icon_normal.png"), imagePath("mini_icon_hover.png"),
+        imagePath("mini_icon_pressing.png"), imagePath("all_disable.png"));
+    ui.btnMax->setEnabled(false);
+    setButtonImages(ui.btnMenu, "tools_icon");
+    setButtonImages(ui.btnFeedback, "feedback_icon");
+    ui.btnFeedback->hide();
+    const QString strTip
+        = QStringLiteral("QToolTip{background-color: #ffffff; color:#484848; font-size:11px;}");
+    ui.btnClose->setStyleSheet(strTip);
+    ui.btnMini->setStyleSheet(strTip);
+}
+
+void MainView::InitControlWidget()
+{
+    KZTabControlWidget* pTabs = ui.widgetLeft;
+    pTabs->resize(136, 620);
+    pTabs->SetCustomButtonGeometry(134, 115);
+    struct Tab {
+        const char* pszText;
+        const char* pszBase;
+        bool bTwoLines;
+    };
+    static const Tab kTabs[] = {
+        { QT_TR_NOOP("1-Click\n Free Up Space"), "tab_one_click", true },
+        { QT_TR_NOOP("Erase All Data"), "tab_erase_all_data", false },
+        { QT_TR_NOOP("Erase Deleted Files"), "tab_erase_deleted_files", false },
+        { QT_TR_NOOP("Erase Private Data"), "tab_erase_private_data", false },
+        { QT_TR_NOOP("Erase Private Fragments"), "tab_erase_fragements", true },
+    };
+    int nIndex = 0;
+    for (const Tab& stTab : kTabs) {
+        const QString strBase = gSkin.GetImagePath() + QLatin1String(stTab.pszBase);
+        const QString strNormal = strBase + "_normal.png";
+        const QString strSelected = strBase + "_selected.png";
+        if (stTab.bTwoLines)
+            pTabs->AddFunctionTabButtonB(
+                tr(stTab.pszText), strNormal, strNormal, strSelected, strSelected, strNormal);
+        else
+            pTabs->AddFunctionTabButton(
+                tr(stTab.pszText), strNormal, strNormal, strSelected, strSelected, strNormal);
+        pTabs->SetEnableStatus(nIndex++, false);
+    }
+    pTabs->AddVerticalSpacer();
+    pTabs->SetDefaultDownBtn(0);
+    pTabs->setFont(gSkin.GetFontStyle(CSkin::FS_18PX));
+    connect(pTabs, &KZTabControlWidget::signalTabButtonSwitch, this, &MainView::SwitchModel);
+}
+
+void MainView::InitModel()
+{
+    m_pOneKeyClearModel = new KZOneKeyClearModel(this);
+    ui.widgetMain->addWidget(m_pOneKeyClearModel);
+
+    KZEraseAllDataModel* pEraseAll = new KZEraseAllDataModel(this);
+    connect(this, &MainView::SignalFillPage, pEraseAll, &KZModel::SwitchPage);
+    ui.widgetMain->addWidget(pEraseAll);
+
+    KZEraseDeletedFilesModel* pDeleted = new KZEraseDeletedFilesModel(this);
+    connect(this, &MainView::SignalDeletedSwitchPage, pDeleted, &KZModel::SwitchPage);
+    ui.widgetMain->addWidget(pDeleted);
+
+    KZErasePrivateDataModel* pPrivate = new KZErasePrivateDataModel(this);
+    connect(this, &MainView::SignalPrivateSwitchPage, pPrivate, &KZModel::SwitchPage);
+    ui.widgetMain->addWidget(pPrivate);
+
+    KZEraseFragmentDataModel* pFragment = new KZEraseFragmentDataModel(this);
+    connect(this, &MainView::SignalFragmentPage, pFragment, &KZModel::SwitchPage);
+    ui.widgetMain->addWidget(pFragment);
+
+    m_pDeviceConnectModel = new DeviceConnectModel(this);
+    ui.widgetMain->addWidget(m_pDeviceConnectModel);
+    ui.widgetMain->setCurrentIndex(eDeviceConnectModel);
+}
+
+void MainView::InitConnection()
+{
+    connect(ui.btnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui.btnMini, &QPushButton::clicked, this, &QWidget::showMinimized);
+    connect(ui.btnMenu, &QPushButton::clicked, this, &MainView::SlotPopMenu);
+    connect(ui.btnFeedback, &QPushButton::clicked, this, &MainView::SlotFeedback);
+}
+
+int MainView::GetCurrentModelIndex() const
+{
+    return ui.widgetMain->currentIndex();
+}
+
+void MainView::SetRestrartingFlag(bool bRestarting)
+{
+    m_bIsRestarting = bRestarting;
+}
+
+void MainView::SwitchModel(int nIndex)
+{
+    KZTabControlWidget* pTabs = ui.widgetLeft;
+    if (nIndex < 0 || nIndex >= ui.widgetMain->count())
+        return;
+    if (nIndex == eDeviceConnectModel) {
+        pTabs->SetCurrentTabButton(eOneKeyClearModel);
+    } else {
+        const int nCur = GetCurrentModelIndex();
+        bool bResults = false;
+        switch (nCur) {
+        case eOneKeyClearModel:
+            bResults = m_pOneKeyClearModel->isShowResult();
+            break;
+        case eEraseDeletedDataModel:
+            bResults = KZEraseDeletedFilesModel::GetInstance()
+                && KZEraseDeletedFilesModel::GetInstance()->GetScanResultView()->IsShow();
+            break;
+        case eErasePrivateDataModel:
+            bResults = KZErasePrivateDataModel::GetInstance()
+                && KZErasePrivateDataModel::GetInstance()->GetScanResultView()->IsShow();
+            break;
+        case eEraseFragmentDataModel:
+            bResults = KZEraseFragmentDataModel::GetInstance()
+                && KZEraseFragmentDataModel::GetInstance()->GetFragmentAppView()->FragmentIsShow();
+            break;
+        default:
+            break;
+        }
+        if (bResults) {
+            KZMessageBox obBox(tr("If you leave, the scanning result won't be saved. Are you sure "
+                                  "you want to leave?"),
+                tr("Warning"), MBB_YES | MBB_NO, this);
+            obBox.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+            obBox.setIcon(QStringLiteral("tip_warning.png"));
+            obBox.exec();
+            if (obBox.GetClickedBtn() != MBB_YES) {
+                pTabs->SetCurrentTabButton(nCur);
+                return;
+            }
+            emit SignalPageClear();
+            if (nCur == eEraseFragmentDataModel) {
+                emit SignalPageClear();
+                if (KZEraseFragmentDataModel* pFragment = KZEraseFragmentDataModel::GetInstance())
+                    pFragment->GetEraseSafeConfirm()->onConfirmSettingLevel(s_iSetLevel);
+            }
+        }
+    }
+    ui.widgetMain->setCurrentIndex(nIndex);
+    if (KZModel* pModel = qobject_cast<KZModel*>(ui.widgetMain->widget(nIndex)))
+        pModel->SwitchPage(0);
+}
+
+void MainView::SetControlWidgetEnabled(bool bEnable)
+{
+    KZTabControlWidget* pTabs = ui.widgetLeft;
+    const int nCount = pTabs->GetTabControlBtnNum();
+    const int nCur = pTabs->GetCurrentTabButton();
+    for (int i = 0; i < nCount; ++i) {
+        if (!bEnable && i == nCur)
+            continue;
+        pTabs->SetEnableStatus(i, bEnable);
+    }
+    pTabs->SetDefaultDownBtn(nCur);
+}
+
+void MainView::EnableAllTabs()
+{
+    KZTabControlWidget* pTabs = ui.widgetLeft;
+    for (int i = 0; i < pTabs->GetTabControlBtnNum(); ++i)
+        pTabs->SetEnableStatus(i, true);
+    pTabs->SetDefaultDownBtn(pTabs->GetCurrentTabButton());
+}
+
+void MainView::paintEvent(QPaintEvent* event)
+{
+    KZStyleShadow::Paint(this);
+    QWidget::paintEvent(event);
+}
