@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "CController.h"
+#include "CGlobalData.h"
 #include "CTaskCallback.h"
 #include "CtrlEraseCallbacks.h"
 #include "DeviceRoadFixture.h"
@@ -160,6 +161,7 @@ private slots:
     void postsNothingWithoutDevice();
     void eraseDeletedEveryKind();
     void eraseSelectedEveryKind();
+    void eraseTickedRecordsOfTheStore();
 
 private:
     // Backs the device up and reads its data root; false skips the test.
@@ -548,6 +550,64 @@ void TstEraseKinds::eraseSelectedEveryKind()
     // Contacts, bookmarks and voice memos only erase their deleted records.
     EraseAndCheck(
         strUdid, postAll, {}, mapDeltas, { "contacts", "bookmarks", "voicememos" }, mapSurvivors);
+}
+
+// The road of the erase pages: load into the store, tick records there,
+// post the ticked records' identifiers.
+void TstEraseKinds::eraseTickedRecordsOfTheStore()
+{
+    const QString strUdid = "ERASE-ROAD";
+    QVERIFY(Prepare(strUdid));
+    CTaskCallback* pHub = CTaskCallback::GetInstance();
+    QSignalSpy obSmsLoaded(pHub, &CTaskCallback::signalLoadSMSData);
+    QSignalSpy obCallsLoaded(pHub, &CTaskCallback::signalLoadCallLogData);
+    CController* pController = CController::GetInstance();
+    pController->PostLoadSMSDataTask();
+    pController->PostLoadCallLogDataTask();
+    QTRY_COMPARE_WITH_TIMEOUT(obSmsLoaded.count() + obCallsLoaded.count(), 2, 60000);
+
+    CGlobalData* pStore = CGlobalData::GetInstance();
+    QVERIFY(pStore->m_obLCallLogSession.size() >= 2);
+    Deltas mapDeltas;
+    // One conversation without attachments and the first two calls.
+    bool bPicked = false;
+    for (SMS_SESSION& stSession : pStore->m_obLSmsSession) {
+        bool bAttachments = false;
+        for (const SMS_MESSAGE& stMessage : stSession.listMessage)
+            bAttachments |= !stMessage.listAttachment.isEmpty();
+        stSession.bChecked = !bPicked && !bAttachments;
+        if (!stSession.bChecked)
+            continue;
+        bPicked = true;
+        for (const SMS_MESSAGE& stMessage : stSession.listMessage)
+            countOne("sms-messages", stMessage.bDeleted, mapDeltas);
+    }
+    QVERIFY(bPicked);
+    for (int i = 0; i < pStore->m_obLCallLogSession.size(); ++i) {
+        CALL_LOG_SESSION& stCall = pStore->m_obLCallLogSession[i];
+        stCall.bChecked = i < 2;
+        if (stCall.bChecked)
+            countOne("calllog", stCall.bDeleted, mapDeltas);
+    }
+    auto ticked = [](const auto& obList) {
+        IdList vIds;
+        for (const auto& stRecord : obList) {
+            if (stRecord.bChecked)
+                vIds.push_back(stRecord.llId);
+        }
+        return vIds;
+    };
+    QStringList obLSilent;
+    for (const auto& stSignal : eraseSignals()) {
+        if (stSignal.first != "sms" && stSignal.first != "calllog")
+            obLSilent << stSignal.first;
+    }
+    EraseAndCheck(strUdid,
+        [&] {
+            pController->PostEraseSMSDataTask(ET_EXISTING, ticked(pStore->m_obLSmsSession));
+            pController->PostEraseCallLogDataTask(ET_EXISTING, ticked(pStore->m_obLCallLogSession));
+        },
+        obLSilent, mapDeltas, {});
 }
 
 QTEST_GUILESS_MAIN(TstEraseKinds)
