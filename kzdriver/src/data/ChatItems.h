@@ -30,6 +30,7 @@ public:
     long long date = 0;
     int direction = 0;
     int deleted = 0;
+    long long row = 0; // the database row, for the order of equal times
 
     std::string GetText() override { return text; }
     long long GetDate() override { return date; }

@@ -1,6 +1,8 @@
 #include "PhotoManager.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace kz {
 
@@ -21,6 +23,8 @@ void PhotoManager::read(SqliteDb& db, const std::string& root, Gen& gen)
 {
     auto st = db.prepare("SELECT id, path, name, kind, size, date, deleted, thumb_path FROM asset"
                          " ORDER BY date DESC, id DESC");
+    // previews are checked relative to the root: shorter path walks
+    const int rootFd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     int index = 0;
     while (st.step()) {
         CScanFileInfo* f = gen.add(st.integer(0));
@@ -33,10 +37,13 @@ void PhotoManager::read(SqliteDb& db, const std::string& root, Gen& gen)
         f->bChecked = true;
         f->nIndex = index++;
         struct stat info;
-        const std::string thumb = local(root, st.text(7));
-        if (!thumb.empty() && ::stat(thumb.c_str(), &info) == 0)
-            f->strThumbPath = thumb;
+        const std::string thumb = st.text(7);
+        if (!thumb.empty() && thumb[0] != '/' && rootFd >= 0
+            && ::fstatat(rootFd, thumb.c_str(), &info, 0) == 0)
+            f->strThumbPath = local(root, thumb);
     }
+    if (rootFd >= 0)
+        ::close(rootFd);
 }
 
 ITask* PhotoManager::CreateEraseSelectedTask(std::vector<CScanFileInfo*> v, CCallBack* cb)

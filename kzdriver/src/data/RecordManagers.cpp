@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <unordered_map>
+
 namespace kz {
 
 // ---- contacts ----
@@ -13,18 +15,21 @@ ContactManager::ContactManager(SessionPtr session)
 
 void ContactManager::read(SqliteDb& db, const std::string&, Gen& gen)
 {
+    std::unordered_map<long long, CContact*> contacts;
     auto st = db.prepare("SELECT id, first, last, company, deleted FROM contact ORDER BY id DESC");
-    auto phones = db.prepare("SELECT number FROM phone WHERE contact_id=? ORDER BY id");
     while (st.step()) {
         CContact* c = gen.add(st.integer(0));
         c->strFirstName = st.text(1);
         c->strLastName = st.text(2);
         c->strCompany = st.text(3);
         c->nDeleted = st.integer(4) ? 1 : 0;
-        phones.bind(1, st.integer(0));
-        while (phones.step())
-            c->vecPhones.push_back({ phones.text(0) });
-        phones.reset();
+        contacts[st.integer(0)] = c;
+    }
+    auto phones = db.prepare("SELECT contact_id, number FROM phone ORDER BY id");
+    while (phones.step()) {
+        const auto it = contacts.find(phones.integer(0));
+        if (it != contacts.end())
+            it->second->vecPhones.push_back({ phones.text(1) });
     }
 }
 

@@ -12,6 +12,18 @@ SmsManager::SmsManager(SessionPtr session)
 
 void SmsManager::read(SqliteDb& db, const std::string& root, Gen& gen)
 {
+    // attachments first: few, looked up by message while the messages are read
+    std::unordered_map<long long, std::vector<SMSAttachment*>> attachments;
+    auto att = db.prepare("SELECT id, message_id, name, time, path, file_name FROM attachment"
+                          " ORDER BY time DESC, id DESC");
+    while (att.step()) {
+        SMSAttachment* a = gen.addAttachment(att.integer(0));
+        a->strName = att.text(2);
+        a->ullTime = (unsigned long long)att.integer(3);
+        if (!att.isNull(4) && !att.text(4).empty())
+            a->vecParts.push_back({ local(root, att.text(4)), att.text(5) });
+        attachments[att.integer(1)].push_back(a);
+    }
     std::unordered_map<long long, SmsThread*> chats;
     std::vector<std::unique_ptr<SmsThread>> threads;
     auto chat = db.prepare("SELECT id, address FROM chat");
@@ -21,9 +33,7 @@ void SmsManager::read(SqliteDb& db, const std::string& root, Gen& gen)
         chats[chat.integer(0)] = threads.back().get();
         gen.rows[threads.back().get()] = chat.integer(0);
     }
-    std::unordered_map<long long, SmsMessage*> messages;
-    auto msg = db.prepare("SELECT id, chat_id, text, date, is_from_me, deleted FROM message"
-                          " ORDER BY date DESC, id DESC");
+    auto msg = db.prepare("SELECT id, chat_id, text, date, is_from_me, deleted FROM message");
     while (msg.step()) {
         const auto it = chats.find(msg.integer(1));
         if (it == chats.end())
@@ -33,22 +43,20 @@ void SmsManager::read(SqliteDb& db, const std::string& root, Gen& gen)
         m->date = msg.integer(3);
         m->direction = msg.integer(4) ? 1 : 0;
         m->deleted = msg.integer(5) ? 1 : 0;
-        if (it->second->messages.empty())
-            it->second->latest = m->date;
-        messages[msg.integer(0)] = m.get();
+        m->row = msg.integer(0);
+        if (!attachments.empty()) {
+            const auto a = attachments.find(m->row);
+            if (a != attachments.end())
+                m->vecAttachments = a->second;
+        }
         it->second->messages.push_back(std::move(m));
     }
-    auto att = db.prepare("SELECT id, message_id, name, time, path, file_name FROM attachment"
-                          " ORDER BY time DESC, id DESC");
-    while (att.step()) {
-        SMSAttachment* a = gen.addAttachment(att.integer(0));
-        a->strName = att.text(2);
-        a->ullTime = (unsigned long long)att.integer(3);
-        if (!att.isNull(4) && !att.text(4).empty())
-            a->vecParts.push_back({ local(root, att.text(4)), att.text(5) });
-        const auto it = messages.find(att.integer(1));
-        if (it != messages.end())
-            it->second->vecAttachments.push_back(a);
+    // newest first, in the chats and among the chats
+    for (auto& t : threads) {
+        std::sort(t->messages.begin(), t->messages.end(), [](const auto& a, const auto& b) {
+            return a->date != b->date ? a->date > b->date : a->row > b->row;
+        });
+        t->latest = t->messages.empty() ? 0 : t->messages.front()->date;
     }
     std::stable_sort(threads.begin(), threads.end(),
         [](const auto& a, const auto& b) { return a->latest > b->latest; });

@@ -54,3 +54,7 @@ set(KZDRIVER_DATA_SOURCES
 # Extra sources of the vdevice tool (create, show).
 set(KZDRIVER_VDEVICE_DATA_SOURCES
 )
+
+# The benchmark driver of bench/run.sh (not a test).
+add_executable(kzbench bench/kzbench.cpp)
+target_link_libraries(kzbench PRIVATE kzdriver Qt5::Core)
