@@ -112,6 +112,9 @@ private slots:
     void connectStates_data();
     void connectStates();
     void twoDevicesUseTheFirst();
+    void queriesAskTheFirstDevice();
+    void fillReportsPercentUntilCancelled();
+    void eraseAllStageReportsItsFlag();
     void cancelRunningBackupStopsHelper();
     void cancelRunningRestoreStopsHelper();
 
@@ -323,6 +326,61 @@ void TstControllerDevice::twoDevicesUseTheFirst()
         qulonglong(reinterpret_cast<quintptr>(stFirst.pDevice)));
     m_pController->GetIOSDeviceDetailInfo();
     QCOMPARE(CGlobalData::GetInstance()->m_stDeviceDetailInfo.strDeviceId, QString("UDID-2"));
+}
+
+void TstControllerDevice::queriesAskTheFirstDevice()
+{
+    QVERIFY(plugNew("UDID-Q", { { "FindMyiPhone", true }, { "backup-password", "s3cret" } }));
+    QVERIFY(!m_pController->TestDevLockState());
+    QVERIFY(m_pController->TestDevFindMyiPhoneState());
+    QVERIFY(m_pController->TestDevBackupEncryptionState());
+    QVERIFY(!m_pController->DecryptDevBackup("wrong"));
+    QVERIFY(m_pController->TestDevBackupEncryptionState());
+    QVERIFY(m_pController->DecryptDevBackup("s3cret"));
+    QVERIFY(!m_pController->TestDevBackupEncryptionState());
+    QVERIFY(m_vDevices.back()->set({ { "PasscodeSet", true }, { "Locked", true } }));
+    QVERIFY(m_pController->TestDevLockState());
+}
+
+void TstControllerDevice::fillReportsPercentUntilCancelled()
+{
+    DeviceFixture* pDevice = plugNew("UDID-F", { { "FillLimit", 8 << 20 } });
+    QVERIFY(pDevice);
+    QSignalSpy obFill(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal);
+    m_pController->PostFillDataTask();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !obFill.isEmpty() && obFill.last().at(0).toInt() == CBT_SUCCESS, 60000);
+    QCOMPARE(obFill.last().at(1).toInt(), 100);
+    for (const QList<QVariant>& obArgs : obFill)
+        QVERIFY(obArgs.at(1).toInt() >= 0 && obArgs.at(1).toInt() <= 100);
+
+    // A cancelled pass stops at its next progress and reports nothing more.
+    QVERIFY(pDevice->set({ { "StepMs", 300 } }));
+    obFill.clear();
+    m_pController->PostFillDataTask();
+    QTRY_VERIFY_WITH_TIMEOUT(!obFill.isEmpty(), 15000);
+    m_pController->CancelTask(TT_FILL);
+    QTRY_COMPARE_WITH_TIMEOUT(m_pController->GetActiveTaskKinds(), 0, 15000);
+    QTest::qWait(200);
+    QVERIFY(obFill.last().at(0).toInt() != CBT_SUCCESS);
+}
+
+void TstControllerDevice::eraseAllStageReportsItsFlag()
+{
+    QVERIFY(plugNew("UDID-E", {}, 1));
+    QSignalSpy obBackup(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
+    m_pController->PostBackupDevDataTask();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !obBackup.isEmpty() && obBackup.last().at(0).toInt() == CBT_BACKUP_DONE, 30000);
+
+    QSignalSpy obStage(CTaskCallback::GetInstance(), &CTaskCallback::signalEraseAllTask);
+    m_pController->PostEraseAllTask(static_cast<ERASE_TASK_FLAG>(3)); // no such stage
+    m_pController->PostEraseAllTask(ETF_STAGE2);
+    QTRY_COMPARE_WITH_TIMEOUT(obStage.count(), 1, 30000);
+    QCOMPARE(obStage.at(0).at(0).toInt(), int(ETF_STAGE2));
+    QCOMPARE(obStage.at(0).at(1).toInt(), int(CBT_STAGE2_DONE));
+    QTest::qWait(200);
+    QCOMPARE(obStage.count(), 1);
 }
 
 void TstControllerDevice::cancelRunningBackupStopsHelper()
