@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+// Answers every KZMessageBox that opens with OK and notes its title and text,
+// so tests can drive dialogs that run message boxes modally.
+class MessageBoxAnswerer : public QObject {
+    Q_OBJECT
+public:
+    MessageBoxAnswerer();
+
+    QStringList Texts() const { return m_obLTexts; }
+    QStringList Titles() const { return m_obLTitles; }
+    void Clear();
+
+private:
+    void Answer();
+
+    QTimer m_obTimer;
+    QStringList m_obLTexts;
+    QStringList m_obLTitles;
+};
+
+// Writes the settings file of the program to a temporary place for the test.
+void UseSettings(const QString& strPath, const QMap<QString, QVariant>& obMValues);
