@@ -594,6 +594,11 @@ bool DataGenerator::generateWhatsApp(SqliteDb& db)
             const long long whole = randomTime();
             const double time = double(whole) + double(m_rng->range(0, 999)) / 1000.0;
             int type = m_rng->chance(0.2) ? int(m_rng->range(1, 3)) : 0;
+            int deleted = m_rng->chance(0.3) ? 1 : 0;
+            // deleted videos: erasing them frees several MiB of the app's data
+            const bool bigDeleted = edges() && c == 0 && m >= 2 && m <= 5;
+            if (bigDeleted)
+                type = 2, deleted = 1;
             std::string text = type ? std::string() : sentence();
             if (edges() && c == 0 && m == 0)
                 type = 0, text.clear(); // nothing to show
@@ -602,13 +607,13 @@ bool DataGenerator::generateWhatsApp(SqliteDb& db)
                 static const char* ext[] = { "", "jpg", "mp4", "opus" };
                 rel = "media/Attachments/whatsapp/" + std::to_string(chatId) + "/"
                     + std::to_string(serial) + "." + ext[type];
-                if (!(type == 1 ? writeJpeg(rel, 240, 180, false)
-                                : writeBytes(rel, m_rng->range(300, 800) << 10)))
+                const long long kb = bigDeleted ? m_rng->range(900, 1200) : m_rng->range(300, 800);
+                if (!(type == 1 ? writeJpeg(rel, 240, 180, false) : writeBytes(rel, kb << 10)))
                     return false;
             }
             msg.bindAll(chatId, time, int(m_rng->range(0, 1)), type, text)
                 .bindOptional(6, rel)
-                .bind(7, (long long)(m_rng->chance(0.3) ? 1 : 0));
+                .bind(7, (long long)deleted);
             const long long msgId = insert(db, msg);
             if (msgId < 0)
                 return false;
@@ -720,7 +725,7 @@ bool DataGenerator::generateWechat(SqliteDb& db)
 {
     // every type the loaders keep, then plain texts
     static const std::vector<int> types { 1, 3, 34, 42, 43, 62, 47, 48, 49, 40049, 70049, 90049, 50,
-        40150, 40350, 50150, 50350, 50049, 60049, 100049, 100049, 100049, 10000 };
+        40150, 40350, 50150, 50350, 50049, 60049, 100049, 100049, 100049, 10000, 3, 34 };
     auto account = db.prepare("INSERT INTO account(name) VALUES(?)");
     auto chat = db.prepare("INSERT INTO chat(account_id,user_name,display_name,alt_name,head_url,"
                            "type) VALUES(?,?,?,?,?,?)");
@@ -761,7 +766,9 @@ bool DataGenerator::generateWechat(SqliteDb& db)
                 const std::string base = "media/Attachments/wechat/" + std::to_string(chatId) + "/"
                     + std::to_string(serial);
                 bool ok = true;
-                switch (type) {
+                // the last two of the first chat: a picture and a voice message without media
+                const bool noMedia = c == 0 && m >= int(types.size()) - 2 && m < int(types.size());
+                switch (noMedia ? 0 : type) {
                 case 3:
                     media = base + ".jpg";
                     ok = writeJpeg(media, 240, 180, false);
@@ -862,7 +869,7 @@ bool DataGenerator::generateApps()
             return false;
     }
     // large files of a media player
-    return writeBytes("apps/com.vestrel.player/data/Documents/Holiday 2025.mp4", 12 << 20,
+    return writeBytes("apps/com.vestrel.player/data/Documents/Holiday 2025.mp4", 8 << 20,
                "\0\0\0\x18"
                "ftypmp42")
         && writeBytes("apps/com.vestrel.player/data/Documents/Lecture.mov", 6 << 20,

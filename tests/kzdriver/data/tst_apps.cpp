@@ -140,6 +140,54 @@ private slots:
             before + (unsigned long long)(whatsapp->llAppSize + whatsapp->llDataSize));
     }
 
+    // The fragments clean: erasing deleted chat messages and restoring shrinks
+    // the chat app's data by more than 3 MiB.
+    void fragmentsShrinkAfterTheErase()
+    {
+        Connection device = createDevice("apps-fragments");
+        QVERIFY(device.core);
+        auto dataSize = [](IPhoneScrubCore* core, const char* name) {
+            RecordingCallback cb;
+            runOnWorker(get(core, &IPhoneScrubCore::GetAppManager)->CreateScanTask(&cb));
+            for (CScanAppInfo* a : apps(cb)) {
+                if (a->strName == name)
+                    return a->llDataSize;
+            }
+            return -1ll;
+        };
+        const long long before = dataSize(device.core, "WhatsApp");
+        QVERIFY(backUp(device.core));
+        IPrivacyDataManager* data = privacy(device.core);
+        RecordingCallback erase;
+        runOnWorker(
+            get(data, &IPrivacyDataManager::GetWhatsAppManager)->CreateEraseDeletedTask(&erase));
+        runOnWorker(
+            get(data, &IPrivacyDataManager::GetViberManager)->CreateEraseDeletedTask({}, &erase));
+        QCOMPARE(erase.types(), (std::vector<int> { CBT_SUCCESS, CBT_SUCCESS }));
+        RecordingCallback restore;
+        runOnWorker(get(device.core, &IPhoneScrubCore::GetRestoreManager)
+                        ->CreateRestoreTask(KZ_RESTORE_AFTER_SELECTIVE_ERASE, &restore));
+        QCOMPARE(restore.types().back(), int(CBT_RESTORE_DONE));
+        Connection back;
+        QVERIFY(Environment::get().connections().waitFor(
+            [&device](const Connection& c) {
+                return c.type == DCT_ARRIVED && c.device != device.device && c.core
+                    && c.device->GetDeviceUUID() == "apps-fragments";
+            },
+            20000, &back));
+        const long long after = dataSize(back.core, "WhatsApp");
+        QVERIFY2(
+            before - after > (3ll << 20), qPrintable(QString("%1 -> %2").arg(before).arg(after)));
+        QCOMPARE(total(show("apps-fragments", false), "whatsapp"),
+            show("apps-fragments", false)
+                .value("kinds")
+                .toObject()
+                .value("whatsapp")
+                .toObject()
+                .value("existing")
+                .toInt());
+    }
+
     void uninstallFailures_data()
     {
         QTest::addColumn<QString>("appId");
