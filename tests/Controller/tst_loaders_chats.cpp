@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "SignalWait.h"
 #include "CController.h"
 #include "CGlobalData.h"
 #include "CTaskCallback.h"
@@ -117,7 +118,7 @@ private:
     {
         QSignalSpy obSpy(CTaskCallback::GetInstance(), signal);
         (CController::GetInstance()->*pfnPost)(eType);
-        return obSpy.wait(kLoadTimeoutMs) && obSpy.count() == 1;
+        return WaitForSignals(obSpy, 1, kLoadTimeoutMs) && obSpy.count() == 1;
     }
 
     IPrivacyDataManager* root() const { return m_obFixture.PrivacyRoot(); }

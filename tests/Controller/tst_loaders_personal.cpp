@@ -10,6 +10,7 @@
 #include <ctime>
 #include <set>
 
+#include "SignalWait.h"
 #include "CController.h"
 #include "CGlobalData.h"
 #include "CTaskCallback.h"
@@ -53,7 +54,7 @@ private:
     {
         QSignalSpy obSpy(CTaskCallback::GetInstance(), signal);
         (CController::GetInstance()->*pfnPost)();
-        return obSpy.wait(kLoadTimeoutMs) && obSpy.count() == 1;
+        return WaitForSignals(obSpy, 1, kLoadTimeoutMs) && obSpy.count() == 1;
     }
 
     IPrivacyDataManager* root() const { return m_obFixture.PrivacyRoot(); }

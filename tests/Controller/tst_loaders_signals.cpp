@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "SignalWait.h"
 #include "CController.h"
 #include "CGlobalData.h"
 #include "CTaskCallback.h"
@@ -85,7 +86,7 @@ void TstLoadersSignals::missingKindsStillReport()
     pController->PostLoadWeChatDataTask(ET_DELETED);
     pController->PostLoadCallendarDataTask();
     pController->PostLoadViberDataTask(ET_EXISTING);
-    QVERIFY(obViber.wait(kLoadTimeoutMs));
+    QVERIFY(WaitForSignals(obViber, 1, kLoadTimeoutMs));
     QCOMPARE(obLine.count(), 1);
     QCOMPARE(obWeChat.count(), 1);
     QCOMPARE(obCalendar.count(), 1);
@@ -111,14 +112,14 @@ void TstLoadersSignals::cancelledLoadsStaySilent()
     QTest::qWait(200);
     pController->PostCancalAllTask();
     pController->PostLoadBookMarkDataTask(); // built after: runs normally
-    QVERIFY(obBookmarks.wait(kLoadTimeoutMs));
+    QVERIFY(WaitForSignals(obBookmarks, 1, kLoadTimeoutMs));
     QTest::qWait(200);
     QCOMPARE(obSms.count(), 0);
     QCOMPARE(obNotes.count(), 0);
 
     // A new post lifts the cancel and rebuilds the list from empty.
     pController->PostLoadSMSDataTask();
-    QVERIFY(obSms.wait(kLoadTimeoutMs));
+    QVERIFY(WaitForSignals(obSms, 1, kLoadTimeoutMs));
     QVERIFY(!CGlobalData::GetInstance()->m_obLSmsSession.isEmpty());
 }
 
@@ -130,10 +131,10 @@ void TstLoadersSignals::cookieAndCacheLoadsAfterCancelReport()
     QSignalSpy obCookies(pHub, &CTaskCallback::signalLoadSafariCookieData);
     QSignalSpy obCache(pHub, &CTaskCallback::signalLoadSafariCacheData);
     pController->PostLoadSafariCacheDataTask();
-    QVERIFY(obCache.wait(kLoadTimeoutMs));
+    QVERIFY(WaitForSignals(obCache, 1, kLoadTimeoutMs));
     pController->PostCancalAllTask();
     pController->PostLoadSafariCookieDataTask();
-    QVERIFY(obCookies.wait(kLoadTimeoutMs));
+    QVERIFY(WaitForSignals(obCookies, 1, kLoadTimeoutMs));
     QVERIFY(!CGlobalData::GetInstance()->m_obLSafariCookie.isEmpty());
 }
 
