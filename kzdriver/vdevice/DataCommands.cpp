@@ -101,7 +101,7 @@ int show(const Invocation& inv)
 void registerDataCommands(CommandTable& table)
 {
     table.push_back({ "create",
-        "create <UDID> [--preset demo|empty|large] [--seed <n>] [--name <name>] "
+        "create <UDID> [--preset demo|small|empty|large] [--seed <n>] [--name <name>] "
         "[--<kind>=<count>...]",
         create });
     table.push_back({ "show", "show <UDID> [--json] [--backup]", show });

@@ -68,6 +68,8 @@ bool DataGenerator::presetFromName(const std::string& name, Preset* preset)
         *preset = Preset::Demo;
     else if (name == "empty")
         *preset = Preset::Empty;
+    else if (name == "small")
+        *preset = Preset::Small;
     else if (name == "large")
         *preset = Preset::Large;
     else
@@ -84,9 +86,20 @@ std::map<std::string, int> DataGenerator::presetCounts(Preset preset)
         { "viber-chats", 3 }, { "viber-messages", 30 }, { "line-chats", 3 },
         { "line-messages", 30 }, { "kik-chats", 3 }, { "kik-messages", 30 },
         { "wechat-accounts", 2 }, { "wechat-chats", 6 }, { "wechat-messages", 90 }, { "apps", 1 },
-        { "files", 1 } };
+        { "files", 1 }, { "large-files", 1 } };
     if (preset == Preset::Demo)
         return demo;
+    if (preset == Preset::Small) {
+        // the demo's edge records in few rows and few bytes
+        return { { "sms-chats", 4 }, { "sms-messages", 28 }, { "contacts", 8 }, { "calls", 10 },
+            { "notes", 5 }, { "events", 4 }, { "history", 5 }, { "cookies", 4 },
+            { "cache-groups", 2 }, { "bookmarks", 4 }, { "voicememos", 3 }, { "photos", 5 },
+            { "videos", 2 }, { "whatsapp-chats", 2 }, { "whatsapp-messages", 12 },
+            { "viber-chats", 2 }, { "viber-messages", 8 }, { "line-chats", 2 },
+            { "line-messages", 8 }, { "kik-chats", 2 }, { "kik-messages", 8 },
+            { "wechat-accounts", 2 }, { "wechat-chats", 3 }, { "wechat-messages", 30 },
+            { "apps", 1 }, { "files", 1 }, { "large-files", 0 } };
+    }
     if (preset == Preset::Large) {
         demo["sms-chats"] = 2000;
         demo["sms-messages"] = 100000;
@@ -410,7 +423,7 @@ bool DataGenerator::generateCalendar(SqliteDb& db)
         const std::string calendar = m_rng->chance(0.5) ? "Home" : "Work";
         if (!ev.bindAll(m_rng->pick(titles) + (i ? " " + std::to_string(i) : std::string()),
                    m_rng->pick(places), start, end, calendar, sentence(), std::string(),
-                   int(m_rng->range(0, 3)), int(m_rng->range(0, 1)), int(m_rng->chance(0.2)))
+                   int(m_rng->range(0, 3)), int(m_rng->range(0, 1)), deletedFlag(i, 0.2))
                  .exec())
             return false;
         ev.reset();
@@ -596,7 +609,7 @@ bool DataGenerator::generateWhatsApp(SqliteDb& db)
             int type = m_rng->chance(0.2) ? int(m_rng->range(1, 3)) : 0;
             int deleted = m_rng->chance(0.3) ? 1 : 0;
             // deleted videos: erasing them frees several MiB of the app's data
-            const bool bigDeleted = edges() && c == 0 && m >= 2 && m <= 5;
+            const bool bigDeleted = edges() && count("large-files") && c == 0 && m >= 2 && m <= 5;
             if (bigDeleted)
                 type = 2, deleted = 1;
             std::string text = type ? std::string() : sentence();
@@ -836,6 +849,7 @@ bool DataGenerator::generateApps()
 {
     if (count("apps") == 0)
         return true;
+    const long long scale = count("large-files") ? 1 : 10;
     struct App {
         const char* bundle;
         const char* name;
@@ -858,17 +872,20 @@ bool DataGenerator::generateApps()
             + "\nBundleId=" + app.bundle + "\n";
         if (!platform::makePath(m_folder + "/" + dir)
             || !writeText(dir + "/app.ini", (long long)ini.size(), ini)
-            || !writeBytes(
-                dir + "/app/" + app.name + ".bin", (long long)app.appKb << 10, "\xCF\xFA\xED\xFE")
+            || !writeBytes(dir + "/app/" + app.name + ".bin", ((long long)app.appKb << 10) / scale,
+                "\xCF\xFA\xED\xFE")
             || !writeBytes(
                 dir + "/data/Documents/settings.plist", m_rng->range(1, 40) << 10, "bplist00")
-            || !writeBytes(dir + "/data/Library/Caches/cache.db", m_rng->range(64, 900) << 10)
+            || !writeBytes(
+                dir + "/data/Library/Caches/cache.db", (m_rng->range(64, 900) << 10) / scale)
             || !writeBytes(
                 dir + "/data/tmp/upload-" + std::to_string(m_rng->range(1, 999)) + ".tmp",
-                m_rng->range(16, 400) << 10))
+                (m_rng->range(16, 400) << 10) / scale))
             return false;
     }
     // large files of a media player
+    if (count("large-files") == 0)
+        return true;
     return writeBytes("apps/com.vestrel.player/data/Documents/Holiday 2025.mp4", 8 << 20,
                "\0\0\0\x18"
                "ftypmp42")
@@ -882,26 +899,27 @@ bool DataGenerator::generateFiles()
 {
     if (count("files") == 0)
         return true;
+    const long long scale = count("large-files") ? 1 : 10;
     const std::string crash = "{\"app_name\":\"Budget Book\",\"exception\":\"EXC_BAD_ACCESS\","
                               "\"thread\":0,\"frame\":\"0x0000000100a4c2d8\"}\n";
     for (int i = 0; i < 4; ++i) {
         if (!writeText(
                 "files/CrashReporter/BudgetBook-2025-0" + std::to_string(i + 3) + "-11-101500.ips",
-                (1400 << 10) + i * 1000, crash))
+                (count("large-files") ? 1400 << 10 : 10 << 10) + i * 1000, crash))
             return false;
     }
     for (int i = 0; i < 5; ++i) {
         if (!writeBytes("files/UserStorage/leftover-" + std::to_string(i) + ".dat",
-                m_rng->range(50, 700) << 10)
+                (m_rng->range(50, 700) << 10) / scale)
             || !writeBytes("media/PhotoData/Caches/thumb-" + std::to_string(i) + ".ithmb",
-                m_rng->range(100, 900) << 10))
+                (m_rng->range(100, 900) << 10) / scale))
             return false;
     }
     for (int i = 0; i < 3; ++i) {
         if (!writeBytes("files/Downloads/update-" + std::to_string(i) + ".part",
-                m_rng->range(200, 1500) << 10)
+                (m_rng->range(200, 1500) << 10) / scale)
             || !writeBytes("files/iTunes_Control/Cache/sync-" + std::to_string(i) + ".cache",
-                m_rng->range(100, 800) << 10))
+                (m_rng->range(100, 800) << 10) / scale))
             return false;
     }
     return true;

@@ -17,7 +17,7 @@ class Random;
 // databases.
 class DataGenerator {
 public:
-    enum class Preset { Demo, Empty, Large };
+    enum class Preset { Demo, Small, Empty, Large };
 
     struct Options {
         Preset preset = Preset::Demo;

@@ -40,6 +40,7 @@ private slots:
         QTest::newRow("calls") << QStringList { "--preset", "empty", "--calls=5" } << "calllog"
                                << 5;
         QTest::newRow("demo apps") << QStringList {} << "apps" << 12;
+        QTest::newRow("small") << QStringList { "--preset", "small" } << "sms-messages" << 28;
     }
 
     void presetsAndCounts()
