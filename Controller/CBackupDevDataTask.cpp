@@ -7,14 +7,10 @@
 CBackupDevDataTask::CBackupDevDataTask(void (*pfnCallback)(int, int))
 {
     SetTaskKind(TK_BACKUP);
-    IPhoneScrubCore* pCore = FirstScrubCore();
-    if (!pCore)
-        return;
-    IBackupManager* pManager = nullptr;
-    pCore->GetBackupManager(&pManager);
-    if (!pManager)
-        return;
-    auto* pCallback = new CCtrlBackupDevDataCallback(pfnCallback);
-    if (!SetUniversalTask(pManager->CreateBackupTask(pCallback)))
-        delete pCallback;
+    SetManagerOperation(
+        &IPhoneScrubCore::GetBackupManager,
+        [&] { return new CCtrlBackupDevDataCallback(pfnCallback); },
+        [&](IBackupManager* pManager, CCallBack* pCallback) {
+            return pManager->CreateBackupTask(pCallback);
+        });
 }

@@ -4,35 +4,35 @@
 
 #include "CCtrlEraseAllCallback.h"
 
+namespace {
+
+ITask* createStage(IEraseAllManager* pManager, int nEraseFlag, CCallBack* pCallback)
+{
+    switch (nEraseFlag) {
+    case ETF_STAGE1:
+        return pManager->CreateStage1Task(pCallback);
+    case ETF_STAGE2:
+        return pManager->CreateStage2Task(pCallback);
+    case ETF_STAGE3:
+        return pManager->CreateStage3Task(pCallback);
+    default:
+        return pManager->CreateStage4Task(pCallback);
+    }
+}
+
+} // namespace
+
 CEraseAllTask::CEraseAllTask(void (*pfnCallback)(int, int), int nEraseFlag)
 {
     SetTaskKind(TK_ERASE_ALL);
-    IPhoneScrubCore* pCore = FirstScrubCore();
-    if (!pCore)
-        return;
+    // Any other value creates nothing (and builds no callback).
     if (nEraseFlag != ETF_STAGE1 && nEraseFlag != ETF_STAGE2 && nEraseFlag != ETF_STAGE3
         && nEraseFlag != ETF_STAGE4)
         return;
-    IEraseAllManager* pManager = nullptr;
-    pCore->GetEraseAllManager(&pManager);
-    if (!pManager)
-        return;
-    auto* pCallback = new CCtrlEraseAllCallback(pfnCallback, nEraseFlag);
-    ITask* pITask = nullptr;
-    switch (nEraseFlag) {
-    case ETF_STAGE1:
-        pITask = pManager->CreateStage1Task(pCallback);
-        break;
-    case ETF_STAGE2:
-        pITask = pManager->CreateStage2Task(pCallback);
-        break;
-    case ETF_STAGE3:
-        pITask = pManager->CreateStage3Task(pCallback);
-        break;
-    default:
-        pITask = pManager->CreateStage4Task(pCallback);
-        break;
-    }
-    if (!SetUniversalTask(pITask))
-        delete pCallback;
+    SetManagerOperation(
+        &IPhoneScrubCore::GetEraseAllManager,
+        [&] { return new CCtrlEraseAllCallback(pfnCallback, nEraseFlag); },
+        [&](IEraseAllManager* pManager, CCallBack* pCallback) {
+            return createStage(pManager, nEraseFlag, pCallback);
+        });
 }

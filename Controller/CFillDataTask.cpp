@@ -7,14 +7,9 @@
 CFillDataTask::CFillDataTask(void (*pfnCallback)(int, int))
 {
     SetTaskKind(TK_FILL);
-    IPhoneScrubCore* pCore = FirstScrubCore();
-    if (!pCore)
-        return;
-    IFillManager* pManager = nullptr;
-    pCore->GetFillManager(&pManager);
-    if (!pManager)
-        return;
-    auto* pCallback = new CCtrlFillDataCallback(pfnCallback);
-    if (!SetUniversalTask(pManager->CreateFillTask(pCallback)))
-        delete pCallback;
+    SetManagerOperation(
+        &IPhoneScrubCore::GetFillManager, [&] { return new CCtrlFillDataCallback(pfnCallback); },
+        [&](IFillManager* pManager, CCallBack* pCallback) {
+            return pManager->CreateFillTask(pCallback);
+        });
 }

@@ -7,14 +7,10 @@
 CRestoreDevDataTask::CRestoreDevDataTask(int nRestoreType, void (*pfnCallback)(int, int))
 {
     SetTaskKind(TK_RESTORE);
-    IPhoneScrubCore* pCore = FirstScrubCore();
-    if (!pCore)
-        return;
-    IRestoreManager* pManager = nullptr;
-    pCore->GetRestoreManager(&pManager);
-    if (!pManager)
-        return;
-    auto* pCallback = new CCtrlRestoreDevDataCallback(pfnCallback);
-    if (!SetUniversalTask(pManager->CreateRestoreTask(nRestoreType, pCallback)))
-        delete pCallback;
+    SetManagerOperation(
+        &IPhoneScrubCore::GetRestoreManager,
+        [&] { return new CCtrlRestoreDevDataCallback(pfnCallback); },
+        [&](IRestoreManager* pManager, CCallBack* pCallback) {
+            return pManager->CreateRestoreTask(nRestoreType, pCallback);
+        });
 }

@@ -28,6 +28,25 @@ protected:
     static IPhoneScrubCore* FirstScrubCore();
     // Makes a library operation the executor; false (no executor) for null.
     bool SetUniversalTask(ITask* pITask);
+    // An operation of one of the first device's managers: pfnGetter hands
+    // out the manager, fnCreate(manager, callback) the operation. Without a
+    // device, manager or operation the task stays without executor and the
+    // callback (built only once the manager is there) is deleted.
+    template <typename Manager, typename MakeCallback, typename Create>
+    void SetManagerOperation(
+        int (IPhoneScrubCore::*pfnGetter)(Manager**), MakeCallback fnMakeCallback, Create fnCreate)
+    {
+        IPhoneScrubCore* pCore = FirstScrubCore();
+        if (!pCore)
+            return;
+        Manager* pManager = nullptr;
+        (pCore->*pfnGetter)(&pManager);
+        if (!pManager)
+            return;
+        auto* pCallback = fnMakeCallback();
+        if (!SetUniversalTask(fnCreate(pManager, pCallback)))
+            delete pCallback;
+    }
 
     CProcessTask* m_pProcessTask = nullptr;
 
