@@ -817,8 +817,9 @@ bool DataGenerator::generateWechat(SqliteDb& db)
                         + std::to_string(serial) + "\"/></items>";
                     break;
                 case 100049: {
-                    static const char* exts[] = { "report.pdf", "Slides.PPTX", "notes.txt" };
-                    ext = exts[m % 3];
+                    static const char* stems[] = { "report ", "Slides ", "notes " };
+                    static const char* exts[] = { ".pdf", ".PPTX", ".txt" };
+                    ext = stems[m % 3] + std::to_string(serial) + exts[m % 3];
                     media = base + "_" + ext;
                     ok = writeBytes(media, m_rng->range(10, 120) << 10);
                     text = ext;
