@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+
+class QWidget;
+
+// A temporary home and devices root for the shell's tests, with the files
+// kadropro keeps beside its executable copied beside the test program, and
+// virtual devices driven by vdevice.
+class ShellFixture {
+public:
+    // Sets HOME, the XDG folders and the devices root. Call before the
+    // application object exists.
+    bool Init();
+    QString Home() const { return m_obHome.path(); }
+    QString Root() const { return m_strRoot; }
+
+    // Copies the language folder, the XML and settings files and the named
+    // programs from the build's bin folder beside the test program.
+    static bool CopyBesideExecutable(const QStringList& obLPrograms = {});
+    static QString BesideExecutable(const QString& strName);
+
+    int Vdevice(const QStringList& obLArgs) const;
+    // A device made unplugged, with a quick handshake and reboot.
+    bool CreateDevice(const QString& strUdid, const QStringList& obLSettings = {});
+
+    // Runs fnAnswer on the next modal dialog that opens within nTimeoutMs,
+    // from the event loop; returns at once.
+    static void AnswerNextModal(std::function<void(QWidget*)> fnAnswer, int nTimeoutMs = 20000);
+    // Waits until fnDone holds or the time is up.
+    static bool WaitFor(std::function<bool()> fnDone, int nTimeoutMs = 30000);
+
+private:
+    QTemporaryDir m_obHome;
+    QString m_strRoot;
+};
