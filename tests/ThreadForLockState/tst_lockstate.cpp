@@ -32,6 +32,7 @@ private slots:
     void lockedUntilUnlocked();
     void stopRequestEndsRunEarly();
     void destroyingRunningPollerStopsIt();
+    void applicationExitStopsPoller();
 
 private:
     DeviceRoadFixture m_obFixture;
@@ -116,6 +117,22 @@ void TstLockState::destroyingRunningPollerStopsIt()
     obTimer.start();
     pPoller.reset();
     QVERIFY(obTimer.elapsed() < 1500);
+    QVERIFY(m_obFixture.UnplugAll());
+}
+
+void TstLockState::applicationExitStopsPoller()
+{
+    QVERIFY(m_obFixture.PlugAndConnect(kUdid));
+    QCOMPARE(m_obFixture.Vdevice({ "lock", kUdid }), 0);
+
+    ThreadForLockState obPoller;
+    QSignalSpy obFinished(&obPoller, &QThread::finished);
+    obPoller.start();
+    // The event loop ends with the device still locked.
+    QTimer::singleShot(500, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
+    QVERIFY(obPoller.IsStopRequested());
+    QVERIFY(obPoller.wait(1500));
     QVERIFY(m_obFixture.UnplugAll());
 }
 
