@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -112,4 +113,12 @@ bool ShellFixture::WaitFor(std::function<bool()> fnDone, int nTimeoutMs)
         QTest::qWait(50);
     }
     return true;
+}
+
+void ShellFixture::ClickButton(QWidget* pDialog, const char* pszName)
+{
+    if (QPushButton* pButton = pDialog->findChild<QPushButton*>(QLatin1String(pszName)))
+        pButton->click();
+    else
+        pDialog->close();
 }

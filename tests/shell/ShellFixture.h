@@ -31,6 +31,8 @@ public:
     // Runs fnAnswer on the next modal dialog that opens within nTimeoutMs,
     // from the event loop; returns at once.
     static void AnswerNextModal(std::function<void(QWidget*)> fnAnswer, int nTimeoutMs = 20000);
+    // Clicks the dialog's push button of that object name, else closes it.
+    static void ClickButton(QWidget* pDialog, const char* pszName);
     // Waits until fnDone holds or the time is up.
     static bool WaitFor(std::function<bool()> fnDone, int nTimeoutMs = 30000);
 

@@ -48,14 +48,6 @@ int enabledTabs(MainView* pView)
     return n;
 }
 
-void clickButton(QWidget* pDialog, const char* pszName)
-{
-    if (QPushButton* pButton = pDialog->findChild<QPushButton*>(QLatin1String(pszName)))
-        pButton->click();
-    else
-        pDialog->close();
-}
-
 } // namespace
 
 class TstShellMainView : public QObject {
@@ -272,7 +264,8 @@ void TstShellMainView::leaveQuestion()
     ShellFixture::AnswerNextModal(
         [&](QWidget* pModal) {
             bAsked = true;
-            clickButton(pModal, answer == MBB_YES ? "pushButton_yes" : "pushButton_no");
+            ShellFixture::ClickButton(
+                pModal, answer == MBB_YES ? "pushButton_yes" : "pushButton_no");
         },
         1000);
     const int nTarget = mode == 1 ? 0 : 1;

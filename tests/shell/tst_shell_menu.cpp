@@ -96,14 +96,6 @@ QByteArray linkFile(const QByteArray& obMenus)
     return "<?xml version=\"1.0\"?><links>" + obMenus + "</links>";
 }
 
-void answer(QWidget* pModal, const char* pszButton)
-{
-    if (QPushButton* pButton = pModal->findChild<QPushButton*>(QLatin1String(pszButton)))
-        pButton->click();
-    else
-        pModal->close();
-}
-
 } // namespace
 
 class TstShellMenu : public QObject {
@@ -294,7 +286,7 @@ void TstShellMenu::securityLevel()
                 return;
             }
             pDialog->SelectLevel(nLevel);
-            answer(pDialog, "pushButton_ok");
+            ShellFixture::ClickButton(pDialog, "pushButton_ok");
         });
     };
     // While Erase All Data is current the level reaches its confirmation page.
@@ -329,7 +321,7 @@ void TstShellMenu::securityLevelUnwritable()
     bool bClosed = false;
     ShellFixture::AnswerNextModal([&](QWidget* pModal) {
         static_cast<SafeLevelSettingDialog*>(pModal)->SelectLevel(SL_HIGH);
-        answer(pModal, "pushButton_ok");
+        ShellFixture::ClickButton(pModal, "pushButton_ok");
         bClosed = !pModal->isVisible();
     });
     pView->SlotLevelSetting();
@@ -410,7 +402,7 @@ void TstShellMenu::exitQuestion()
     ShellFixture::AnswerNextModal([&](QWidget* pModal) {
         if (KZMessageBox* pBox = qobject_cast<KZMessageBox*>(pModal))
             strQuestion = pBox->form().label->text();
-        answer(pModal, button.toLatin1());
+        ShellFixture::ClickButton(pModal, button.toLatin1());
     });
     pView->HelpMenu()->findChild<QAction*>("actionExit")->trigger();
     QCOMPARE(strQuestion, QStringLiteral("Are you sure you want to exit the program?"));
@@ -442,7 +434,7 @@ void TstShellMenu::exitWaitsForFill()
     ShellFixture::AnswerNextModal([&](QWidget* pModal) {
         if (KZMessageBox* pBox = qobject_cast<KZMessageBox*>(pModal))
             strQuestion = pBox->form().label->text();
-        answer(pModal, "pushButton_ok");
+        ShellFixture::ClickButton(pModal, "pushButton_ok");
     });
     pView->close();
     QVERIFY(strQuestion.contains("still running"));
