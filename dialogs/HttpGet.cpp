@@ -32,9 +32,6 @@ int HttpGet::get(const QString& strUrl)
     }
     QNetworkRequest obRequest(obUrl);
     obRequest.setTransferTimeout(m_nTimeoutMs);
-    // Redirects stay on https.
-    obRequest.setAttribute(
-        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     m_pManager->get(obRequest);
     return 0;
 }
