@@ -207,24 +207,21 @@ void CController::PostCancalAllTask()
 
 void CController::CancelTask(ENTaskType eType)
 {
-    switch (eType) {
-    case TT_BACKUP:
-    case TT_RESTORE:
+    if (eType == TT_BACKUP || eType == TT_RESTORE)
         CommonTools::KillProcess(QString::fromLatin1(kBackupProcess));
-        m_nCancelFlags |= cancelBit(eType);
-        break;
-    case TT_FILL:
-        m_nCancelFlags |= cancelBit(eType);
-        break;
-    default:
-        break;
-    }
+    SetCancelRequest(eType);
 }
 
 void CController::CancelExecutingTask()
 {
     CommonTools::KillProcess(QString::fromLatin1(kBackupProcess));
     m_bStopTask = true;
+}
+
+void CController::SetCancelRequest(ENTaskType eType)
+{
+    if (eType >= TT_BACKUP && eType <= TT_FILL)
+        m_nCancelFlags |= cancelBit(eType);
 }
 
 bool CController::TakeStopTaskRequest()

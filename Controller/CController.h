@@ -111,6 +111,8 @@ public:
     // TASK_KIND bits of the tasks queued or running on the worker.
     int GetActiveTaskKinds() const;
 
+    // The cancel bit alone, without stopping a process (CancelTask does both).
+    void SetCancelRequest(ENTaskType eType);
     // Read and cleared by the callbacks.
     bool TakeStopTaskRequest();
     bool TakeCancelRequest(ENTaskType eType);

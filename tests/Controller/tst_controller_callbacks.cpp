@@ -103,7 +103,7 @@ void TstControllerCallbacks::backupCancelBitIsConsumedOnce()
 {
     QSignalSpy obSpy(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
     auto* pCallback = new CCtrlBackupDevDataCallback(&CTaskCallback::OnBackupDevDataTask);
-    m_pController->CancelTask(TT_BACKUP);
+    m_pController->SetCancelRequest(TT_BACKUP);
     QCOMPARE(feed(pCallback, CBT_BACKUP_PROGRESS, 10), int(CBR_CANCEL));
     QCOMPARE(obSpy.count(), 0);
     QCOMPARE(feed(pCallback, CBT_BACKUP_FAILED, 1003), int(CBR_CONTINUE)); // frees itself
@@ -117,7 +117,7 @@ void TstControllerCallbacks::stopRightAfterCancelIsReported()
     // Stopping the helper makes the stop the very next notification.
     QSignalSpy obSpy(CTaskCallback::GetInstance(), &CTaskCallback::signalRestoreDevData);
     auto* pCallback = new CCtrlRestoreDevDataCallback(&CTaskCallback::OnRestoreDevDataTask);
-    m_pController->CancelTask(TT_RESTORE);
+    m_pController->SetCancelRequest(TT_RESTORE);
     QCOMPARE(feed(pCallback, CBT_RESTORE_FAILED, 1003), int(CBR_CONTINUE)); // frees itself
     QCOMPARE(obSpy.count(), 1);
     QCOMPARE(obSpy.at(0).at(1).toInt(), 1003);
@@ -130,7 +130,7 @@ void TstControllerCallbacks::cancelBitBeforePostDoesNotStopNextOperation()
     QVERIFY(!m_pController->TakeCancelRequest(TT_BACKUP));
     QVERIFY(!m_pController->TakeCancelRequest(TT_RESTORE));
     QVERIFY(!m_pController->TakeCancelRequest(TT_FILL));
-    m_pController->CancelTask(TT_RESTORE);
+    m_pController->SetCancelRequest(TT_RESTORE);
     QVERIFY(m_pController->TakeCancelRequest(TT_RESTORE));
     QVERIFY(!m_pController->TakeCancelRequest(TT_RESTORE));
 }
