@@ -188,8 +188,8 @@ void TstControllerSettings::cacheSize()
 void TstControllerSettings::killProcessExactNameOnly()
 {
     QTemporaryDir obDir;
-    const QString strTarget = obDir.filePath("Teskavon");
-    const QString strOther = obDir.filePath("Teskavon2");
+    const QString strTarget = obDir.filePath("kzKillProbe");
+    const QString strOther = obDir.filePath("kzKillProbe2");
     QVERIFY(QFile::copy("/bin/sleep", strTarget));
     QVERIFY(QFile::copy("/bin/sleep", strOther));
     QProcess obTarget, obOther;
@@ -199,7 +199,7 @@ void TstControllerSettings::killProcessExactNameOnly()
     QVERIFY(obOther.waitForStarted());
 
     CommonTools::KillProcess(QString()); // empty name: nothing
-    CommonTools::KillProcess("Teskavon");
+    CommonTools::KillProcess("kzKillProbe");
     QVERIFY(obTarget.waitForFinished(5000));
     QVERIFY(obOther.state() == QProcess::Running);
     obOther.kill();
