@@ -1,5 +1,7 @@
 #include "BackupEdit.h"
 
+#include "RelativePath.h"
+
 #include "core/SecureErase.h"
 
 #include <kzdriver/KzTypes.h>
@@ -7,28 +9,6 @@
 #include <sys/stat.h>
 
 namespace kz {
-
-namespace {
-
-// Relative paths inside the backup only.
-bool safeRelative(const std::string& rel)
-{
-    if (rel.empty() || rel[0] == '/')
-        return false;
-    size_t start = 0;
-    while (start <= rel.size()) {
-        const size_t end = rel.find('/', start);
-        const std::string part = rel.substr(start, end == std::string::npos ? end : end - start);
-        if (part == "..")
-            return false;
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return true;
-}
-
-} // namespace
 
 BackupEdit::BackupEdit(std::string root, const std::string& file)
     : m_root(std::move(root))
@@ -107,7 +87,7 @@ std::vector<std::string> BackupEdit::texts(
 
 void BackupEdit::shredLater(const std::string& relative)
 {
-    if (safeRelative(relative))
+    if (isSafeRelative(relative))
         m_files.push_back(relative);
 }
 

@@ -3,6 +3,7 @@
 #include "BackupEdit.h"
 #include "EraseTask.h"
 #include "LoadTask.h"
+#include "RelativePath.h"
 #include "SqliteDb.h"
 
 #include <memory>
@@ -137,9 +138,10 @@ protected:
     std::mutex& mutex() const { return m_mutex; }
     Gen& current() { return *m_gen; }
 
+    // The local file of a path in a data root; empty for a path that leaves it.
     static std::string local(const std::string& root, const std::string& rel)
     {
-        return rel.empty() ? std::string() : root + "/" + rel;
+        return isSafeRelative(rel) ? root + "/" + rel : std::string();
     }
 
 private:

@@ -38,8 +38,7 @@ void PhotoManager::read(SqliteDb& db, const std::string& root, Gen& gen)
         f->nIndex = index++;
         struct stat info;
         const std::string thumb = st.text(7);
-        if (!thumb.empty() && thumb[0] != '/' && rootFd >= 0
-            && ::fstatat(rootFd, thumb.c_str(), &info, 0) == 0)
+        if (isSafeRelative(thumb) && rootFd >= 0 && ::fstatat(rootFd, thumb.c_str(), &info, 0) == 0)
             f->strThumbPath = local(root, thumb);
     }
     if (rootFd >= 0)

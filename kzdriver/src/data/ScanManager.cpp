@@ -1,6 +1,7 @@
 #include "ScanManager.h"
 
 #include "BodyTask.h"
+#include "RelativePath.h"
 #include "SqliteDb.h"
 
 #include "core/SecureErase.h"
@@ -125,7 +126,7 @@ std::vector<ScanManager::Found> ScanManager::find()
         while (st.step()) {
             const std::string rel = st.text(0);
             const QFileInfo info(q(device + "/" + rel));
-            if (!info.isFile())
+            if (!isSafeRelative(rel) || !info.isFile())
                 continue;
             if (m_kind == ScannerKind::PhotoCompress
                 && (st.integer(1) != 0 || !isPicture(info.fileName())
@@ -136,9 +137,10 @@ std::vector<ScanManager::Found> ScanManager::find()
             r->tmDate = st.integer(2);
             r->nType = int(st.integer(1));
             const std::string thumb = st.isNull(3) ? std::string() : st.text(3);
-            if (!thumb.empty() && QFileInfo::exists(q(device + "/" + thumb)))
+            if (isSafeRelative(thumb) && QFileInfo::exists(q(device + "/" + thumb)))
                 r->strThumbPath = device + "/" + thumb;
-            found.back().thumbRel = thumb == rel ? std::string() : thumb;
+            found.back().thumbRel
+                = (thumb == rel || !isSafeRelative(thumb)) ? std::string() : thumb;
         }
     } else {
         std::vector<std::string> dirs;

@@ -35,6 +35,7 @@ set(KZDRIVER_DATA_SOURCES
     src/data/RecordManagers.h
     src/data/ScanManager.cpp
     src/data/ScanManager.h
+    src/data/RelativePath.h
     src/data/Schema.cpp
     src/data/Schema.h
     src/data/SmsManager.cpp

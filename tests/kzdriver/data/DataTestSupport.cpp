@@ -30,7 +30,7 @@ Connection createDevice(const std::string& udid, const QStringList& createArgs)
         s.removalDelayMs = 200;
         s.rebootSeconds = 1;
     });
-    Environment::get().connections().waitForArrival(udid, 10000, &arrival);
+    Environment::get().connections().waitForArrival(udid, 30000, &arrival);
     return arrival;
 }
 

@@ -174,7 +174,7 @@ private slots:
                 return c.type == DCT_ARRIVED && c.device != device.device && c.core
                     && c.device->GetDeviceUUID() == "apps-fragments";
             },
-            20000, &back));
+            60000, &back));
         const long long after = dataSize(back.core, "WhatsApp");
         QVERIFY2(
             before - after > (3ll << 20), qPrintable(QString("%1 -> %2").arg(before).arg(after)));

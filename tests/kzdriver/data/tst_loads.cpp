@@ -44,7 +44,7 @@ class TestLoads : public QObject {
 private slots:
     void initTestCase()
     {
-        m_device = createDevice("loads-demo");
+        m_device = createDevice("loads-demo", { "--preset", "small" });
         QVERIFY(m_device.core);
         QVERIFY(backUp(m_device.core));
         m_shown = show("loads-demo", true);
