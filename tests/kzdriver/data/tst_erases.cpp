@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <thread>
+
 using namespace kztest;
 
 namespace {
@@ -510,16 +512,17 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("code");
         QTest::newRow("fault") << "fail code=-40" << int(KZE_DEVICE_STORAGE_FULL);
-        QTest::newRow("no backup") << "" << int(KZE_INTERNAL);
+        QTest::newRow("removed") << "remove" << int(KZE_DEVICE_ERROR);
+        QTest::newRow("nobackup") << "" << int(KZE_INTERNAL);
     }
 
+    // One failure notification; the backup stays as it was.
     void failuresLeaveTheBackup()
     {
         QFETCH(QString, fault);
         QFETCH(int, code);
-        const std::string udid = fault.isEmpty() ? "erase-nobackup" : "erase-fault";
-        Connection device
-            = createDevice(udid, { "--preset", "empty", "--sms-chats=2", "--sms-messages=6" });
+        const std::string udid = std::string("erase-") + QTest::currentDataTag();
+        Connection device = createDevice(udid, { "--preset", "small" });
         QVERIFY(device.core);
         if (!fault.isEmpty()) {
             QVERIFY(backUp(device.core));
@@ -527,15 +530,33 @@ private slots:
                          + fault.split(' ')),
                 0);
         }
-        const auto before
-            = userDataSnapshot(QString::fromStdString(Environment::get().backupDir(udid)));
+        const QString backupDir = QString::fromStdString(Environment::get().backupDir(udid));
+        const auto before = userDataSnapshot(backupDir);
         RecordingCallback cb;
         runOnWorker(get(privacy(device.core), &IPrivacyDataManager::GetSmsManager)
                         ->CreateEraseDeletedTask(&cb));
         QCOMPARE(cb.types(), std::vector<int> { CBT_FAILED });
         QCOMPARE(cb.notes().front().code(), code);
-        QCOMPARE(
-            userDataSnapshot(QString::fromStdString(Environment::get().backupDir(udid))), before);
+        QCOMPARE(userDataSnapshot(backupDir), before);
+    }
+
+    // A hanging erase says nothing until the fault is cleared, then ends once.
+    void hangUntilCleared()
+    {
+        Connection device = createDevice("erase-hang", { "--preset", "small" });
+        QVERIFY(device.core);
+        QVERIFY(backUp(device.core));
+        QCOMPARE(runVdevice({ "fault", "erase-hang", "erase:calllog", "hang" }), 0);
+        RecordingCallback cb;
+        ITask* task = get(privacy(device.core), &IPrivacyDataManager::GetCallLogManager)
+                          ->CreateEraseDeletedTask(&cb);
+        std::thread worker([task] { task->Run(); });
+        QTest::qWait(600);
+        QVERIFY(cb.types().empty());
+        QCOMPARE(runVdevice({ "fault", "erase-hang", "clear" }), 0);
+        QVERIFY(cb.waitForCount(1, 10000));
+        worker.join();
+        QCOMPARE(cb.types(), std::vector<int> { CBT_SUCCESS });
     }
 
     // After the restore the device itself no longer holds what was erased.
