@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and starts the main job.
+# Installs what is needed, builds, and starts kadropro on a ready demo device:
+# a virtual iPhone made with vdevice in the user's devices root (when none is
+# there yet) and plugged in, so the 1-Click home page shows within seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -7,18 +9,24 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 BIN="$PWD/$BUILD_DIR/bin"
 
-# Until the application shell is built, the main job is opsrunner on a
-# sample INI file that lists two scratch folders.
-work=$(mktemp -d)
-mkdir -p "$work/one/sub" "$work/two"
-touch "$work/one/sub/file" "$work/two/file"
-cat > "$work/sample.ini" <<INI
-[DELETE_DIR]
-Counts=2
-temp1=$work/one
-temp2=$work/two
-INI
-echo "Running: opsrunner '-deletefile|$work/sample.ini'"
-"$BIN/opsrunner" "-deletefile|$work/sample.ini"
-echo "opsrunner exited with $?; left in $work:"
-ls -A "$work"
+# The devices root the library reads: KZDRIVER_DEVICES_ROOT, else the
+# user's data folder + /kzdriver/devices.
+DATA_HOME=${XDG_DATA_HOME:-$HOME/.local/share}
+ROOT=${KZDRIVER_DEVICES_ROOT:-$DATA_HOME/kzdriver/devices}
+mkdir -p "$ROOT"
+DEMO=DEMO-IPHONE-0001
+if [ -z "$("$BIN/vdevice" --root "$ROOT" --machine list 2>/dev/null)" ]; then
+  echo "Creating the demo device $DEMO in $ROOT"
+  "$BIN/vdevice" --root "$ROOT" create "$DEMO" --preset demo >/dev/null
+  "$BIN/vdevice" --root "$ROOT" set "$DEMO" handshakems=300 >/dev/null
+fi
+# Plug in the first device (the demo one when it is there).
+if [ -d "$ROOT/$DEMO" ]; then
+  DEVICE=$DEMO
+else
+  DEVICE=$("$BIN/vdevice" --root "$ROOT" --machine list | head -n 1 | cut -f 1)
+fi
+"$BIN/vdevice" --root "$ROOT" plug "$DEVICE" >/dev/null
+echo "Device $DEVICE plugged in; starting kadropro."
+echo "Try: $BIN/vdevice --root $ROOT unplug $DEVICE   (and plug it again)"
+exec "$BIN/kadropro"
