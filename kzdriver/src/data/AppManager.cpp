@@ -132,7 +132,7 @@ ITask* AppManager::CreateScanTask(CCallBack* cb)
         const QStringList ids = apps.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
         int reported = 0;
         for (int i = 0; code == 0 && i < ids.size(); ++i) {
-            if ((code = task.fault(i + 1)) != 0)
+            if ((code = task.itemFault(size_t(i))) != 0)
                 break;
             std::unique_ptr<CScanAppInfo> app = describe(ids[i].toStdString());
             if (!app)

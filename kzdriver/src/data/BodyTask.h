@@ -20,6 +20,9 @@ public:
         return notify(type, p1, p2, data);
     }
     int fault(int point) { return checkpointCode(point); }
+    // The checkpoint before item i of a list (at=i); item 0 shares the
+    // opening checkpoint fault(0).
+    int itemFault(size_t i) { return i == 0 ? 0 : checkpointCode(int(i)); }
     static unsigned long long code(int value) { return codeParam(value); }
     using OperationTask::attached;
     using OperationTask::device;

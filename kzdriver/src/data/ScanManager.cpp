@@ -194,7 +194,7 @@ ITask* ScanManager::CreateScanTask(CCallBack* cb)
             found = find();
         size_t reported = 0;
         for (; code == 0 && reported < found.size(); ++reported) {
-            if ((code = task.fault(int(reported) + 1)) != 0)
+            if ((code = task.itemFault(reported)) != 0)
                 break;
             task.stepPause();
             if (task.report(CBT_ITEM_FOUND, 0, 0, found[reported].record) == CBR_CANCEL)
@@ -313,7 +313,7 @@ ITask* ScanManager::CreateCleanTask(CCallBack* cb)
     return makeTask<BodyTask>(m_session, cb, op, [this, files](BodyTask& task) {
         int code = task.fault(0);
         for (size_t i = 0; code == 0 && i < files.size(); ++i) {
-            if ((code = task.fault(int(i) + 1)) != 0)
+            if ((code = task.itemFault(i)) != 0)
                 break;
             if (!removeFromDevice(files[i]))
                 continue; // already gone
@@ -360,7 +360,7 @@ ITask* ScanManager::CreateExportTask(CCallBack* cb)
     return addedFilesTask(cb, "export",
         [this](BodyTask& task, const std::vector<Found>& files, const std::string& folder) {
             for (size_t i = 0; i < files.size(); ++i) {
-                if (const int code = task.fault(int(i) + 1))
+                if (const int code = task.itemFault(i))
                     return code;
                 if (exportCopy(files[i], folder).empty())
                     return int(KZE_PC_STORAGE_FULL);
@@ -381,7 +381,7 @@ ITask* ScanManager::CreateApplyTask(CCallBack* cb)
             // compress: the originals are copied first (71 each), then compressed
             // (18 each); otherwise each file is exported and deleted (18 each)
             for (size_t i = 0; i < files.size(); ++i) {
-                if (const int code = task.fault(int(i) + 1))
+                if (const int code = task.itemFault(i))
                     return code;
                 if (exportCopy(files[i], folder).empty())
                     return int(KZE_PC_STORAGE_FULL);

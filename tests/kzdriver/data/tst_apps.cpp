@@ -208,6 +208,20 @@ private slots:
         QVERIFY(cb.notes().front().data);
         QCOMPARE(userDataSnapshot(m_folder), before);
     }
+
+    // The device going away mid-scan: 2 (give up), then the closing notification.
+    void removalMidScan()
+    {
+        Connection device = createDevice("apps-removed", { "--preset", "small" });
+        QVERIFY(device.core);
+        QCOMPARE(runVdevice({ "fault", "apps-removed", "scan:apps", "remove", "at=3" }), 0);
+        RecordingCallback cb;
+        runOnWorker(get(device.core, &IPhoneScrubCore::GetAppManager)->CreateScanTask(&cb));
+        QCOMPARE(cb.types(),
+            (std::vector<int> {
+                CBT_ITEM_FOUND, CBT_ITEM_FOUND, CBT_ITEM_FOUND, CBT_VIEW_RETURN, CBT_FAILED }));
+        QCOMPARE(cb.notes().back().code(), int(KZE_DEVICE_ERROR));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestApps)

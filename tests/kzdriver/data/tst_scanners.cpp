@@ -251,6 +251,17 @@ private slots:
         QCOMPARE(int(QDir(m_out.path() + "/photos").entryList(QDir::Files).size()), 2);
     }
 
+    // A fault at an item ends the scan there with its code.
+    void faultAtAnItem()
+    {
+        QCOMPARE(
+            runVdevice({ "fault", "scan-demo", "scan:downloads", "fail", "code=-36", "at=2" }), 0);
+        RecordingCallback cb;
+        runOnWorker(scanner(&IPhoneScrubCore::GetDownloadedTempFilesScanner)->CreateScanTask(&cb));
+        QCOMPARE(cb.types(), (std::vector<int> { CBT_ITEM_FOUND, CBT_ITEM_FOUND, CBT_FAILED }));
+        QCOMPARE(cb.notes().back().code(), int(KZE_PC_STORAGE_FULL));
+    }
+
     // -1 stops: a scan still closes, a clear says nothing more.
     void stops()
     {
