@@ -15,7 +15,7 @@
 #include "KZScanResultView.h"
 #include "KZSelectiveEraseModel.h"
 #include "KZStyleShadow.h"
-#include "ShellParts.h"
+#include "ThreadForLockState.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -55,7 +55,7 @@ MainView::MainView(QWidget* parent)
 MainView::~MainView()
 {
     if (m_pLockStateThread) {
-        static_cast<ShellLockPoller*>(m_pLockStateThread)->RequestStop();
+        static_cast<ThreadForLockState*>(m_pLockStateThread)->RequestStop();
         m_pLockStateThread->wait();
         delete m_pLockStateThread;
         m_pLockStateThread = nullptr;

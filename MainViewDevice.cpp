@@ -18,7 +18,7 @@
 #include "KZOneKeyClearModel.h"
 #include "KZSelectiveEraseModel.h"
 #include "KZStyleMsgBox2Label.h"
-#include "ShellParts.h"
+#include "ThreadForLockState.h"
 
 #include <kzdriver/kzdriver.h>
 
@@ -240,9 +240,9 @@ void MainView::LookLoop(QWidget* pParent)
              << "called";
     if (m_pLockStateThread)
         return;
-    ShellLockPoller* pPoller = new ShellLockPoller();
+    ThreadForLockState* pPoller = new ThreadForLockState();
     m_pLockStateThread = pPoller;
-    connect(pPoller, &ShellLockPoller::SignalLockState, this, &MainView::SlotReceveState);
+    connect(pPoller, &ThreadForLockState::SignalLockState, this, &MainView::SlotReceveState);
     connect(pPoller, &QThread::finished, this, &MainView::SlotdDeleteLater);
     pPoller->start();
     if (!m_pUnlockTipDialog)

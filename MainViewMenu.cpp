@@ -2,17 +2,21 @@
 
 #include "MainView.h"
 
+#include "AutoUpdate.h"
+#include "CAbout.h"
 #include "CController.h"
 #include "CSkin.h"
 #include "EraseAllDataView.h"
 #include "EraseSafeConfirm.h"
 #include "KZEraseAllDataModel.h"
 #include "KZEraseFragmentDataModel.h"
+#include "KZFeedback.h"
 #include "KZMessageBox.h"
 #include "KZSelectiveEraseModel.h"
+#include "LanguageSelectView.h"
 #include "SafeLevelSettingDialog.h"
-#include "ShellParts.h"
 #include "ShellSettings.h"
+#include "libAutoUpdate.h"
 
 #include <Platform.h>
 
@@ -187,14 +191,14 @@ void MainView::SlotLinkWebTwitter()
 
 void MainView::SlotFeedback()
 {
-    ShellFeedbackDialog obDialog(this);
+    KZFeedback obDialog(this);
     obDialog.exec();
 }
 
 void MainView::SlotLanguage()
 {
-    ShellLanguageDialog obDialog(this);
-    connect(&obDialog, &ShellLanguageDialog::LanguageChangeCloseService, this,
+    LanguageSelectView obDialog(this);
+    connect(&obDialog, &LanguageSelectView::LanguageChangeCloseService, this,
         &MainView::SlotLanguageChange);
     obDialog.exec();
 }
@@ -241,11 +245,11 @@ void MainView::slotMenuLevel(int nLevel)
 void MainView::SlotCheckVersion()
 {
     if (!m_pAutoUpdate) {
-        ShellUpdateCheck* pCheck = new ShellUpdateCheck(this);
+        libAutoUpdate* pCheck = new libAutoUpdate(this);
         m_pAutoUpdate = pCheck;
-        connect(pCheck, &ShellUpdateCheck::signalGetInfo, this, &MainView::SlotCheckUpdate);
+        connect(pCheck, &libAutoUpdate::signalGetInfo, this, &MainView::SlotCheckUpdate);
     }
-    static_cast<ShellUpdateCheck*>(m_pAutoUpdate)
+    static_cast<libAutoUpdate*>(m_pAutoUpdate)
         ->getInfo(QString::fromLatin1(kProductId), kVersionInfoKind);
 }
 
@@ -271,7 +275,7 @@ void MainView::SlotCheckUpdate(int nKind, QString strText)
 
 void MainView::SlotShowUpdateDlg()
 {
-    ShellUpdateDialog* pDialog = new ShellUpdateDialog(this);
+    AutoUpdate* pDialog = new AutoUpdate(this);
     pDialog->setAttribute(Qt::WA_DeleteOnClose);
     qDebug() << "*******AutoUpdate.";
     pDialog->show();
@@ -279,7 +283,7 @@ void MainView::SlotShowUpdateDlg()
 
 void MainView::SlotAbout()
 {
-    ShellAboutDialog obDialog(this);
+    CAbout obDialog(this);
     obDialog.exec();
 }
 

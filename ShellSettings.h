@@ -2,12 +2,13 @@
 
 #include <QString>
 
-// The addresses the shell calls settings ("links.ini" beside the executable):
-// [Links] Tutorial, ContactUS, FAQ, WriteProductReview, Facebook, Twitter,
-// [Update] BaseUrl.
+// The default help links, settings named "Links/Tutorial", "Links/ContactUS",
+// "Links/FAQ", "Links/WriteProductReview", "Links/Facebook" and
+// "Links/Twitter": read from the settings file of CAppSettings, and where it
+// has none, from "links.ini" beside the executable.
 class ShellSettings {
 public:
-    static QString FilePath();
-    // The value, or an empty text when the file or key is missing.
+    static QString LinksFilePath();
+    // The value, or an empty text when neither file has it.
     static QString Value(const QString& strKey);
 };

@@ -2,32 +2,9 @@
 # (main window, start-up, device-connect pages) and the kadropro program,
 # with the files that live beside the executable.
 
-# The dialogs and the lock poller of the rest of the shell are used where
-# they are built; stand-ins fill in until then.
-set(KZ_SHELL_DEFINES)
-set(KZ_SHELL_PART_LIBS)
-if(TARGET kzlockstate)
-    get_target_property(_kz_sources kzlockstate SOURCES)
-    if("ThreadForLockState.cpp" IN_LIST _kz_sources)
-        list(APPEND KZ_SHELL_DEFINES KZ_HAVE_THREADFORLOCKSTATE)
-        list(APPEND KZ_SHELL_PART_LIBS kzlockstate)
-    endif()
-endif()
-if(TARGET kzdialogs)
-    get_target_property(_kz_sources kzdialogs SOURCES)
-    foreach(_kz_class LanguageSelectView KZFeedback libAutoUpdate AutoUpdate CAbout)
-        if("${_kz_class}.cpp" IN_LIST _kz_sources)
-            string(TOUPPER ${_kz_class} _kz_upper)
-            list(APPEND KZ_SHELL_DEFINES KZ_HAVE_${_kz_upper})
-            set(KZ_SHELL_PART_LIBS ${KZ_SHELL_PART_LIBS} kzdialogs)
-        endif()
-    endforeach()
-endif()
-
 add_library(kzshell STATIC
     AppStartUp.h AppStartUp.cpp
     ShellSettings.h ShellSettings.cpp
-    ShellParts.h
     Ui_MainView.h MainView.h MainView.cpp MainViewDevice.cpp MainViewMenu.cpp
     DeviceConnectModel.h DeviceConnectModel.cpp
     Ui_DevConnectNullView.h DevConnectNullView.h DevConnectNullView.cpp
@@ -35,18 +12,13 @@ add_library(kzshell STATIC
     Ui_CDevConnectGuide.h CDevConnectGuide.h CDevConnectGuide.cpp
     Ui_DevConnectSucceedView.h DevConnectSucceedView.h DevConnectSucceedView.cpp
     DeviceNotConnectView.h DeviceNotConnectView.cpp
-    standins/StandInLockPoller.h standins/StandInLockPoller.cpp
-    standins/StandInUpdateCheck.h standins/StandInUpdateCheck.cpp
-    standins/StandInDialogs.h standins/StandInDialogs.cpp
 )
 set_target_properties(kzshell PROPERTIES AUTOMOC ON)
 target_include_directories(kzshell PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_compile_definitions(kzshell PRIVATE ${KZ_SHELL_DEFINES})
-list(REMOVE_DUPLICATES KZ_SHELL_PART_LIBS)
 target_link_libraries(kzshell PUBLIC
     kzonekeyclean kzeraseall kzerasefragment kzcommonmodule
-    kzcommon kzcontroller kzplist kzplatform
-    Qt5::Widgets Qt5::Xml Qt5::Network ${KZ_SHELL_PART_LIBS})
+    kzdialogs kzlockstate kzcommon kzcontroller kzplist kzplatform
+    Qt5::Widgets Qt5::Xml Qt5::Network)
 
 # Translations: built from the .ts sources into the "language" folder,
 # with Debian's toolkit catalogue beside them.

@@ -1,6 +1,25 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_GB">
     <context>
+        <name>AutoUpdate</name>
+        <message>
+            <source>Update    </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Free up storage on your iPhone and iPad, and erase private data for good.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No update is available.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vestrel Kadro_Mac_wuol</source>
+            <translation>Vestrel Kadro Pro</translation>
+        </message>
+    </context>
+    <context>
         <name>CAbout</name>
         <message>
             <source>About</source>
@@ -202,6 +221,33 @@
         </message>
     </context>
     <context>
+        <name>KZFeedback</name>
+        <message>
+            <source>Feedback</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please enter your email address.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please enter a valid email address.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Submitted successfully.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vestrel Kadro_mac_wuol</source>
+            <translation>Vestrel Kadro Pro</translation>
+        </message>
+    </context>
+    <context>
         <name>KZMessageBox</name>
         <message>
             <source>Vestrel Kadro_Mac_wuol</source>
@@ -270,6 +316,25 @@
     </context>
     <context>
         <name>KZStyleWidgetTitle</name>
+        <message>
+            <source>Vestrel Kadro_Mac_wuol</source>
+            <translation>Vestrel Kadro Pro</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageSelectView</name>
+        <message>
+            <source>Language</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The progam will restart to apply your changes. Please wait.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The language setting could not be saved, so the language stays as it is.</source>
+            <translation type="unfinished" />
+        </message>
         <message>
             <source>Vestrel Kadro_Mac_wuol</source>
             <translation>Vestrel Kadro Pro</translation>
@@ -494,79 +559,68 @@
         </message>
     </context>
     <context>
-        <name>StandInAboutDialog</name>
+        <name>Ui_AutoUpdate</name>
         <message>
-            <source>About</source>
+            <source>Checking for update now, please wait...  </source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Vestrel Kadro_Mac_wuol</source>
-            <translation>Vestrel Kadro Pro</translation>
-        </message>
-        <message>
-            <source>Version: </source>
+            <source>Update</source>
             <translation type="unfinished" />
         </message>
-    </context>
-    <context>
-        <name>StandInDialog</name>
         <message>
             <source>Close</source>
             <translation type="unfinished" />
         </message>
     </context>
     <context>
-        <name>StandInFeedbackDialog</name>
+        <name>Ui_KZFeedback</name>
         <message>
-            <source>Feedback</source>
+            <source>Send us your comments or technical problems about %1.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>The feedback form is not available in this build.</source>
+            <source>E-mail:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter your email address</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Content:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>If you have any comments or suggestions, please write directly to us.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Attach the log file (check the box to send automatically).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Submit</source>
             <translation type="unfinished" />
         </message>
     </context>
     <context>
-        <name>StandInLanguageView</name>
+        <name>Ui_LanguageSelectView</name>
         <message>
-            <source>Language</source>
+            <source>Please select a language</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Only English texts are available.</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>StandInUpdateDialog</name>
-        <message>
-            <source>Update</source>
+            <source>Notice</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>A new version is available.</source>
+            <source>OK</source>
             <translation type="unfinished" />
         </message>
-    </context>
-    <context>
-        <name>KZFeedback</name>
         <message>
-            <source>Vestrel Kadro_mac_wuol</source>
-            <translation>Vestrel Kadro Pro</translation>
-        </message>
-    </context>
-    <context>
-        <name>AutoUpdate</name>
-        <message>
-            <source>Vestrel Kadro_Mac_wuol</source>
-            <translation>Vestrel Kadro Pro</translation>
-        </message>
-    </context>
-    <context>
-        <name>LanguageSelectView</name>
-        <message>
-            <source>Vestrel Kadro_Mac_wuol</source>
-            <translation>Vestrel Kadro Pro</translation>
+            <source>Cancel</source>
+            <translation type="unfinished" />
         </message>
     </context>
 </TS>

@@ -30,7 +30,7 @@ EXTRA = {
         "Vestrel Kadro_Mac_wuol."],
 }
 SOURCE_DIRS = ["common", "Controller", "CommonModule", "EraseAllData", "EraseFragment",
-               "OneKeyClean", "PhotoLargeFiles", "dialogs", "ThreadForLockState", "standins"]
+               "OneKeyClean", "PhotoLargeFiles", "dialogs", "ThreadForLockState"]
 
 
 def sources():

@@ -154,8 +154,6 @@ void TstShellMenu::initTestCase()
     m_pServer.reset(new LocalHttpsServer(obLCerts.first(), obKey));
     QVERIFY(m_pServer->listen(QHostAddress::LocalHost));
     const QByteArray obBase = "https://127.0.0.1:" + QByteArray::number(m_pServer->serverPort());
-    writeText(ShellFixture::BesideExecutable("links.ini"),
-        "[Links]\nTutorial=https://tutorial.example.org/\n[Update]\nBaseUrl=" + obBase + "\n");
     writeText(ShellFixture::BesideExecutable("kadropro.ini"), "[Update]\nBaseUrl=" + obBase + "\n");
 }
 
