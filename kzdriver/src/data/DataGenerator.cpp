@@ -121,15 +121,20 @@ int DataGenerator::count(const char* key) const
 
 bool DataGenerator::generate(const std::string& folder, std::string* error)
 {
-    auto fail = [error](const std::string& why) {
-        if (error)
-            *error = why;
-        return false;
-    };
     m_folder = folder;
     VirtualDevice device(folder);
-    if (device.exists())
-        return fail("a device already exists in " + folder);
+    if (platform::pathExists(folder)) {
+        if (error)
+            *error = folder + " already exists";
+        return false;
+    }
+    // a half-written device is removed again
+    auto fail = [error, &folder](const std::string& why) {
+        if (error)
+            *error = why;
+        platform::removePath(folder);
+        return false;
+    };
     for (const std::string& sub : VirtualDevice::userDataFolders()) {
         if (!platform::makePath(folder + "/" + sub))
             return fail("cannot create " + folder + "/" + sub);

@@ -29,7 +29,7 @@ public:
 
     explicit DataGenerator(Options options);
 
-    // Writes the device into folder (which must not hold a device yet).
+    // Writes the device into folder, which must not exist yet.
     bool generate(const std::string& folder, std::string* error = nullptr);
 
     static bool presetFromName(const std::string& name, Preset* preset);
