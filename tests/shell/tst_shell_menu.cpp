@@ -5,6 +5,7 @@
 
 #include "AppStartUp.h"
 #include "CController.h"
+#include "CTaskCallback.h"
 #include "EraseAllDataView.h"
 #include "KZEraseAllDataModel.h"
 #include "KZMessageBox.h"
@@ -118,6 +119,7 @@ private slots:
     void exitQuestion_data();
     void exitQuestion();
     void exitWaitsForFill();
+    void exitStopsBackup();
 
 private:
     std::unique_ptr<MainView> newView();
@@ -447,6 +449,32 @@ void TstShellMenu::exitWaitsForFill()
     QVERIFY(ShellFixture::WaitFor([&] { return !pView->isVisible(); }, 60000));
     QVERIFY(ShellFixture::WaitFor([&] { return !QFileInfo::exists(strCache); }, 20000));
     QCOMPARE(g_obFixture.Vdevice({ "unplug", "FILL1" }), 0);
+}
+
+void TstShellMenu::exitStopsBackup()
+{
+    const QString strCache = g_obFixture.Home() + "/Vestrel_backup_cache";
+    std::unique_ptr<MainView> pView = newView();
+    QVERIFY(g_obFixture.CreateDevice("BACKUP1", { "stepms=300" }));
+    QCOMPARE(g_obFixture.Vdevice({ "plug", "BACKUP1" }), 0);
+    QVERIFY(
+        ShellFixture::WaitFor([&] { return pView->GetCurrentModelIndex() == eOneKeyClearModel; }));
+    QSignalSpy obBackup(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
+    CController::GetInstance()->PostBackupDevDataTask();
+    QVERIFY(ShellFixture::WaitFor([&] { return obBackup.count() > 0; }));
+
+    // A backup is no reason to wait: OK stops it and sweeps the cache.
+    ShellFixture::AnswerNextModal(
+        [](QWidget* pModal) { ShellFixture::ClickButton(pModal, "pushButton_ok"); });
+    pView->close();
+    QVERIFY(!pView->isVisible());
+    QVERIFY(ShellFixture::WaitFor([&] {
+        return std::any_of(obBackup.begin(), obBackup.end(), [](const QList<QVariant>& obArgs) {
+            return obArgs.at(0).toInt() == CBT_BACKUP_FAILED;
+        });
+    }));
+    QVERIFY(ShellFixture::WaitFor([&] { return !QFileInfo::exists(strCache); }, 20000));
+    QCOMPARE(g_obFixture.Vdevice({ "unplug", "BACKUP1" }), 0);
 }
 
 int main(int argc, char* argv[])
