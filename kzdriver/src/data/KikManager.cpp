@@ -44,8 +44,8 @@ void KikManager::read(SqliteDb& db, const std::string& root, Gen& gen)
 ITask* KikManager::CreateEraseSelectedTask(std::vector<IKikSmsThread*> v, CCallBack* cb)
 {
     const auto rows = rowsOf(v);
-    return eraseTask(
-        cb, [rows](BackupEdit& e) { return ChatErase(e, true, false).purgeChats(rows); });
+    return eraseTask(rows.stale, cb,
+        [rows](BackupEdit& e) { return ChatErase(e, true, false).purgeChats(rows); });
 }
 
 ITask* KikManager::CreateEraseDeletedTask(CCallBack* cb)
@@ -57,8 +57,8 @@ ITask* KikManager::CreateEraseDeletedTask(CCallBack* cb)
 ITask* KikManager::CreateEraseAttachmentTask(std::vector<CKikAttachment*> v, CCallBack* cb)
 {
     const auto rows = rowsOf(v);
-    return eraseTask(
-        cb, [rows](BackupEdit& e) { return ChatErase(e, true, false).purgeAttachments(rows); });
+    return eraseTask(rows.stale, cb,
+        [rows](BackupEdit& e) { return ChatErase(e, true, false).purgeAttachments(rows); });
 }
 
 } // namespace kz

@@ -84,27 +84,41 @@ protected:
             [this] { replace(std::make_unique<Gen>()); });
     }
 
-    // Rows of handed-out objects of the current load; stale addresses are
-    // ignored, never dereferenced.
-    template <class T> std::vector<long long> rowsOf(const std::vector<T*>& objects) const
+    // Database rows of handed-out objects; stale marks a listed object that
+    // is not of the current load (it is ignored, never dereferenced).
+    struct Rows : std::vector<long long> {
+        bool stale = false;
+    };
+
+    template <class T> Rows rowsOf(const std::vector<T*>& objects) const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        std::vector<long long> rows;
+        Rows rows;
         for (T* p : objects) {
             const auto it = m_gen->rows.find(static_cast<const void*>(p));
-            if (p && it != m_gen->rows.end())
+            if (it != m_gen->rows.end())
                 rows.push_back(it->second);
+            else if (p)
+                rows.stale = true;
         }
         return rows;
     }
 
     // An erase of this kind: edit(BackupEdit&) does the statements and names
-    // the files to shred; it returns false on a failure.
+    // the files to shred; it returns false on a failure. With stale objects
+    // in the caller's list nothing is erased and the task fails: no success
+    // is reported for records that were not erased.
     template <class F> ITask* eraseTask(CCallBack* cb, F edit)
+    {
+        return eraseTask(false, cb, edit);
+    }
+    template <class F> ITask* eraseTask(bool stale, CCallBack* cb, F edit)
     {
         const std::string file = m_file;
         return makeTask<EraseTask>(
-            m_session, cb, "erase:" + m_kind, [file, edit](const std::string& root) {
+            m_session, cb, "erase:" + m_kind, [file, edit, stale](const std::string& root) {
+                if (stale)
+                    return int(KZE_INTERNAL);
                 BackupEdit e(root, file);
                 if (!e.ok() || !edit(e))
                     return int(KZE_INTERNAL);
@@ -113,9 +127,9 @@ protected:
     }
 
     // Erases the listed rows of one table.
-    ITask* eraseRows(CCallBack* cb, const std::string& table, std::vector<long long> rows)
+    ITask* eraseRows(CCallBack* cb, const std::string& table, const Rows& rows)
     {
-        return eraseTask(cb, [table, rows](BackupEdit& e) {
+        return eraseTask(rows.stale, cb, [table, rows](BackupEdit& e) {
             return e.run("DELETE FROM " + table + " WHERE id IN (%IDS%)", rows);
         });
     }

@@ -34,8 +34,8 @@ void LineManager::read(SqliteDb& db, const std::string& root, Gen& gen)
 ITask* LineManager::CreateEraseSelectedTask(std::vector<ILineSmsThread*> v, CCallBack* cb)
 {
     const auto rows = rowsOf(v);
-    return eraseTask(
-        cb, [rows](BackupEdit& e) { return ChatErase(e, false, false).purgeChats(rows); });
+    return eraseTask(rows.stale, cb,
+        [rows](BackupEdit& e) { return ChatErase(e, false, false).purgeChats(rows); });
 }
 
 ITask* LineManager::CreateEraseDeletedTask(CCallBack* cb)

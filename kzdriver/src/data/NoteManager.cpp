@@ -50,7 +50,7 @@ void NoteManager::read(SqliteDb& db, const std::string& root, Gen& gen)
 ITask* NoteManager::CreateEraseSelectedTask(std::vector<CMemo*> v, CCallBack* cb)
 {
     const auto rows = rowsOf(v);
-    return eraseTask(cb, [rows](BackupEdit& e) { return eraseNotes(e, rows); });
+    return eraseTask(rows.stale, cb, [rows](BackupEdit& e) { return eraseNotes(e, rows); });
 }
 
 ITask* NoteManager::CreateEraseDeletedTask(CCallBack* cb)
@@ -62,7 +62,7 @@ ITask* NoteManager::CreateEraseDeletedTask(CCallBack* cb)
 ITask* NoteManager::CreateEraseAttachmentTask(std::vector<NoteAttachment*> v, CCallBack* cb)
 {
     const auto rows = rowsOf(v);
-    return eraseTask(cb, [rows](BackupEdit& e) {
+    return eraseTask(rows.stale, cb, [rows](BackupEdit& e) {
         e.shredLater(e.texts("SELECT path FROM note_attachment WHERE id IN (%IDS%)", rows));
         return e.run("DELETE FROM note_attachment WHERE id IN (%IDS%)", rows);
     });

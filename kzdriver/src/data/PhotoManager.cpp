@@ -48,7 +48,7 @@ void PhotoManager::read(SqliteDb& db, const std::string& root, Gen& gen)
 ITask* PhotoManager::CreateEraseSelectedTask(std::vector<CScanFileInfo*> v, CCallBack* cb)
 {
     const auto rows = rowsOf(v);
-    return eraseTask(cb, [rows](BackupEdit& e) {
+    return eraseTask(rows.stale, cb, [rows](BackupEdit& e) {
         e.shredLater(e.texts("SELECT path FROM asset WHERE id IN (%IDS%)", rows));
         e.shredLater(
             e.texts("SELECT thumb_path FROM asset WHERE id IN (%IDS%) AND thumb_path<>path", rows));

@@ -198,7 +198,7 @@ void SafariCacheManager::read(SqliteDb& db, const std::string&, Gen& gen)
 ITask* SafariCacheManager::CreateEraseSelectedTask(std::vector<CacheGroupsModel*> v, CCallBack* cb)
 {
     const auto rows = rowsOf(v);
-    return eraseTask(cb, [rows](BackupEdit& e) {
+    return eraseTask(rows.stale, cb, [rows](BackupEdit& e) {
         return e.run("DELETE FROM cache_entry WHERE group_id IN (%IDS%)", rows)
             && e.run("DELETE FROM cache_group WHERE id IN (%IDS%)", rows);
     });

@@ -66,7 +66,7 @@ void SmsManager::read(SqliteDb& db, const std::string& root, Gen& gen)
 ITask* SmsManager::CreateEraseSelectedTask(std::vector<ISmsThread*> v, CCallBack* cb)
 {
     const auto rows = rowsOf(v);
-    return eraseTask(cb, [rows](BackupEdit& e) {
+    return eraseTask(rows.stale, cb, [rows](BackupEdit& e) {
         const auto messages = e.ids("SELECT id FROM message WHERE chat_id IN (%IDS%)", rows);
         e.shredLater(e.texts("SELECT path FROM attachment WHERE message_id IN (%IDS%)", messages));
         return e.run("DELETE FROM attachment WHERE message_id IN (%IDS%)", messages)
@@ -93,7 +93,7 @@ ITask* SmsManager::CreateEraseDeletedTask(CCallBack* cb)
 ITask* SmsManager::CreateEraseAttachmentTask(std::vector<SMSAttachment*> v, CCallBack* cb)
 {
     const auto rows = rowsOf(v);
-    return eraseTask(cb, [rows](BackupEdit& e) {
+    return eraseTask(rows.stale, cb, [rows](BackupEdit& e) {
         e.shredLater(e.texts("SELECT path FROM attachment WHERE id IN (%IDS%)", rows));
         return e.run("DELETE FROM attachment WHERE id IN (%IDS%)", rows);
     });

@@ -35,8 +35,8 @@ void ViberManager::read(SqliteDb& db, const std::string& root, Gen& gen)
 ITask* ViberManager::CreateEraseSelectedTask(std::vector<IViberSmsThread*> v, CCallBack* cb)
 {
     const auto rows = rowsOf(v);
-    return eraseTask(
-        cb, [rows](BackupEdit& e) { return ChatErase(e, false, false).purgeChats(rows); });
+    return eraseTask(rows.stale, cb,
+        [rows](BackupEdit& e) { return ChatErase(e, false, false).purgeChats(rows); });
 }
 
 ITask* ViberManager::CreateEraseDeletedTask(std::vector<IViberSmsThread*> v, CCallBack* cb)
@@ -44,7 +44,7 @@ ITask* ViberManager::CreateEraseDeletedTask(std::vector<IViberSmsThread*> v, CCa
     // an empty list means every chat
     const bool all = v.empty();
     const auto rows = rowsOf(v);
-    return eraseTask(cb,
+    return eraseTask(rows.stale, cb,
         [rows, all](BackupEdit& e) { return ChatErase(e, false, false).purgeDeleted(rows, all); });
 }
 

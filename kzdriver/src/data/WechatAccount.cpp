@@ -95,7 +95,7 @@ ITask* WechatAccount::CreateEraseSelectedTask(std::vector<IWechatThread*> v, CCa
     }
     const auto messages = rowsOf(selected);
     const auto chats = rowsOf(v);
-    return eraseTask(cb, [messages, chats](BackupEdit& e) {
+    return eraseTask(chats.stale, cb, [messages, chats](BackupEdit& e) {
         ChatErase erase(e, false, true);
         return erase.purgeMessages(messages) && erase.dropEmptyChats(chats);
     });
@@ -114,8 +114,8 @@ ITask* WechatAccount::CreateEraseAttachmentTask(std::vector<IWechat*> v, CCallBa
 {
     // an attachment of WeChat is a message of its own (picture, voice, video, document)
     const auto rows = rowsOf(v);
-    return eraseTask(
-        cb, [rows](BackupEdit& e) { return ChatErase(e, false, true).purgeMessages(rows); });
+    return eraseTask(rows.stale, cb,
+        [rows](BackupEdit& e) { return ChatErase(e, false, true).purgeMessages(rows); });
 }
 
 } // namespace kz

@@ -49,8 +49,8 @@ void WhatsAppManager::read(SqliteDb& db, const std::string& root, Gen& gen)
 ITask* WhatsAppManager::CreateEraseSelectedTask(std::vector<IWhatsAppSmsThread*> v, CCallBack* cb)
 {
     const auto rows = rowsOf(v);
-    return eraseTask(
-        cb, [rows](BackupEdit& e) { return ChatErase(e, true, false).purgeChats(rows); });
+    return eraseTask(rows.stale, cb,
+        [rows](BackupEdit& e) { return ChatErase(e, true, false).purgeChats(rows); });
 }
 
 ITask* WhatsAppManager::CreateEraseDeletedTask(CCallBack* cb)
@@ -63,8 +63,8 @@ ITask* WhatsAppManager::CreateEraseAttachmentTask(
     std::vector<CWhatsAppAttachment*> v, CCallBack* cb)
 {
     const auto rows = rowsOf(v);
-    return eraseTask(
-        cb, [rows](BackupEdit& e) { return ChatErase(e, true, false).purgeAttachments(rows); });
+    return eraseTask(rows.stale, cb,
+        [rows](BackupEdit& e) { return ChatErase(e, true, false).purgeAttachments(rows); });
 }
 
 } // namespace kz

@@ -559,6 +559,21 @@ private slots:
         QCOMPARE(cb.types(), std::vector<int> { CBT_SUCCESS });
     }
 
+    // An item of an earlier load is not erased blindly: nothing changes, 15.
+    void staleItemsEraseNothing()
+    {
+        auto calls = loaded(get(data(), &IPrivacyDataManager::GetCallLogManager),
+            &ICallLogManager::LoadCallLogData);
+        CCalllog* old = calls->GetItem(0);
+        loaded(calls, &ICallLogManager::LoadCallLogData);
+        const QJsonObject before = show("erase-demo", true);
+        RecordingCallback cb;
+        runOnWorker(calls->CreateEraseSelectedTask({ old, calls->GetItem(1) }, &cb));
+        QCOMPARE(cb.types(), std::vector<int> { CBT_FAILED });
+        QCOMPARE(cb.notes().front().code(), int(KZE_INTERNAL));
+        QCOMPARE(show("erase-demo", true), before);
+    }
+
     // After the restore the device itself no longer holds what was erased.
     void restoreCarriesTheErase()
     {
