@@ -157,7 +157,8 @@ void MainView::InitControlWidget()
     };
     int nIndex = 0;
     for (const Tab& stTab : kTabs) {
-        const QString strBase = gSkin.GetImagePath() + QLatin1String(stTab.pszBase);
+        // The tabs take image names below the skin's image root.
+        const QString strBase = QLatin1String(stTab.pszBase);
         const QString strNormal = strBase + "_normal.png";
         const QString strSelected = strBase + "_selected.png";
         if (stTab.bTwoLines)
