@@ -34,7 +34,9 @@ set(KZ_QT_ZH_CN /usr/share/qt5/translations/qt_zh_CN.qm)
 set(KZ_SHELL_FILES
     ${CMAKE_CURRENT_SOURCE_DIR}/shellfiles/Chinese_URL.xml
     ${CMAKE_CURRENT_SOURCE_DIR}/shellfiles/deviceType_config.xml
-    ${CMAKE_CURRENT_SOURCE_DIR}/shellfiles/links.ini)
+    ${CMAKE_CURRENT_SOURCE_DIR}/shellfiles/links.ini
+    ${CMAKE_CURRENT_SOURCE_DIR}/shellfiles/language.ini
+    ${CMAKE_CURRENT_SOURCE_DIR}/shellfiles/url.xml)
 set(KZ_SHELL_FILE_OUTPUTS)
 foreach(_kz_file ${KZ_SHELL_FILES})
     get_filename_component(_kz_name ${_kz_file} NAME)
