@@ -6,6 +6,7 @@
 #include "AppStartUp.h"
 #include "CController.h"
 #include "CDevConnectGuide.h"
+#include "CTaskCallback.h"
 #include "CommonTools.h"
 #include "DevConnectNullView.h"
 #include "DeviceConnectModel.h"
@@ -65,6 +66,7 @@ private slots:
     void leaveQuestion_data();
     void leaveQuestion();
     void tabLock();
+    void iTunesWarning();
     void restartAfterErase_data();
     void restartAfterErase();
 
@@ -299,6 +301,21 @@ void TstShellMainView::tabLock()
     QCOMPARE(enabledTabs(m_pView.get()), 5);
     QVERIFY(g_obFixture.Vdevice({ "unplug", "SHELL1" }) == 0);
     QVERIFY(ShellFixture::WaitFor([this] { return enabledTabs(m_pView.get()) == 0; }));
+}
+
+void TstShellMainView::iTunesWarning()
+{
+    QString strText;
+    ShellFixture::AnswerNextModal([&](QWidget* pModal) {
+        if (KZMessageBox* pBox = qobject_cast<KZMessageBox*>(pModal))
+            strText = pBox->form().label->text();
+        ShellFixture::ClickButton(pModal, "pushButton_ok");
+    });
+    // The watcher stopped a running iTunes: the hub tells the window.
+    emit CTaskCallback::GetInstance()->signalsiTunesClose();
+    QVERIFY(ShellFixture::WaitFor([&] { return !strText.isEmpty(); }));
+    QVERIFY(strText.startsWith("Don't start iTunes and sync files"));
+    QVERIFY(m_pView->isVisible());
 }
 
 void TstShellMainView::restartAfterErase_data()
