@@ -4,8 +4,11 @@
 
 #include "core/SecureErase.h"
 
+#include <Platform.h>
+
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -88,6 +91,22 @@ std::unique_ptr<CScanAppInfo> AppManager::describe(const std::string& bundleId) 
     return app;
 }
 
+void AppManager::copyIcon(const std::string& bundleId, const std::string& name) const
+{
+    // the app list shows <temporary folder>/appIconTemp/<name>.png
+    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
+        return;
+    const QString icon = q(m_session->device().appsDir() + "/" + bundleId + "/app/AppIcon.png");
+    if (!QFileInfo(icon).isFile())
+        return;
+    const QString folder
+        = q(platform::libraryPath("Library/Application Support/vestrel") + "/temp/appIconTemp");
+    const QString target = folder + "/" + q(name) + ".png";
+    QDir().mkpath(folder);
+    QFile::remove(target);
+    QFile::copy(icon, target);
+}
+
 CScanAppInfo* AppManager::keep(std::unique_ptr<CScanAppInfo> app)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -137,6 +156,7 @@ ITask* AppManager::CreateScanTask(CCallBack* cb)
             std::unique_ptr<CScanAppInfo> app = describe(ids[i].toStdString());
             if (!app)
                 continue;
+            copyIcon(ids[i].toStdString(), app->strName);
             task.stepPause();
             ++reported;
             if (task.report(CBT_ITEM_FOUND, 0, 0, keep(std::move(app))) == CBR_CANCEL)

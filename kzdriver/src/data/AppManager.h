@@ -30,6 +30,8 @@ private:
     bool waitForUnlock(BodyTask& task, bool* cancelled);
     std::unique_ptr<CScanAppInfo> describe(const std::string& bundleId) const;
     CScanAppInfo* keep(std::unique_ptr<CScanAppInfo> app);
+    // Puts the app's icon where the app list looks for it.
+    void copyIcon(const std::string& bundleId, const std::string& name) const;
 
     SessionPtr m_session;
     std::mutex m_mutex;

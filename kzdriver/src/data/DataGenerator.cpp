@@ -326,7 +326,7 @@ bool DataGenerator::generateSms(SqliteDb& db)
             if (noParts) {
                 att.bindAll(msgId, file, date).bindNull(4).bindNull(5);
             } else {
-                if (!writeJpeg(rel, 160, 120, false))
+                if (!writeImage(rel, 160, 120, false))
                     return false;
                 att.bindAll(msgId, file, date, rel, file);
             }
@@ -395,7 +395,7 @@ bool DataGenerator::generateNotes(SqliteDb& db)
             const std::string file = "Drawing " + std::to_string(p + 1) + ".jpg";
             const std::string rel
                 = "media/Attachments/notes/" + std::to_string(noteId) + "/" + file;
-            if (!writeJpeg(rel, 200, 150, false))
+            if (!writeImage(rel, 200, 150, false))
                 return false;
             if (!att.bindAll(noteId, p, rel, file, double(t2) + 0.25).exec())
                 return false;
@@ -541,13 +541,13 @@ bool DataGenerator::generatePhotos(SqliteDb& db)
             thumb = "media/PhotoData/Thumbnails/" + std::string(name) + ".JPG";
             if (edges() && i == photos) {
                 thumb.clear(); // a video without a preview
-            } else if (!writeJpeg(thumb, 120, 90, false)) {
+            } else if (!writeImage(thumb, 120, 90, false)) {
                 return false;
             }
         } else {
             // a few big, noisy photos that compress well
             const bool big = !large && i % 8 == 3;
-            if (!writeJpeg(
+            if (!writeImage(
                     rel, big ? 1600 : (large ? 64 : 320), big ? 1200 : (large ? 48 : 240), big))
                 return false;
         }
@@ -626,7 +626,7 @@ bool DataGenerator::generateWhatsApp(SqliteDb& db)
                 rel = "media/Attachments/whatsapp/" + std::to_string(chatId) + "/"
                     + std::to_string(serial) + "." + ext[type];
                 const long long kb = bigDeleted ? m_rng->range(900, 1200) : m_rng->range(300, 800);
-                if (!(type == 1 ? writeJpeg(rel, 240, 180, false) : writeBytes(rel, kb << 10)))
+                if (!(type == 1 ? writeImage(rel, 240, 180, false) : writeBytes(rel, kb << 10)))
                     return false;
             }
             msg.bindAll(chatId, time, int(m_rng->range(0, 1)), type, text)
@@ -692,7 +692,7 @@ bool DataGenerator::generateLine(SqliteDb& db)
                     + (type == 1        ? ".jpg"
                             : type == 2 ? ".mp4"
                                         : ".m4a");
-                if (!(type == 1 ? writeJpeg(rel, 200, 150, false)
+                if (!(type == 1 ? writeImage(rel, 200, 150, false)
                                 : writeBytes(rel, m_rng->range(20, 200) << 10)))
                     return false;
             }
@@ -722,7 +722,7 @@ bool DataGenerator::generateKik(SqliteDb& db)
             std::string rel;
             if (picture) {
                 rel = "media/Attachments/kik/" + std::to_string(serial) + ".jpg";
-                if (!writeJpeg(rel, 200, 150, false))
+                if (!writeImage(rel, 200, 150, false))
                     return false;
             }
             msg.bindAll(chatId, double(randomTime()) + 0.25, m_rng->chance(0.5) ? 2 : 1,
@@ -789,7 +789,7 @@ bool DataGenerator::generateWechat(SqliteDb& db)
                 switch (noMedia ? 0 : type) {
                 case 3:
                     media = base + ".jpg";
-                    ok = writeJpeg(media, 240, 180, false);
+                    ok = writeImage(media, 240, 180, false);
                     break;
                 case 34:
                     media = base + ".amr";
@@ -803,7 +803,7 @@ bool DataGenerator::generateWechat(SqliteDb& db)
                     ok = writeBytes(media, m_rng->range(200, 600) << 10,
                              "\0\0\0\x18"
                              "ftypmp42")
-                        && writeJpeg(thumb, 120, 90, false);
+                        && writeImage(thumb, 120, 90, false);
                     break;
                 case 47:
                     media = base + ".gif";
@@ -878,6 +878,7 @@ bool DataGenerator::generateApps()
             + "\nBundleId=" + app.bundle + "\n";
         if (!platform::makePath(m_folder + "/" + dir)
             || !writeText(dir + "/app.ini", (long long)ini.size(), ini)
+            || !writeImage(dir + "/app/AppIcon.png", 60, 60, false)
             || !writeBytes(dir + "/app/" + app.name + ".bin", ((long long)app.appKb << 10) / scale,
                 "\xCF\xFA\xED\xFE")
             || !writeBytes(
@@ -898,7 +899,7 @@ bool DataGenerator::generateApps()
         && writeBytes("apps/com.vestrel.player/data/Documents/Lecture.mov", 6 << 20,
             "\0\0\0\x14"
             "ftypqt  ")
-        && writeJpeg("apps/com.vestrel.player/data/Documents/Panorama.jpg", 4000, 1500, true);
+        && writeImage("apps/com.vestrel.player/data/Documents/Panorama.jpg", 4000, 1500, true);
 }
 
 bool DataGenerator::generateFiles()
@@ -969,7 +970,7 @@ bool DataGenerator::writeText(const std::string& rel, long long size, const std:
     return bool(out);
 }
 
-bool DataGenerator::writeJpeg(const std::string& rel, int width, int height, bool noisy)
+bool DataGenerator::writeImage(const std::string& rel, int width, int height, bool noisy)
 {
     const std::string path = m_folder + "/" + rel;
     platform::makePath(path.substr(0, path.rfind('/')));
@@ -985,7 +986,8 @@ bool DataGenerator::writeJpeg(const std::string& rel, int width, int height, boo
                 qBound(0, (b + n + 256) % 256, 255));
         }
     }
-    QImageWriter writer(QString::fromStdString(path), "jpeg");
+    const bool png = rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".png") == 0;
+    QImageWriter writer(QString::fromStdString(path), png ? "png" : "jpeg");
     writer.setQuality(noisy ? 97 : 85);
     return writer.write(image);
 }

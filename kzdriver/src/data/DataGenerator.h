@@ -67,7 +67,8 @@ private:
     // Files below the device folder; rel is relative to it.
     bool writeBytes(const std::string& rel, long long size, const char* header = nullptr);
     bool writeText(const std::string& rel, long long size, const std::string& line);
-    bool writeJpeg(const std::string& rel, int width, int height, bool noisy);
+    // A JPEG, or a PNG when rel ends in ".png".
+    bool writeImage(const std::string& rel, int width, int height, bool noisy);
     long long fileSize(const std::string& rel) const;
 
     long long randomTime();

@@ -1,7 +1,10 @@
 #include "DataTestSupport.h"
 
+#include <Platform.h>
+
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QtTest>
 
 #include <set>
@@ -41,6 +44,7 @@ class TestApps : public QObject {
 private slots:
     void initTestCase()
     {
+        qunsetenv("XDG_DATA_HOME"); // the icons go below the test's home
         m_device = createDevice("apps-demo");
         QVERIFY(m_device.core);
         m_folder = QString::fromStdString(Environment::get().device("apps-demo").folder());
@@ -62,6 +66,12 @@ private slots:
         }
         for (const char* name : { "微信", "WhatsApp", "Kik", "Viber", "LINE", "Snapchat" })
             QVERIFY2(names.count(name), name);
+        // the icons are put where the app list looks for them
+        const QString icons = QString::fromStdString(
+            platform::libraryPath("Library/Application Support/vestrel") + "/temp/appIconTemp/");
+        QVERIFY(icons.startsWith(Environment::get().home()));
+        for (const CScanAppInfo* a : found)
+            QVERIFY(!QImage(icons + QString::fromStdString(a->strName) + ".png").isNull());
     }
 
     // 20 while locked: 0 asks again, 256 re-checks, 512 gives up with 2, -1 stops.
