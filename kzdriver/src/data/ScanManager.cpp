@@ -16,6 +16,7 @@
 #include <QImageWriter>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace kz {
 
@@ -292,9 +293,11 @@ bool ScanManager::compress(const Found& f) const
         QFile::remove(tmp); // already small
         return true;
     }
-    shredFile(path.toStdString());
-    if (!QFile::rename(tmp, path))
+    // replaces the original in one step: it is never lost
+    if (std::rename(tmp.toStdString().c_str(), path.toStdString().c_str()) != 0) {
+        QFile::remove(tmp);
         return false;
+    }
     SqliteDb db;
     if (!db.open(device + "/data/photos.db", false))
         return false;
