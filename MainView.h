@@ -53,9 +53,6 @@ public:
     // Only http and https addresses with a host are taken for web addresses.
     static bool IsURL(const QString& strText);
     static QString decryptURL(const QString& strText);
-    // True when strOffered names a later version than strOwn, compared
-    // number by number; a text that is not a version is never later.
-    static bool IsNewerVersion(const QString& strOffered, const QString& strOwn);
     static QString HelpLinkFilePath();
 
     void LookLoop(QWidget* pParent);
@@ -75,8 +72,6 @@ public:
     static bool m_bIsRestarting;
     static int s_iSetLevel;
 
-    static constexpr const char* kProductId = "p203";
-    static constexpr const char* kOwnVersion = "5.6.0.9";
     static constexpr int kVersionInfoKind = 0;
 
 signals:
@@ -145,9 +140,8 @@ private:
     void ShowInvalidDevice();
     void OnConnectedNormal();
     void OnBackAfterRestart();
-    // Opens the address found under strKey, else the setting's default.
-    void OpenLink(
-        const QString& strKey, const QString& strDefaultSetting, bool bTryDecrypt = false);
+    // Opens the address found under strKey, else the setting "Links/<strKey>".
+    void OpenLink(const QString& strKey, bool bTryDecrypt = false);
     // Operations that must not be cut off at exit.
     static int UnsafeToExitKinds();
     void FinishExit();

@@ -4,6 +4,7 @@
 
 #include "AutoUpdate.h"
 #include "CAbout.h"
+#include "CAppSettings.h"
 #include "CController.h"
 #include "CSkin.h"
 #include "EraseAllDataView.h"
@@ -15,7 +16,6 @@
 #include "KZSelectiveEraseModel.h"
 #include "LanguageSelectView.h"
 #include "SafeLevelSettingDialog.h"
-#include "ShellSettings.h"
 #include "libAutoUpdate.h"
 
 #include <Platform.h>
@@ -29,7 +29,6 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QUrl>
-#include <QVersionNumber>
 
 namespace {
 
@@ -146,7 +145,7 @@ QString MainView::decryptURL(const QString& strText)
     return strText;
 }
 
-void MainView::OpenLink(const QString& strKey, const QString& strDefaultSetting, bool bTryDecrypt)
+void MainView::OpenLink(const QString& strKey, bool bTryDecrypt)
 {
     int nType = 1;
     QString strUrl;
@@ -154,39 +153,39 @@ void MainView::OpenLink(const QString& strKey, const QString& strDefaultSetting,
     if (!strUrl.isEmpty() && !IsURL(strUrl) && bTryDecrypt)
         strUrl = decryptURL(strUrl);
     if (strUrl.isEmpty() || !IsURL(strUrl))
-        strUrl = ShellSettings::Value(strDefaultSetting);
+        strUrl = CAppSettings::HelpLink(strKey);
     if (IsURL(strUrl))
         QDesktopServices::openUrl(QUrl(strUrl.trimmed(), QUrl::StrictMode));
 }
 
 void MainView::SlotLinkWebTutorial()
 {
-    OpenLink(QStringLiteral("Tutorial"), QStringLiteral("Links/Tutorial"));
+    OpenLink(QStringLiteral("Tutorial"));
 }
 
 void MainView::SlotLinkWebFAQ()
 {
-    OpenLink(QStringLiteral("FAQ"), QStringLiteral("Links/FAQ"));
+    OpenLink(QStringLiteral("FAQ"));
 }
 
 void MainView::SlotLinkWebReview()
 {
-    OpenLink(QStringLiteral("WriteProductReview"), QStringLiteral("Links/WriteProductReview"));
+    OpenLink(QStringLiteral("WriteProductReview"));
 }
 
 void MainView::SlotLinkWebContactUs()
 {
-    OpenLink(QStringLiteral("ContactUS"), QStringLiteral("Links/ContactUS"));
+    OpenLink(QStringLiteral("ContactUS"));
 }
 
 void MainView::SlotLinkWebFacebook()
 {
-    OpenLink(QStringLiteral("Facebook"), QStringLiteral("Links/Facebook"));
+    OpenLink(QStringLiteral("Facebook"));
 }
 
 void MainView::SlotLinkWebTwitter()
 {
-    OpenLink(QStringLiteral("Twitter"), QStringLiteral("Links/Twitter"), true);
+    OpenLink(QStringLiteral("Twitter"), true);
 }
 
 void MainView::SlotFeedback()
@@ -250,24 +249,14 @@ void MainView::SlotCheckVersion()
         connect(pCheck, &libAutoUpdate::signalGetInfo, this, &MainView::SlotCheckUpdate);
     }
     static_cast<libAutoUpdate*>(m_pAutoUpdate)
-        ->getInfo(QString::fromLatin1(kProductId), kVersionInfoKind);
-}
-
-bool MainView::IsNewerVersion(const QString& strOffered, const QString& strOwn)
-{
-    int nSuffix = 0;
-    const QString strText = strOffered.trimmed();
-    const QVersionNumber obOffered = QVersionNumber::fromString(strText, &nSuffix);
-    if (obOffered.isNull() || nSuffix != strText.size())
-        return false;
-    return obOffered > QVersionNumber::fromString(strOwn);
+        ->getInfo(QString::fromLatin1(CAppSettings::kProductId), kVersionInfoKind);
 }
 
 void MainView::SlotCheckUpdate(int nKind, QString strText)
 {
     if (nKind != kVersionInfoKind || strText.isEmpty())
         return;
-    if (IsNewerVersion(strText, QString::fromLatin1(kOwnVersion))) {
+    if (libAutoUpdate::IsNewerVersion(strText, QString::fromLatin1(CAppSettings::kAppVersion))) {
         SlotShowUpdateDlg();
         emit SignalUpdateShown(strText.trimmed());
     }

@@ -4,7 +4,6 @@
 
 add_library(kzshell STATIC
     AppStartUp.h AppStartUp.cpp
-    ShellSettings.h ShellSettings.cpp
     Ui_MainView.h MainView.h MainView.cpp MainViewDevice.cpp MainViewMenu.cpp
     DeviceConnectModel.h DeviceConnectModel.cpp
     Ui_DevConnectNullView.h DevConnectNullView.h DevConnectNullView.cpp
@@ -34,7 +33,6 @@ set(KZ_QT_ZH_CN /usr/share/qt5/translations/qt_zh_CN.qm)
 set(KZ_SHELL_FILES
     ${CMAKE_CURRENT_SOURCE_DIR}/shellfiles/Chinese_URL.xml
     ${CMAKE_CURRENT_SOURCE_DIR}/shellfiles/deviceType_config.xml
-    ${CMAKE_CURRENT_SOURCE_DIR}/shellfiles/links.ini
     ${CMAKE_CURRENT_SOURCE_DIR}/shellfiles/language.ini
     ${CMAKE_CURRENT_SOURCE_DIR}/shellfiles/url.xml)
 set(KZ_SHELL_FILE_OUTPUTS)

@@ -100,3 +100,8 @@ QString CAppSettings::HomePageUrl()
 {
     return Value(QStringLiteral("About/HomeUrl"));
 }
+
+QString CAppSettings::HelpLink(const QString& strName)
+{
+    return Value(QStringLiteral("Links/") + strName);
+}

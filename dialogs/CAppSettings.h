@@ -11,6 +11,8 @@
 //   [Update]    BaseUrl (https, without "/verinfo.php"), FrenchDownloadUrl,
 //               TimeoutMs (15000)
 //   [About]     SupportUrl (ending in "/support/"), HomeUrl (ending in "/")
+//   [Links]     Tutorial, ContactUS, FAQ, WriteProductReview, Facebook, Twitter:
+//               the Help menu's default links
 //
 // A default file with placeholders is put beside the executable by the build.
 // The password is read only for the mail login; it is never logged or shown.
@@ -40,4 +42,7 @@ public:
 
     static QString SupportPageUrl();
     static QString HomePageUrl();
+
+    // "Links/<strName>", e.g. HelpLink("FAQ").
+    static QString HelpLink(const QString& strName);
 };

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 
 // Answers every KZMessageBox that opens with OK and notes its title and text,
 // so tests can drive dialogs that run message boxes modally.
@@ -22,6 +23,17 @@ private:
     QTimer m_obTimer;
     QStringList m_obLTexts;
     QStringList m_obLTitles;
+};
+
+// Catches the addresses handed to the browser: install it with
+// QDesktopServices::setUrlHandler(scheme, &catcher, "open").
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> m_obLUrls;
+
+public slots:
+    void open(const QUrl& obUrl) { m_obLUrls << obUrl; }
 };
 
 // Writes the settings file of the program to a temporary place for the test.

@@ -31,16 +31,6 @@ QString Query(const QString& strType)
 
 } // namespace
 
-// Catches the addresses the dialog hands to the browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> m_obLUrls;
-
-public slots:
-    void open(const QUrl& obUrl) { m_obLUrls << obUrl; }
-};
-
 class TstAutoUpdate : public QObject {
     Q_OBJECT
 
@@ -170,8 +160,11 @@ void TstAutoUpdate::versionsCompareByNumber_data()
     QTest::newRow("two digits") << "5.6.0.10" << true;
     QTest::newRow("minor") << "5.6.1" << true;
     QTest::newRow("major") << "10.0.0.0" << true;
+    QTest::newRow("one field") << "6" << true;
+    QTest::newRow("longer later") << "5.6.0.9.1" << true;
     QTest::newRow("blanks around") << " 5.7\n" << true;
     QTest::newRow("not a version") << "new!" << false;
+    QTest::newRow("trailing text") << "5.7.0.0beta" << false;
     QTest::newRow("empty field") << "5..7" << false;
     QTest::newRow("signed") << "+6" << false;
 }

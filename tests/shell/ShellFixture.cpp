@@ -47,8 +47,8 @@ bool ShellFixture::CopyBesideExecutable(const QStringList& obLPrograms)
     for (const QString& strQm : QDir(strBin + "/language").entryList({ "*.qm" }, QDir::Files))
         bOk = copyReplacing(strBin + "/language/" + strQm, BesideExecutable("language/" + strQm))
             && bOk;
-    for (const QString& strName : QStringList { "Chinese_URL.xml", "deviceType_config.xml",
-                                      "links.ini", "language.ini", "url.xml" }
+    for (const QString& strName :
+        QStringList { "Chinese_URL.xml", "deviceType_config.xml", "language.ini", "url.xml" }
             + obLPrograms) {
         bOk = copyReplacing(strBin + "/" + strName, BesideExecutable(strName)) && bOk;
     }

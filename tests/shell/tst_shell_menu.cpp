@@ -6,6 +6,7 @@
 #include "AppStartUp.h"
 #include "CController.h"
 #include "CTaskCallback.h"
+#include "DialogTestTools.h"
 #include "EraseAllDataView.h"
 #include "KZEraseAllDataModel.h"
 #include "KZMessageBox.h"
@@ -13,6 +14,7 @@
 #include "SafeLevelSettingDialog.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
@@ -110,12 +112,14 @@ private slots:
     void readLinks();
     void isUrl_data();
     void isUrl();
+    void defaultLinks_data();
+    void defaultLinks();
+    void shippedLinks_data();
+    void shippedLinks();
     void securityLevel();
     void securityLevelUnwritable();
     void updateCheck_data();
     void updateCheck();
-    void versionCompare_data();
-    void versionCompare();
     void exitQuestion_data();
     void exitQuestion();
     void exitWaitsForFill();
@@ -123,7 +127,9 @@ private slots:
 
 private:
     std::unique_ptr<MainView> newView();
+    void writeSettings(const QByteArray& obLinks = QByteArray());
     QString m_strLinkFile;
+    QByteArray m_obBase;
     QTemporaryDir m_obCertDir;
     std::unique_ptr<LocalHttpsServer> m_pServer;
 };
@@ -155,13 +161,20 @@ void TstShellMenu::initTestCase()
     QSslConfiguration::setDefaultConfiguration(obConfig);
     m_pServer.reset(new LocalHttpsServer(obLCerts.first(), obKey));
     QVERIFY(m_pServer->listen(QHostAddress::LocalHost));
-    const QByteArray obBase = "https://127.0.0.1:" + QByteArray::number(m_pServer->serverPort());
-    writeText(ShellFixture::BesideExecutable("kadropro.ini"), "[Update]\nBaseUrl=" + obBase + "\n");
+    m_obBase = "https://127.0.0.1:" + QByteArray::number(m_pServer->serverPort());
+    writeSettings();
+}
+
+void TstShellMenu::writeSettings(const QByteArray& obLinks)
+{
+    writeText(ShellFixture::BesideExecutable("kadropro.ini"),
+        "[Update]\nBaseUrl=" + m_obBase + "\n" + (obLinks.isEmpty() ? "" : "[Links]\n" + obLinks));
 }
 
 void TstShellMenu::cleanup()
 {
     QFile::remove(m_strLinkFile);
+    writeSettings();
 }
 
 std::unique_ptr<MainView> TstShellMenu::newView()
@@ -272,6 +285,79 @@ void TstShellMenu::isUrl()
     QCOMPARE(MainView::IsURL(text), url);
 }
 
+void TstShellMenu::defaultLinks_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("links");
+    QTest::addColumn<QString>("opened");
+    const QByteArray obLinks
+        = "Tutorial=https://guide.example.org/\nFAQ=https://faq.example.org/\n";
+    QTest::newRow("no help-link file: the setting")
+        << QByteArray() << obLinks << "https://guide.example.org/";
+    QTest::newRow("the file's address first") << linkFile(
+        "<menu><childMenu><a>Tutorial</a><b>1</b><c>https://t.example.org/</c>"
+        "</childMenu></menu>") << obLinks << "https://t.example.org/";
+    QTest::newRow("not an address in the file: the setting") << linkFile(
+        "<menu><childMenu><a>Tutorial</a><b>1</b><c>file:///etc/passwd</c>"
+        "</childMenu></menu>") << obLinks << "https://guide.example.org/";
+    QTest::newRow("no setting: nothing opened") << QByteArray() << QByteArray("FAQ=x\n") << "";
+    QTest::newRow("setting not an address")
+        << QByteArray() << QByteArray("Tutorial=javascript:alert(1)\n") << "";
+}
+
+void TstShellMenu::defaultLinks()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, links);
+    QFETCH(QString, opened);
+    if (!file.isNull())
+        writeText(m_strLinkFile, file);
+    writeSettings(links);
+    UrlCatcher obCatcher;
+    QDesktopServices::setUrlHandler("https", &obCatcher, "open");
+    QDesktopServices::setUrlHandler("http", &obCatcher, "open");
+    QDesktopServices::setUrlHandler("file", &obCatcher, "open");
+    QDesktopServices::setUrlHandler("javascript", &obCatcher, "open");
+    std::unique_ptr<MainView> pView = newView();
+    pView->HelpMenu()->findChild<QAction*>("actionTutorial")->trigger();
+    for (const char* pszScheme : { "https", "http", "file", "javascript" })
+        QDesktopServices::unsetUrlHandler(pszScheme);
+    QCOMPARE(obCatcher.m_obLUrls, opened.isEmpty() ? QList<QUrl>() : QList<QUrl> { QUrl(opened) });
+}
+
+void TstShellMenu::shippedLinks_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("Tutorial") << QByteArray("SlotLinkWebTutorial")
+                              << "https://www.vestrel.cn/kadro-home/guide/";
+    QTest::newRow("ContactUS") << QByteArray("SlotLinkWebContactUs")
+                               << "https://www.vestrel.cn/support/";
+    QTest::newRow("FAQ") << QByteArray("SlotLinkWebFAQ")
+                         << "https://www.vestrel.com/support/technical-faq/";
+    QTest::newRow("WriteProductReview")
+        << QByteArray("SlotLinkWebReview") << "https://www.vestrel.com/kadro-home/reviews/";
+    QTest::newRow("Facebook") << QByteArray("SlotLinkWebFacebook")
+                              << "https://www.facebook.com/vestrel";
+    QTest::newRow("Twitter") << QByteArray("SlotLinkWebTwitter") << "https://twitter.com/vestrel";
+}
+
+void TstShellMenu::shippedLinks()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, opened);
+    // The default settings file the build puts beside the executable.
+    const QString strIni = ShellFixture::BesideExecutable("kadropro.ini");
+    QFile::remove(strIni);
+    QVERIFY(QFile::copy(KZ_SOURCE_DIR "/dialogs/kadropro.ini", strIni));
+    UrlCatcher obCatcher;
+    QDesktopServices::setUrlHandler("https", &obCatcher, "open");
+    std::unique_ptr<MainView> pView = newView();
+    QVERIFY(QMetaObject::invokeMethod(pView.get(), slot.constData()));
+    QDesktopServices::unsetUrlHandler("https");
+    QCOMPARE(obCatcher.m_obLUrls, QList<QUrl> { QUrl(opened) });
+}
+
 void TstShellMenu::securityLevel()
 {
     QFile::remove(SafeLevelSettingDialog::LevelFilePath());
@@ -361,26 +447,6 @@ void TstShellMenu::updateCheck()
     QCOMPARE(obShown.count(), shown ? 1 : 0);
     if (shown)
         QCOMPARE(obShown.first().first().toString(), QString::fromLatin1(body.trimmed()));
-}
-
-void TstShellMenu::versionCompare_data()
-{
-    QTest::addColumn<QString>("offered");
-    QTest::addColumn<bool>("newer");
-    QTest::newRow("5.6.0.10") << "5.6.0.10" << true;
-    QTest::newRow("6") << "6" << true;
-    QTest::newRow("5.6.0.9.1") << "5.6.0.9.1" << true;
-    QTest::newRow("5.6.0.9") << "5.6.0.9" << false;
-    QTest::newRow("5.6") << "5.6" << false;
-    QTest::newRow("trailing text") << "5.7.0.0beta" << false;
-    QTest::newRow("text") << "new" << false;
-}
-
-void TstShellMenu::versionCompare()
-{
-    QFETCH(QString, offered);
-    QFETCH(bool, newer);
-    QCOMPARE(MainView::IsNewerVersion(offered, "5.6.0.9"), newer);
 }
 
 void TstShellMenu::exitQuestion_data()
