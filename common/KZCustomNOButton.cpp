@@ -210,9 +210,9 @@ void KZCustomNOButton::paintEvent(QPaintEvent* event)
         painter.drawPixmap(QRect(0, 0, width(), height()), pixmap);
     const QColor color = m_clrText[m_eBtnState];
     painter.setPen(color.isValid() ? color : QColor(Qt::black));
+    // Long captions wrap at word breaks within the text rectangle.
     if (!text().isEmpty())
-        painter.drawText(m_rcText.left(), m_rcText.top(), m_rcText.width(), m_rcText.height(),
-            int(m_nTextAlignment), text());
+        painter.drawText(m_rcText, int(m_nTextAlignment) | Qt::TextWordWrap, text());
 }
 
 void KZCustomNOButton::contextMenuEvent(QContextMenuEvent*)

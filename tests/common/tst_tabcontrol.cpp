@@ -20,6 +20,8 @@ private slots:
     void deleteGenreTab();
     void genreTabRename();
     void renderCaption();
+    void captionWraps_data();
+    void captionWraps();
 };
 
 static void addTabs(KZTabControlWidget& bar, int n)
@@ -203,6 +205,75 @@ void TestTabControl::renderCaption()
     // The caption sits below y = 30; above it the picture is untouched.
     QVERIFY(!KitTest::anyPixelDiffers(image, QRect(0, 0, 135, 30), qRgb(255, 0, 0)));
     QVERIFY(KitTest::anyPixelDiffers(image, QRect(0, 30, 135, 70), qRgb(255, 0, 0)));
+}
+
+// The rows of image within rect that hold a pixel other than colour, as
+// runs of adjacent rows (top, bottom), and the leftmost and rightmost such column.
+struct Ink {
+    QVector<QPair<int, int>> lines;
+    int left = INT_MAX;
+    int right = -1;
+};
+
+static Ink findInk(const QImage& image, const QRect& rect, QRgb colour)
+{
+    Ink ink;
+    bool inLine = false;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        bool rowInked = false;
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (image.pixel(x, y) == colour)
+                continue;
+            rowInked = true;
+            ink.left = qMin(ink.left, x);
+            ink.right = qMax(ink.right, x);
+        }
+        if (rowInked && !inLine)
+            ink.lines.append({ y, y });
+        if (rowInked)
+            ink.lines.last().second = y;
+        inLine = rowInked;
+    }
+    return ink;
+}
+
+void TestTabControl::captionWraps_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("twoLineTab");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("too wide for one line") << "Erase Private Fragments" << true << 2;
+    QTest::newRow("explicit line break") << "1-Click\n Free Up Space" << true << 2;
+    QTest::newRow("fits on one line") << "Erase All Data" << false << 1;
+}
+
+void TestTabControl::captionWraps()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, twoLineTab);
+    QFETCH(int, lines);
+    KZTabControlWidget bar;
+    bar.SetCustomButtonGeometry(134, 100);
+    if (twoLineTab)
+        bar.AddFunctionTabButtonB(caption, "", "", "", "", "");
+    else
+        bar.AddFunctionTabButton(caption, "", "", "", "", "");
+    KZCustomNOButton* tab = bar.GetTabBtnPointer(0);
+    tab->SetCustomButtonBkFileName("kit_probe_red.png", "", "", "", "");
+    if (lines > 1 && !caption.contains('\n'))
+        QVERIFY(QFontMetrics(tab->font()).horizontalAdvance(caption) > tab->width());
+    const QRect textRect(
+        0, twoLineTab ? 50 : 30, tab->width(), tab->height() - (twoLineTab ? 50 : 30));
+    const Ink ink = findInk(KitTest::render(tab), textRect, qRgb(255, 0, 0));
+    QCOMPARE(ink.lines.size(), lines);
+    // Neither end is cut off at the button's edges, and the lines are centred.
+    QVERIFY(ink.left > 0);
+    QVERIFY(ink.right < tab->width() - 1);
+    // A blank at a line's start is part of its centred width but leaves no ink.
+    const int slack = QFontMetrics(tab->font()).horizontalAdvance(' ') + 2;
+    QVERIFY(qAbs(ink.left - (tab->width() - 1 - ink.right)) <= slack);
+    QVERIFY(ink.lines.first().first > textRect.top());
+    QVERIFY(ink.lines.last().second < textRect.bottom());
 }
 
 QTEST_MAIN(TestTabControl)
