@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -60,6 +61,15 @@ DataGenerator::DataGenerator(Options options)
     m_counts = presetCounts(m_options.preset);
     for (const auto& c : m_options.counts)
         m_counts[c.first] = c.second;
+    if (m_options.urlHost.empty()) {
+        const char* host = std::getenv("KZDRIVER_URL_HOST");
+        m_options.urlHost = host && *host ? host : kDefaultUrlHost;
+    }
+}
+
+std::string DataGenerator::webAddress(const std::string& path) const
+{
+    return "http://" + m_options.urlHost + "/" + path;
 }
 
 bool DataGenerator::presetFromName(const std::string& name, Preset* preset)
@@ -767,7 +777,7 @@ bool DataGenerator::generateWechat(SqliteDb& db)
                 display.clear(); // the alternative name is shown
             const std::string user = "wxid_" + std::to_string(accountId) + "_" + std::to_string(c);
             if (!chat.bindAll(accountId, user, display, "alt_" + m_rng->pick(kFirstNames),
-                         std::string(), c % 3 == 2 ? 2 : 1)
+                         webAddress("wechat/head/" + user + ".jpg"), c % 3 == 2 ? 2 : 1)
                      .exec())
                 return false;
             chat.reset();
@@ -807,7 +817,7 @@ bool DataGenerator::generateWechat(SqliteDb& db)
                     break;
                 case 47:
                     media = base + ".gif";
-                    emoji = "https://emoji.example.com/" + std::to_string(serial) + ".gif";
+                    emoji = webAddress("wechat/emoji/" + std::to_string(serial) + ".gif");
                     ok = writeBytes(media, 4096, "GIF89a");
                     break;
                 case 49:

@@ -25,7 +25,13 @@ public:
         std::string name; // device name; a default when empty
         // Overrides of the preset's counts (keys of presetCounts()).
         std::map<std::string, int> counts;
+        // "host[:port]" of the generated avatar and emoji addresses; when
+        // empty, $KZDRIVER_URL_HOST, else kDefaultUrlHost.
+        std::string urlHost;
     };
+
+    // Nothing listens there: downloads of the demo's addresses fail at once.
+    static constexpr const char* kDefaultUrlHost = "127.0.0.1:9";
 
     explicit DataGenerator(Options options);
 
@@ -74,6 +80,8 @@ private:
     long long randomTime();
     std::string phoneNumber(bool formatted);
     std::string sentence();
+    // An http address on the URL host.
+    std::string webAddress(const std::string& path) const;
     int deletedFlag(int index, double chance);
 
     Options m_options;

@@ -11,7 +11,7 @@ class KikManager : public ListManager<IKikManager, IKikSmsThread, KikThread, CKi
 public:
     explicit KikManager(SessionPtr session);
 
-    ITask* LoadKikData(CCallBack*) override { return loadTask(); }
+    ITask* LoadKikData(CCallBack* pProgress) override { return loadTask(pProgress); }
     std::vector<CKikAttachment*>* GetAttachmentList() override { return attachmentList(); }
     ITask* CreateEraseSelectedTask(std::vector<IKikSmsThread*> v, CCallBack* cb) override;
     ITask* CreateEraseDeletedTask(CCallBack* cb) override;

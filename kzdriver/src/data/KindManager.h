@@ -70,7 +70,8 @@ protected:
     // Reads the kind from an open database of a data root (worker thread).
     virtual void read(SqliteDb& db, const std::string& root, Gen& gen) = 0;
 
-    ITask* loadTask()
+    // progress: the caller's optional sink (see LoadTask).
+    ITask* loadTask(CCallBack* progress = nullptr)
     {
         return makeTask<LoadTask>(
             m_session, "load:" + m_kind,
@@ -81,7 +82,7 @@ protected:
                     read(db, root, *gen);
                 replace(std::move(gen));
             },
-            [this] { replace(std::make_unique<Gen>()); });
+            [this] { replace(std::make_unique<Gen>()); }, progress);
     }
 
     // Database rows of handed-out objects; stale marks a listed object that

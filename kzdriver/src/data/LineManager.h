@@ -11,7 +11,7 @@ class LineManager : public ListManager<ILineManager, ILineSmsThread, LineThread>
 public:
     explicit LineManager(SessionPtr session);
 
-    ITask* LoadLineData(CCallBack*) override { return loadTask(); }
+    ITask* LoadLineData(CCallBack* pProgress) override { return loadTask(pProgress); }
     ITask* CreateEraseSelectedTask(std::vector<ILineSmsThread*> v, CCallBack* cb) override;
     ITask* CreateEraseDeletedTask(CCallBack* cb) override;
 

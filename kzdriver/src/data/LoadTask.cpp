@@ -5,8 +5,9 @@
 namespace kz {
 
 LoadTask::LoadTask(SessionPtr session, std::string operation,
-    std::function<void(const std::string& root)> read, std::function<void()> clear)
-    : OperationTask(std::move(session), nullptr, std::move(operation))
+    std::function<void(const std::string& root)> read, std::function<void()> clear,
+    CCallBack* progress)
+    : OperationTask(std::move(session), progress, std::move(operation))
     , m_read(std::move(read))
     , m_clear(std::move(clear))
 {
@@ -15,7 +16,7 @@ LoadTask::LoadTask(SessionPtr session, std::string operation,
 int LoadTask::execute()
 {
     std::lock_guard<std::recursive_mutex> lock(session()->operationMutex());
-    if (checkpoint(0) != Go) {
+    if (checkpoint(0) != Go || notify(CBT_PROGRESS, 0, 1) == -1) {
         m_clear();
         return -1;
     }
@@ -24,6 +25,7 @@ int LoadTask::execute()
         m_clear();
         return -1;
     }
+    notify(CBT_PROGRESS, 1, 1);
     return 0;
 }
 

@@ -39,6 +39,8 @@ void NoteManager::read(SqliteDb& db, const std::string& root, Gen& gen)
     while (att.step()) {
         NoteAttachment* a = gen.addAttachment(att.integer(0));
         a->strPath = local(root, att.text(2));
+        // the library keeps one copy of a picture: the fallback names the same file
+        a->strAltPath = a->strPath;
         a->strFileName = att.text(3);
         a->dTime = att.real(4);
         const auto it = notes.find(att.integer(1));

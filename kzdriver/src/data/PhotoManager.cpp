@@ -1,10 +1,85 @@
 #include "PhotoManager.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <unordered_map>
+#include <unordered_set>
+
 namespace kz {
+
+namespace {
+
+// Existence of preview files below a root, one directory listing per folder
+// instead of a stat per file.
+class PreviewIndex {
+public:
+    explicit PreviewIndex(const std::string& root)
+        : m_rootFd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+    }
+    ~PreviewIndex()
+    {
+        if (m_rootFd >= 0)
+            ::close(m_rootFd);
+    }
+    PreviewIndex(const PreviewIndex&) = delete;
+    PreviewIndex& operator=(const PreviewIndex&) = delete;
+
+    // rel must be a safe relative path.
+    bool exists(const std::string& rel)
+    {
+        if (m_rootFd < 0)
+            return false;
+        const auto slash = rel.rfind('/');
+        const std::string dir = slash == std::string::npos ? "." : rel.substr(0, slash);
+        const std::string name = slash == std::string::npos ? rel : rel.substr(slash + 1);
+        auto it = m_dirs.find(dir);
+        if (it == m_dirs.end())
+            it = m_dirs.emplace(dir, list(dir)).first;
+        const Folder& folder = it->second;
+        if (folder.files.count(name))
+            return true;
+        // links and entries of unknown type are checked one by one
+        struct stat info;
+        return folder.others.count(name) && ::fstatat(m_rootFd, rel.c_str(), &info, 0) == 0
+            && S_ISREG(info.st_mode);
+    }
+
+private:
+    struct Folder {
+        std::unordered_set<std::string> files;
+        std::unordered_set<std::string> others;
+    };
+
+    Folder list(const std::string& dir) const
+    {
+        Folder folder;
+        const int fd = ::openat(m_rootFd, dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return folder;
+        DIR* d = ::fdopendir(fd);
+        if (!d) {
+            ::close(fd);
+            return folder;
+        }
+        while (const dirent* e = ::readdir(d)) {
+            if (e->d_type == DT_REG)
+                folder.files.insert(e->d_name);
+            else if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN)
+                folder.others.insert(e->d_name);
+        }
+        ::closedir(d);
+        return folder;
+    }
+
+    int m_rootFd;
+    std::unordered_map<std::string, Folder> m_dirs;
+};
+
+} // namespace
 
 PhotoManager::PhotoManager(SessionPtr session)
     : KindManager(std::move(session), "photos", "photos.db")
@@ -23,8 +98,7 @@ void PhotoManager::read(SqliteDb& db, const std::string& root, Gen& gen)
 {
     auto st = db.prepare("SELECT id, path, name, kind, size, date, deleted, thumb_path FROM asset"
                          " ORDER BY date DESC, id DESC");
-    // previews are checked relative to the root: shorter path walks
-    const int rootFd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    PreviewIndex previews(root);
     int index = 0;
     while (st.step()) {
         CScanFileInfo* f = gen.add(st.integer(0));
@@ -36,13 +110,10 @@ void PhotoManager::read(SqliteDb& db, const std::string& root, Gen& gen)
         f->nDeleted = st.integer(6) ? 1 : 0;
         f->bChecked = true;
         f->nIndex = index++;
-        struct stat info;
         const std::string thumb = st.text(7);
-        if (isSafeRelative(thumb) && rootFd >= 0 && ::fstatat(rootFd, thumb.c_str(), &info, 0) == 0)
+        if (isSafeRelative(thumb) && previews.exists(thumb))
             f->strThumbPath = local(root, thumb);
     }
-    if (rootFd >= 0)
-        ::close(rootFd);
 }
 
 ITask* PhotoManager::CreateEraseSelectedTask(std::vector<CScanFileInfo*> v, CCallBack* cb)

@@ -78,7 +78,7 @@ protected:
 class BookmarkManager : public ListManager<IBookmarkManager, CBookmark> {
 public:
     explicit BookmarkManager(SessionPtr session);
-    ITask* LoadBookmarkData(CCallBack*) override { return loadTask(); }
+    ITask* LoadBookmarkData(CCallBack* pProgress) override { return loadTask(pProgress); }
     ITask* CreateEraseDeletedTask(CCallBack* cb) override;
 
 protected:

@@ -12,7 +12,7 @@ class SmsManager : public ListManager<ISmsManager, ISmsThread, SmsThread, SMSAtt
 public:
     explicit SmsManager(SessionPtr session);
 
-    ITask* LoadSmsData(CCallBack*) override { return loadTask(); }
+    ITask* LoadSmsData(CCallBack* pProgress) override { return loadTask(pProgress); }
     std::vector<SMSAttachment*>* GetAttachmentList() override { return attachmentList(); }
     ITask* CreateEraseSelectedTask(std::vector<ISmsThread*> v, CCallBack* cb) override;
     ITask* CreateEraseDeletedTask(CCallBack* cb) override;

@@ -11,7 +11,7 @@ class ViberManager : public ListManager<IViberManager, IViberSmsThread, ViberThr
 public:
     explicit ViberManager(SessionPtr session);
 
-    ITask* LoadViberData(CCallBack*) override { return loadTask(); }
+    ITask* LoadViberData(CCallBack* pProgress) override { return loadTask(pProgress); }
     ITask* CreateEraseSelectedTask(std::vector<IViberSmsThread*> v, CCallBack* cb) override;
     ITask* CreateEraseDeletedTask(std::vector<IViberSmsThread*> v, CCallBack* cb) override;
 

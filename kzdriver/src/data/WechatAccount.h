@@ -15,7 +15,7 @@ public:
 
     long long accountId() const { return m_accountId; }
 
-    ITask* LoadWechatSessionData(CCallBack*) override { return loadTask(); }
+    ITask* LoadWechatSessionData(CCallBack* pProgress) override { return loadTask(pProgress); }
     ITask* CreateEraseSelectedTask(std::vector<IWechatThread*> v, CCallBack* cb) override;
     ITask* CreateEraseDeletedTask(CCallBack* cb) override;
     ITask* CreateEraseAttachmentTask(std::vector<IWechat*> v, CCallBack* cb) override;

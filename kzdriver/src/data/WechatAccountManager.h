@@ -14,7 +14,7 @@ class WechatAccountManager
 public:
     explicit WechatAccountManager(SessionPtr session);
 
-    ITask* LoadWechatAccountData(CCallBack*) override { return loadTask(); }
+    ITask* LoadWechatAccountData(CCallBack* pProgress) override { return loadTask(pProgress); }
 
 protected:
     void read(SqliteDb& db, const std::string& root, Gen& gen) override;

@@ -12,7 +12,7 @@ class WhatsAppManager : public ListManager<IWhatsAppManager, IWhatsAppSmsThread,
 public:
     explicit WhatsAppManager(SessionPtr session);
 
-    ITask* LoadWhatsAppData(CCallBack*) override { return loadTask(); }
+    ITask* LoadWhatsAppData(CCallBack* pProgress) override { return loadTask(pProgress); }
     std::vector<CWhatsAppAttachment*>* GetAttachmentList() override { return attachmentList(); }
     ITask* CreateEraseSelectedTask(std::vector<IWhatsAppSmsThread*> v, CCallBack* cb) override;
     ITask* CreateEraseDeletedTask(CCallBack* cb) override;

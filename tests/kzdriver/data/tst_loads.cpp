@@ -1,7 +1,10 @@
 #include "DataTestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QUrl>
 #include <QtTest>
 
 #include <set>
@@ -28,6 +31,41 @@ template <class Thread> int messageCount(IItemList<Thread>* list)
     for (int i = 0; i < list->GetCount(); ++i)
         n += list->GetItem(i)->GetCount();
     return n;
+}
+
+// The avatar addresses of every WeChat chat and the emoji addresses of the
+// emoji messages of a device.
+struct WechatAddresses {
+    std::vector<std::string> heads;
+    std::vector<std::string> emojis;
+};
+
+WechatAddresses wechatAddresses(IPhoneScrubCore* core)
+{
+    WechatAddresses found;
+    auto wechat = get(privacy(core), &IPrivacyDataManager::GetWechatAccoutManager);
+    loadWith(wechat, &IWechatAccountManager::LoadWechatAccountData);
+    for (int a = 0; a < wechat->GetCount(); ++a) {
+        IWechatAccount* account = wechat->GetItem(a);
+        runOnWorker(account->LoadWechatSessionData(nullptr));
+        for (int c = 0; c < account->GetCount(); ++c) {
+            IWechatThread* t = account->GetItem(c);
+            found.heads.push_back(t->strHeadImageUrl);
+            for (int m = 0; m < t->GetCount(); ++m) {
+                if (t->GetItem(m)->nMsgType == 47)
+                    found.emojis.push_back(t->GetItem(m)->strEmojiUrl);
+            }
+        }
+    }
+    return found;
+}
+
+// An http address on host:port with a path of its own.
+bool isAddressOn(const std::string& address, const QString& host, int port)
+{
+    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    return url.isValid() && url.scheme() == "http" && url.host() == host && url.port() == port
+        && url.path().size() > 1;
 }
 
 } // namespace
@@ -284,6 +322,131 @@ private slots:
                 wide = wide || e.strText.find(L"例え") != std::wstring::npos;
         }
         QVERIFY(wide);
+    }
+
+    // Chats carry an avatar address and emoji messages an emoji address, on
+    // the generator's host: a port where nothing listens unless one is set.
+    void webAddresses_data()
+    {
+        QTest::addColumn<QString>("hostSetting");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::newRow("default") << QString() << "127.0.0.1" << 9;
+        QTest::newRow("set") << "localhost:8123"
+                             << "localhost" << 8123;
+    }
+    void webAddresses()
+    {
+        QFETCH(QString, hostSetting);
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        Connection device = m_device;
+        if (!hostSetting.isEmpty()) {
+            qputenv("KZDRIVER_URL_HOST", hostSetting.toUtf8());
+            device = createDevice("loads-hosted", { "--preset", "small", "--seed", "3" });
+            qunsetenv("KZDRIVER_URL_HOST");
+            QVERIFY(device.core);
+        }
+        const WechatAddresses found = wechatAddresses(device.core);
+        QVERIFY(!found.heads.empty() && !found.emojis.empty());
+        for (const auto* list : { &found.heads, &found.emojis }) {
+            for (const std::string& address : *list)
+                QVERIFY2(isAddressOn(address, host, port), address.c_str());
+            QCOMPARE(std::set<std::string>(list->begin(), list->end()).size(), list->size());
+        }
+    }
+
+    // Every note picture has a fallback path naming a picture file.
+    void noteAttachmentPaths()
+    {
+        auto notes = get(data(), &IPrivacyDataManager::GetNoteManager);
+        load(notes, &INoteManager::LoadNoteData);
+        QVERIFY(!notes->GetAttachmentList()->empty());
+        for (NoteAttachment* a : *notes->GetAttachmentList()) {
+            QVERIFY(!QImage(QString::fromStdString(a->strPath)).isNull());
+            QVERIFY(!QImage(QString::fromStdString(a->strAltPath)).isNull());
+        }
+    }
+
+    // A preview is handed out only when its file is there: gone, a dangling
+    // link or a folder in its place leave the item without one.
+    void previewsThatExist_data()
+    {
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<bool>("handedOut");
+        QTest::newRow("missing") << "missing" << false;
+        QTest::newRow("dangling link") << "dangling" << false;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("link to the file") << "link" << true;
+    }
+    void previewsThatExist()
+    {
+        QFETCH(QString, replacement);
+        QFETCH(bool, handedOut);
+        auto photos = get(data(), &IPrivacyDataManager::GetPhotoManager);
+        load(photos, &IPhotoManager::LoadPhotoData);
+        CScanFileInfo* victim = nullptr;
+        for (int i = 0; i < photos->GetCount() && !victim; ++i) {
+            CScanFileInfo* f = nullptr;
+            photos->GetItem(&f, i);
+            if (f->nType == 1 && !f->strThumbPath.empty())
+                victim = f;
+        }
+        QVERIFY(victim);
+        const std::string name = victim->strName;
+        const QString preview = QString::fromStdString(victim->strThumbPath);
+        const QString moved = preview + ".moved";
+        QVERIFY(QFile::rename(preview, moved));
+        if (replacement == "dangling")
+            QVERIFY(QFile::link(preview + ".nothing", preview));
+        else if (replacement == "folder")
+            QVERIFY(QDir().mkdir(preview));
+        else if (replacement == "link")
+            QVERIFY(QFile::link(moved, preview));
+
+        load(photos, &IPhotoManager::LoadPhotoData);
+        QFile::remove(preview);
+        QDir().rmdir(preview);
+        QVERIFY(QFile::rename(moved, preview));
+        int others = 0;
+        for (int i = 0; i < photos->GetCount(); ++i) {
+            CScanFileInfo* f = nullptr;
+            photos->GetItem(&f, i);
+            if (f->strName == name)
+                QCOMPARE(f->strThumbPath.empty(), !handedOut);
+            else if (!f->strThumbPath.empty())
+                ++others;
+        }
+        QCOMPARE(others, photos->GetCount() - 2); // less the victim and the edge video
+    }
+
+    // A load reports its start and end to a progress callback on the
+    // loading thread; -1 to the start loads nothing.
+    void loadProgress_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("go on") << 0;
+        QTest::newRow("cancel") << -1;
+    }
+    void loadProgress()
+    {
+        QFETCH(int, answer);
+        auto sms = get(data(), &IPrivacyDataManager::GetSmsManager);
+        RecordingCallback progress;
+        progress.answer = [answer](const Note&, int) { return answer; };
+        const std::thread::id worker = runOnWorker(sms->LoadSmsData(&progress));
+        const std::vector<Note> notes = progress.notes();
+        QCOMPARE(int(notes.size()), answer == 0 ? 2 : 1);
+        for (size_t i = 0; i < notes.size(); ++i) {
+            QCOMPARE(notes[i].type, int(CBT_PROGRESS));
+            QCOMPARE(notes[i].p1, (unsigned long long)i);
+            QCOMPARE(notes[i].p2, 1ull);
+            QVERIFY(notes[i].thread == worker);
+            QVERIFY(!notes[i].data);
+        }
+        QCOMPARE(messageCount<ISmsThread>(sms), answer == 0 ? total(m_shown, "sms-messages") : 0);
+        loadWith(sms, &ISmsManager::LoadSmsData);
+        QCOMPARE(messageCount<ISmsThread>(sms), total(m_shown, "sms-messages"));
     }
 
     // A load hands out the same objects until the next load of the kind.
