@@ -2,7 +2,8 @@
 # Benchmark of the device library against plain tools on the same data:
 # backup vs cp -r, loads vs sqlite3 reading the same rows, an erase of
 # 10,000 messages vs the same DELETE and VACUUM in sqlite3. Prints ratios
-# (library / plain; the aim is 1.5 or less). Not a test.
+# (library / plain; the aim is 1.5 or less). Loads are timed best of three
+# on both sides. Not a test.
 #
 #   kzdriver/bench/run.sh [build folder]
 set -eu
@@ -35,10 +36,16 @@ cp "$device/data/sms.db" "$work/sms-plain.db"
 "$bin/kzbench" bench > "$work/lib.txt"
 lib() { awk -v k="$1" '$1 == k { print $2 }' "$work/lib.txt"; }
 
+# best of three, as kzbench times the loads
 query_ms() {
-    t0=$(now_ms)
-    sqlite3 "$device/data/$1" "$2" >/dev/null
-    echo $(( $(now_ms) - t0 ))
+    best=
+    for run in 1 2 3; do
+        t0=$(now_ms)
+        sqlite3 "$device/data/$1" "$2" >/dev/null
+        ms=$(( $(now_ms) - t0 ))
+        if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
+    done
+    echo "$best"
 }
 sms_ms=$(query_ms sms.db "SELECT * FROM chat; SELECT * FROM message ORDER BY date DESC; SELECT * FROM attachment;")
 contacts_ms=$(query_ms contacts.db "SELECT * FROM contact; SELECT * FROM phone;")

@@ -40,6 +40,21 @@ struct Copy {
     }
 };
 
+// 0, or the exit code of a failed write.
+int writeAll(int fd, const char* data, ssize_t size)
+{
+    ssize_t written = 0;
+    while (written < size) {
+        const ssize_t w = ::write(fd, data + written, size_t(size - written));
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w < 0)
+            return errno == ENOSPC ? 4 : 3;
+        written += w;
+    }
+    return 0;
+}
+
 int copyFile(const fs::path& from, const fs::path& to, Copy& copy)
 {
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
@@ -50,30 +65,30 @@ int copyFile(const fs::path& from, const fs::path& to, Copy& copy)
         ::close(in);
         return errno == ENOSPC ? 4 : 3;
     }
+    // in-kernel copies first; read/write where the file systems refuse them
+    bool kernelCopy = true;
     static std::vector<char> buffer(1 << 20);
     int rc = 0;
     for (;;) {
-        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        ssize_t n = -1;
+        if (kernelCopy) {
+            n = ::copy_file_range(in, nullptr, out, nullptr, buffer.size(), 0);
+            if (n < 0
+                && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EPERM
+                    || errno == EOPNOTSUPP)) {
+                kernelCopy = false;
+                continue;
+            }
+        } else {
+            n = ::read(in, buffer.data(), buffer.size());
+            if (n > 0)
+                rc = writeAll(out, buffer.data(), n);
+        }
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            rc = 3;
-            break;
-        }
-        if (n == 0)
-            break;
-        ssize_t written = 0;
-        while (written < n) {
-            const ssize_t w = ::write(out, buffer.data() + written, size_t(n - written));
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w < 0) {
-                rc = errno == ENOSPC ? 4 : 3;
-                break;
-            }
-            written += w;
-        }
-        if (rc)
+        if (n < 0)
+            rc = errno == ENOSPC ? 4 : 3;
+        if (rc || n <= 0)
             break;
         copy.done += (unsigned long long)n;
         copy.report(false);
@@ -94,7 +109,8 @@ int copyTree(const fs::path& from, const fs::path& to, Copy& copy)
         return ec.value() == ENOSPC ? 4 : 3;
     for (auto it = fs::recursive_directory_iterator(from, ec); !ec && it != fs::end(it);
          it.increment(ec)) {
-        const fs::path target = to / fs::relative(it->path(), from);
+        // lexical: the iterator's paths all start with from
+        const fs::path target = to / it->path().lexically_relative(from);
         if (it->is_symlink())
             continue; // never followed
         if (it->is_directory()) {

@@ -34,12 +34,17 @@ public:
         if (m_rootFd < 0)
             return false;
         const auto slash = rel.rfind('/');
-        const std::string dir = slash == std::string::npos ? "." : rel.substr(0, slash);
+        const size_t dirSize = slash == std::string::npos ? 0 : slash;
+        // previews come folder by folder: the last folder is looked up first
+        if (!m_last || m_lastDir.compare(0, std::string::npos, rel, 0, dirSize) != 0) {
+            m_lastDir.assign(rel, 0, dirSize);
+            auto it = m_dirs.find(m_lastDir);
+            if (it == m_dirs.end())
+                it = m_dirs.emplace(m_lastDir, list(dirSize ? m_lastDir : ".")).first;
+            m_last = &it->second;
+        }
+        const Folder& folder = *m_last;
         const std::string name = slash == std::string::npos ? rel : rel.substr(slash + 1);
-        auto it = m_dirs.find(dir);
-        if (it == m_dirs.end())
-            it = m_dirs.emplace(dir, list(dir)).first;
-        const Folder& folder = it->second;
         if (folder.files.count(name))
             return true;
         // links and entries of unknown type are checked one by one
@@ -77,6 +82,8 @@ private:
 
     int m_rootFd;
     std::unordered_map<std::string, Folder> m_dirs;
+    std::string m_lastDir;
+    const Folder* m_last = nullptr;
 };
 
 } // namespace
