@@ -6,29 +6,9 @@
 
 #include <Platform.h>
 
-#include <QDirIterator>
-
 #include <cstdio>
 
 namespace kz {
-
-namespace {
-
-unsigned long long treeBytes(const std::string& root)
-{
-    unsigned long long total = 0;
-    for (const std::string& name : VirtualDevice::userDataFolders()) {
-        QDirIterator it(QString::fromStdString(root + "/" + name), QDir::Files | QDir::Hidden,
-            QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            it.next();
-            total += (unsigned long long)it.fileInfo().size();
-        }
-    }
-    return total;
-}
-
-} // namespace
 
 RestoreTask::RestoreTask(SessionPtr session, CCallBack* cb, int restoreType)
     : HelperCopyTask(std::move(session), cb, "restore")
@@ -72,7 +52,7 @@ int RestoreTask::restoreData()
     if (const int fault = checkpointCode(0))
         return fault;
     const std::string backup = BackupStore::backupDir(udid);
-    if (treeBytes(backup) > state.capacity)
+    if (userDataBytes(backup) > state.capacity)
         return KZE_DEVICE_STORAGE_FULL;
 
     const std::string staging = device().folder() + "/.restore.partial";

@@ -247,16 +247,7 @@ bool VirtualDevice::updateState(const std::function<void(DeviceState&)>& change)
 
 unsigned long long VirtualDevice::usedBytes() const
 {
-    unsigned long long total = 0;
-    for (const std::string& name : userDataFolders()) {
-        QDirIterator it(q(m_folder + "/" + name), QDir::Files | QDir::Hidden | QDir::System,
-            QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            it.next();
-            total += (unsigned long long)it.fileInfo().size();
-        }
-    }
-    return total;
+    return userDataBytes(m_folder);
 }
 
 unsigned long long VirtualDevice::freeBytes() const
@@ -272,6 +263,20 @@ std::string devicesRoot()
     if (env && *env)
         return env;
     return platform::userDataDir() + "/kzdriver/devices";
+}
+
+unsigned long long userDataBytes(const std::string& root)
+{
+    unsigned long long total = 0;
+    for (const std::string& name : VirtualDevice::userDataFolders()) {
+        QDirIterator it(q(root + "/" + name), QDir::Files | QDir::Hidden | QDir::System,
+            QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            total += (unsigned long long)it.fileInfo().size();
+        }
+    }
+    return total;
 }
 
 std::vector<VirtualDevice> listDevices(const std::string& root)

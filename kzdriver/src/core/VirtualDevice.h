@@ -52,5 +52,8 @@ private:
 std::string devicesRoot();
 // Device folders (those with a device.ini) below the root, sorted by name.
 std::vector<VirtualDevice> listDevices(const std::string& root = devicesRoot());
+// Bytes of every file of the user-data folders below root (a device folder
+// or a backup).
+unsigned long long userDataBytes(const std::string& root);
 
 } // namespace kz
