@@ -22,6 +22,9 @@ struct Command {
 
 using CommandTable = std::vector<Command>;
 
+// A UDID is a plain folder name directly below the root (CoreCommands.cpp).
+bool validUdid(const std::string& udid);
+
 // Each source file of the tool registers its commands with one function.
 void registerCoreCommands(CommandTable& table); // CoreCommands.cpp
 void registerDataCommands(CommandTable& table); // DataCommands.cpp

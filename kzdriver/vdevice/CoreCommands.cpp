@@ -11,7 +11,7 @@ namespace vdevice {
 
 namespace {
 
-// The device named by a UDID below the root; a UDID is a plain folder name.
+// The device named by a UDID below the root.
 bool findDevice(const Invocation& in, size_t index, kz::VirtualDevice* device)
 {
     if (in.args.size() <= index) {
@@ -19,7 +19,7 @@ bool findDevice(const Invocation& in, size_t index, kz::VirtualDevice* device)
         return false;
     }
     const std::string& udid = in.args[index];
-    if (udid.empty() || udid == "." || udid == ".." || udid.find('/') != std::string::npos) {
+    if (!validUdid(udid)) {
         std::fprintf(stderr, "vdevice: bad UDID\n");
         return false;
     }
@@ -180,6 +180,11 @@ int faultCommand(const Invocation& in)
 }
 
 } // namespace
+
+bool validUdid(const std::string& udid)
+{
+    return !udid.empty() && udid != "." && udid != ".." && udid.find('/') == std::string::npos;
+}
 
 void registerCoreCommands(CommandTable& table)
 {

@@ -26,7 +26,7 @@ int create(const Invocation& inv)
         return 2;
     }
     const std::string udid = inv.args[0];
-    if (udid.find('/') != std::string::npos || udid == "." || udid == "..") {
+    if (!validUdid(udid)) {
         std::fprintf(stderr, "create: invalid UDID %s\n", udid.c_str());
         return 2;
     }
@@ -79,7 +79,7 @@ int show(const Invocation& inv)
             udid = a;
     }
     const kz::VirtualDevice device(inv.root + "/" + udid);
-    if (udid.empty() || !device.exists()) {
+    if (!validUdid(udid) || !device.exists()) {
         std::fprintf(stderr, "show: no device %s\n", udid.c_str());
         return 1;
     }

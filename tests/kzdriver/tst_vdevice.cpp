@@ -91,6 +91,9 @@ private slots:
         QTest::newRow("missing udid") << QStringList { "lock" } << 1;
         QTest::newRow("path as udid") << QStringList { "lock", "../tool-1" } << 1;
         QTest::newRow("no such device") << QStringList { "lock", "nobody" } << 1;
+        QTest::newRow("create empty udid") << QStringList { "create", "" } << 2;
+        QTest::newRow("show path as udid")
+            << QStringList { "show", "../" + QFileInfo(m_root.path()).fileName() + "/tool-1" } << 1;
         QTest::newRow("unknown key") << QStringList { "set", "tool-1", "Colour=red" } << 2;
         QTest::newRow("bad flag") << QStringList { "set", "tool-1", "Trusted=perhaps" } << 2;
         QTest::newRow("bad fault") << QStringList { "fault", "tool-1", "backup", "boom" } << 2;
