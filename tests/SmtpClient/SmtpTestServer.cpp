@@ -1,23 +1,12 @@
 #include "SmtpTestServer.h"
 
+#include "TestServerTools.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
-#include <QStandardPaths>
 #include <QTcpServer>
-
-namespace {
-
-QString python()
-{
-    // Debian's interpreter, which has python3-aiosmtpd.
-    if (QFile::exists(QStringLiteral("/usr/bin/python3")))
-        return QStringLiteral("/usr/bin/python3");
-    return QStandardPaths::findExecutable(QStringLiteral("python3"));
-}
-
-} // namespace
 
 SmtpTestServer::SmtpTestServer(const QString& user, const QString& password)
     : m_user(user)
@@ -39,17 +28,8 @@ SmtpTestServer::~SmtpTestServer()
 bool SmtpTestServer::makeCertificate(
     const QString& name, const QString& subject, const QString& altNames, QString* error)
 {
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"),
-        { "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-            "-days", "2", "-subj", subject, "-addext", "subjectAltName=" + altNames, "-keyout",
-            m_dir.filePath(name + ".key"), "-out", m_dir.filePath(name + ".pem") });
-    if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit
-        || openssl.exitCode() != 0) {
-        *error = "openssl failed: " + QString::fromLocal8Bit(openssl.readAllStandardError());
-        return false;
-    }
-    return true;
+    return TestServerTools::makeCertificate(
+        m_dir.filePath(name + ".key"), m_dir.filePath(name + ".pem"), subject, altNames, error);
 }
 
 bool SmtpTestServer::start(QString* error)
@@ -65,7 +45,7 @@ bool SmtpTestServer::start(QString* error)
         return false;
 
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(python(),
+    m_process.start(TestServerTools::python(),
         { QStringLiteral(KZ_SMTP_SERVER_SCRIPT), caFile(), m_dir.filePath("server.key"),
             otherCaFile(), m_dir.filePath("other.key"), m_dir.filePath("mail"), m_user,
             m_password });

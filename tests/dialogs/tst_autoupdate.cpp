@@ -17,6 +17,7 @@
 #include "CSkin.h"
 #include "DialogTestTools.h"
 #include "HttpGet.h"
+#include "TestServerTools.h"
 #include "libAutoUpdate.h"
 
 namespace {
@@ -73,12 +74,10 @@ void TstAutoUpdate::initTestCase()
     QVERIFY(m_obDir.isValid());
     const QString strCert = m_obDir.filePath("server.pem");
     const QString strKey = m_obDir.filePath("server.key");
-    QProcess obOpenssl;
-    obOpenssl.start("openssl",
-        { "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-            "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
-            "subjectAltName=IP:127.0.0.1,DNS:localhost", "-keyout", strKey, "-out", strCert });
-    QVERIFY(obOpenssl.waitForFinished(30000) && obOpenssl.exitCode() == 0);
+    QString strError;
+    QVERIFY2(TestServerTools::makeCertificate(
+                 strKey, strCert, "/CN=127.0.0.1", "IP:127.0.0.1,DNS:localhost", &strError),
+        qPrintable(strError));
 
     // The run's certificate is the one authority trusted here.
     QSslConfiguration obSsl = QSslConfiguration::defaultConfiguration();
@@ -88,7 +87,7 @@ void TstAutoUpdate::initTestCase()
 
     SetRoutes({});
     m_obServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_obServer.start(QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3",
+    m_obServer.start(TestServerTools::python(),
         { KZ_SOURCE_DIR "/tests/dialogs/update_server.py", strCert, strKey,
             m_obDir.filePath("routes.json") });
     QVERIFY(m_obServer.waitForStarted(10000));
