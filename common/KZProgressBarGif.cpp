@@ -35,9 +35,7 @@ void KZProgressBarGif::initView()
     ui.progressBar->hide();
     ui.label->hide();
     ui.label_gif->setAttribute(Qt::WA_TranslucentBackground);
-    m_pMovie = new QMovie(gSkin.GetImagePath() + QStringLiteral("cache_clean_processBar.gif"),
-        QByteArray(), ui.label_gif);
-    ui.label_gif->setMovie(m_pMovie);
+    replaceMovie(gSkin.GetImagePath() + QStringLiteral("cache_clean_processBar.gif"));
     m_nTimeInterval = 1;
     m_nTotalTime = 60;
     showEstimate(60);
@@ -66,13 +64,21 @@ void KZProgressBarGif::showEstimate(int minutes)
     ui.label_time->setText(tr("About %1 Minute(s)").arg(minutes));
 }
 
-void KZProgressBarGif::playMovie(const QString& path)
+void KZProgressBarGif::replaceMovie(const QString& path)
 {
-    // The replaced movie is stopped; label_gif still owns it.
-    if (m_pMovie)
-        m_pMovie->stop();
+    // The replaced movie is stopped and released, so movies do not pile up on label_gif.
+    QMovie* old = m_pMovie;
     m_pMovie = new QMovie(path, QByteArray(), ui.label_gif);
     ui.label_gif->setMovie(m_pMovie);
+    if (old) {
+        old->stop();
+        old->deleteLater();
+    }
+}
+
+void KZProgressBarGif::playMovie(const QString& path)
+{
+    replaceMovie(path);
     m_pMovie->start();
 }
 

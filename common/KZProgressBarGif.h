@@ -48,6 +48,7 @@ public slots:
 
 private:
     void showEstimate(int minutes);
+    void replaceMovie(const QString& path);
     void playMovie(const QString& path);
     void showGifFace(const QString& path, int minutes);
 

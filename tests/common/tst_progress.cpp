@@ -166,6 +166,13 @@ void TestProgress::restartGifAlone()
     QVERIFY(bar.form().label_time->isHidden());
     QVERIFY(bar.form().progressBar->isHidden());
     QVERIFY(bar.form().label->isHidden());
+    // Replaced movies are released: label_gif keeps only the one it shows.
+    bar.setTaskExecuteGif(QStringLiteral(":/Resources/restart.gif"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<QMovie*> movies = bar.form().label_gif->findChildren<QMovie*>();
+    QCOMPARE(movies.size(), 1);
+    QCOMPARE(movies.first(), bar.movie());
+    QCOMPARE(bar.form().label_gif->movie(), bar.movie());
 }
 
 void TestProgress::minuteCounterEndsAtOne()
