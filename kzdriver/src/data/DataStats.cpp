@@ -16,22 +16,6 @@
 
 namespace kz {
 
-namespace {
-
-template <class F> void forEachFile(const std::string& root, F f)
-{
-    for (const std::string& name : VirtualDevice::userDataFolders()) {
-        QDirIterator it(QString::fromStdString(root + "/" + name),
-            QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            it.next();
-            f(it.fileInfo());
-        }
-    }
-}
-
-} // namespace
-
 DataStats::DataStats(std::string root)
     : m_root(std::move(root))
 {
@@ -72,18 +56,19 @@ std::vector<KindCount> DataStats::counts() const
     return result;
 }
 
-long long DataStats::fileCount() const
+DataStats::FileTotals DataStats::fileTotals() const
 {
-    long long n = 0;
-    forEachFile(m_root, [&n](const QFileInfo&) { ++n; });
-    return n;
-}
-
-long long DataStats::byteCount() const
-{
-    long long n = 0;
-    forEachFile(m_root, [&n](const QFileInfo& info) { n += info.size(); });
-    return n;
+    FileTotals t;
+    for (const std::string& name : VirtualDevice::userDataFolders()) {
+        QDirIterator it(QString::fromStdString(m_root + "/" + name),
+            QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            ++t.files;
+            t.bytes += it.fileInfo().size();
+        }
+    }
+    return t;
 }
 
 std::string DataStats::toText() const
@@ -97,8 +82,9 @@ std::string DataStats::toText() const
             line, sizeof line, "%-22s %10lld %10lld\n", c.kind.c_str(), c.existing, c.deleted);
         out += line;
     }
+    const FileTotals files = fileTotals();
     std::snprintf(
-        line, sizeof line, "%-22s %10lld %10lld bytes\n", "files", fileCount(), byteCount());
+        line, sizeof line, "%-22s %10lld %10lld bytes\n", "files", files.files, files.bytes);
     out += line;
     return out;
 }
@@ -109,7 +95,8 @@ std::string DataStats::toJson() const
     for (const KindCount& c : counts())
         kinds.insert(QString::fromStdString(c.kind),
             QJsonObject { { "existing", c.existing }, { "deleted", c.deleted } });
-    QJsonObject root { { "kinds", kinds }, { "files", fileCount() }, { "bytes", byteCount() } };
+    const FileTotals files = fileTotals();
+    QJsonObject root { { "kinds", kinds }, { "files", files.files }, { "bytes", files.bytes } };
     return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
 }
 

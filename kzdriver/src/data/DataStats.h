@@ -17,10 +17,14 @@ class DataStats {
 public:
     explicit DataStats(std::string root);
 
+    struct FileTotals {
+        long long files = 0;
+        long long bytes = 0;
+    };
+
     std::vector<KindCount> counts() const;
-    // Files and bytes below the user-data folders.
-    long long fileCount() const;
-    long long byteCount() const;
+    // Files and bytes below the user-data folders, in one walk.
+    FileTotals fileTotals() const;
 
     std::string toText() const;
     std::string toJson() const;
