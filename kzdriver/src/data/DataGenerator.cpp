@@ -251,10 +251,10 @@ bool DataGenerator::generateContacts(SqliteDb& db)
         std::string first = m_rng->pick(kFirstNames), last = m_rng->pick(kLastNames);
         if (edges() && i == 0)
             first.clear(); // a company only
-        if (!contact.bindAll(first, last, m_rng->pick(kCompanies), int(m_rng->chance(0.12))).exec())
+        contact.bindAll(first, last, m_rng->pick(kCompanies), int(m_rng->chance(0.12)));
+        const long long id = insert(db, contact);
+        if (id < 0)
             return false;
-        contact.reset();
-        const long long id = db.lastInsertId();
         const int phones = int(m_rng->range(0, 2));
         for (int p = 0; p < phones; ++p) {
             const std::string number = phoneNumber(true);
@@ -291,10 +291,9 @@ bool DataGenerator::generateSms(SqliteDb& db)
             address = m_rng->pick(m_numbers);
         else
             address = phoneNumber(m_rng->chance(0.5));
-        if (!chat.bindAll(address).exec())
+        const long long chatId = insert(db, chat.bindAll(address));
+        if (chatId < 0)
             return false;
-        chat.reset();
-        const long long chatId = db.lastInsertId();
         const int messages = total / chats + (c < total % chats ? 1 : 0);
         long long equalTime = 0;
         for (int m = 0; m < messages; ++m) {
@@ -325,12 +324,12 @@ bool DataGenerator::generateSms(SqliteDb& db)
             if (attachment && text.find(kOfc) == std::string::npos)
                 text = kOfc + " " + text;
             const int deleted = m_rng->chance(0.15) ? 1 : 0;
-            if (!msg.bindAll(chatId, text, date, int(m_rng->range(0, 1)), deleted).exec())
+            const long long msgId
+                = insert(db, msg.bindAll(chatId, text, date, int(m_rng->range(0, 1)), deleted));
+            if (msgId < 0)
                 return false;
-            msg.reset();
             if (!attachment)
                 continue;
-            const long long msgId = db.lastInsertId();
             const std::string file = "IMG_" + std::to_string(1000 + serial) + ".JPG";
             const std::string rel = "media/Attachments/sms/" + std::to_string(msgId) + "/" + file;
             if (noParts) {
@@ -397,10 +396,10 @@ bool DataGenerator::generateNotes(SqliteDb& db)
             body += "\n" + kOfc + "\n";
         const long long t1 = randomTime();
         const long long t2 = std::min(t1 + m_rng->range(0, 86400 * 30), since2001(2026, 11, 30));
-        if (!note.bindAll(title, body, t1, t2, int(m_rng->chance(0.2))).exec())
+        const long long noteId
+            = insert(db, note.bindAll(title, body, t1, t2, int(m_rng->chance(0.2))));
+        if (noteId < 0)
             return false;
-        note.reset();
-        const long long noteId = db.lastInsertId();
         for (int p = 0; p < pictures; ++p) {
             const std::string file = "Drawing " + std::to_string(p + 1) + ".jpg";
             const std::string rel
@@ -481,10 +480,9 @@ bool DataGenerator::generateSafari(SqliteDb& db)
     for (int g = 0; g < count("cache-groups"); ++g) {
         const std::string site
             = (edges() && g == 0) ? "例え.jp" : kSites[size_t(g) % kSites.size()];
-        if (!group.bindAll(site, 0).exec())
+        const long long id = insert(db, group.bindAll(site, 0));
+        if (id < 0)
             return false;
-        group.reset();
-        const long long id = db.lastInsertId();
         long long sum = 0;
         for (int e = 0, n = int(m_rng->range(1, 6)); e < n; ++e) {
             const int size = int(m_rng->range(500, 200000));
@@ -766,22 +764,21 @@ bool DataGenerator::generateWechat(SqliteDb& db)
         return true;
     int serial = 0;
     for (int a = 0; a < accounts; ++a) {
-        if (!account.bindAll("wxid_" + std::to_string(m_rng->next() % 1000000000ull)).exec())
+        const long long accountId
+            = insert(db, account.bindAll("wxid_" + std::to_string(m_rng->next() % 1000000000ull)));
+        if (accountId < 0)
             return false;
-        account.reset();
-        const long long accountId = db.lastInsertId();
         const int perAccount = chats / accounts + (a < chats % accounts);
         for (int c = 0; c < perAccount; ++c) {
             std::string display = m_rng->pick(kFirstNames);
             if (edges() && c == 1)
                 display.clear(); // the alternative name is shown
             const std::string user = "wxid_" + std::to_string(accountId) + "_" + std::to_string(c);
-            if (!chat.bindAll(accountId, user, display, "alt_" + m_rng->pick(kFirstNames),
-                         webAddress("wechat/head/" + user + ".jpg"), c % 3 == 2 ? 2 : 1)
-                     .exec())
+            const long long chatId = insert(db,
+                chat.bindAll(accountId, user, display, "alt_" + m_rng->pick(kFirstNames),
+                    webAddress("wechat/head/" + user + ".jpg"), c % 3 == 2 ? 2 : 1));
+            if (chatId < 0)
                 return false;
-            chat.reset();
-            const long long chatId = db.lastInsertId();
             int n = total / std::max(1, chats) + 1;
             if (c == 0 && edges())
                 n = std::max(n, int(types.size()));
