@@ -285,14 +285,6 @@ void MainView::SetControlWidgetEnabled(bool bEnable)
     pTabs->SetDefaultDownBtn(nCur);
 }
 
-void MainView::EnableAllTabs()
-{
-    KZTabControlWidget* pTabs = ui.widgetLeft;
-    for (int i = 0; i < pTabs->GetTabControlBtnNum(); ++i)
-        pTabs->SetEnableStatus(i, true);
-    pTabs->SetDefaultDownBtn(pTabs->GetCurrentTabButton());
-}
-
 void MainView::paintEvent(QPaintEvent* event)
 {
     KZStyleShadow::Paint(this);

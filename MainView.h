@@ -135,7 +135,6 @@ private:
     void InitModel();
     void InitConnection();
 
-    void EnableAllTabs();
     void ShowTrustNotice();
     void ShowInvalidDevice();
     void OnConnectedNormal();

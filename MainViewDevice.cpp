@@ -174,7 +174,7 @@ void MainView::OnConnectedNormal()
     SwitchModel(eOneKeyClearModel);
     m_pOneKeyClearModel->ResetTotalSize();
     m_pOneKeyClearModel->SwitchPage(0);
-    EnableAllTabs();
+    SetControlWidgetEnabled(true);
     if (KZErasePrivateDataModel* pPrivate = KZErasePrivateDataModel::GetInstance())
         pPrivate->GetEraseTabPage()->InitDeviceInfo();
     if (KZEraseDeletedFilesModel* pDeleted = KZEraseDeletedFilesModel::GetInstance())
@@ -194,7 +194,7 @@ void MainView::OnBackAfterRestart()
     auto selective = [&](KZSelectiveEraseModel* pModel, void (MainView::*pSignal)(int)) {
         const int nPasses = pModel ? pModel->GetEraseSafeConfirm()->m_nFillPassCount : 0;
         if (nPasses <= 0) {
-            EnableAllTabs();
+            SetControlWidgetEnabled(true);
             emit(this->*pSignal)(EP_FINISHED);
         } else {
             pController->PostFillDataTask();
@@ -205,7 +205,7 @@ void MainView::OnBackAfterRestart()
     case eEraseAllDataModel: {
         KZEraseAllDataModel* pModel = KZEraseAllDataModel::GetInstance();
         if (!pModel || pModel->m_nRemainingFillPasses <= 0) {
-            EnableAllTabs();
+            SetControlWidgetEnabled(true);
             if (pModel)
                 pModel->SetSwitchPage(EAP_FINISHED);
         } else {
@@ -221,7 +221,7 @@ void MainView::OnBackAfterRestart()
         selective(KZErasePrivateDataModel::GetInstance(), &MainView::SignalPrivateSwitchPage);
         break;
     case eEraseFragmentDataModel:
-        EnableAllTabs();
+        SetControlWidgetEnabled(true);
         if (KZEraseFragmentDataModel* pFragment = KZEraseFragmentDataModel::GetInstance()) {
             CommonTools::WriteDevHistoryRecord(pFragment->m_vDevHistoryRecords);
             while (!pFragment->m_vDevHistoryRecords.empty())
