@@ -274,30 +274,25 @@ bool DataGenerator::generateSms(SqliteDb& db)
         = db.prepare("INSERT INTO message(chat_id,text,date,is_from_me,deleted) VALUES(?,?,?,?,?)");
     auto att = db.prepare(
         "INSERT INTO attachment(message_id,name,time,path,file_name) VALUES(?,?,?,?,?)");
-    const int chats = count("sms-chats"), total = count("sms-messages");
-    if (chats == 0)
-        return true;
-    const bool large = total > 5000;
-    int serial = 0;
-    for (int c = 0; c < chats; ++c) {
-        std::string address;
-        if (edges() && c == 1)
-            address = ""; // an empty address
-        else if (edges() && c == 2)
-            address = "anna.mueller@example.com";
-        else if (edges() && c == 3)
-            address = phoneNumber(false) + "," + phoneNumber(true);
-        else if (!m_numbers.empty() && m_rng->chance(0.7))
-            address = m_rng->pick(m_numbers);
-        else
-            address = phoneNumber(m_rng->chance(0.5));
-        const long long chatId = insert(db, chat.bindAll(address));
-        if (chatId < 0)
-            return false;
-        const int messages = total / chats + (c < total % chats ? 1 : 0);
-        long long equalTime = 0;
-        for (int m = 0; m < messages; ++m) {
-            ++serial;
+    const bool large = count("sms-messages") > 5000;
+    long long equalTime = 0;
+    return chats(
+        "sms-chats", "sms-messages",
+        [&](int c) {
+            std::string address;
+            if (edges() && c == 1)
+                address = ""; // an empty address
+            else if (edges() && c == 2)
+                address = "anna.mueller@example.com";
+            else if (edges() && c == 3)
+                address = phoneNumber(false) + "," + phoneNumber(true);
+            else if (!m_numbers.empty() && m_rng->chance(0.7))
+                address = m_rng->pick(m_numbers);
+            else
+                address = phoneNumber(m_rng->chance(0.5));
+            return insert(db, chat.bindAll(address));
+        },
+        [&](long long chatId, int c, int m, int serial) {
             std::string text = sentence();
             long long date = randomTime();
             bool attachment = !large && m_rng->chance(0.08);
@@ -329,7 +324,7 @@ bool DataGenerator::generateSms(SqliteDb& db)
             if (msgId < 0)
                 return false;
             if (!attachment)
-                continue;
+                return true;
             const std::string file = "IMG_" + std::to_string(1000 + serial) + ".JPG";
             const std::string rel = "media/Attachments/sms/" + std::to_string(msgId) + "/" + file;
             if (noParts) {
@@ -339,12 +334,8 @@ bool DataGenerator::generateSms(SqliteDb& db)
                     return false;
                 att.bindAll(msgId, file, date, rel, file);
             }
-            if (!att.exec())
-                return false;
-            att.reset();
-        }
-    }
-    return true;
+            return insert(db, att) >= 0;
+        });
 }
 
 bool DataGenerator::generateCallLog(SqliteDb& db)
