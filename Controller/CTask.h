@@ -41,6 +41,12 @@ protected:
             return;
         Manager* pManager = nullptr;
         (pCore->*pfnGetter)(&pManager);
+        SetOperation(pManager, fnMakeCallback, fnCreate);
+    }
+    // The same for a manager the caller has looked up (null: nothing).
+    template <typename Manager, typename MakeCallback, typename Create>
+    void SetOperation(Manager* pManager, MakeCallback fnMakeCallback, Create fnCreate)
+    {
         if (!pManager)
             return;
         auto* pCallback = fnMakeCallback();

@@ -82,11 +82,8 @@ Manager* CEraseDataTask::KindManager(int (IPrivacyDataManager::*pGetter)(Manager
 template <class Callback, class Manager, class MakeOp>
 void CEraseDataTask::Build(Manager* pManager, ReportFn pfnCallback, MakeOp makeOp)
 {
-    if (!pManager)
-        return;
-    auto* pCallback = new Callback(pfnCallback);
-    if (!SetUniversalTask(makeOp(pManager, pCallback)))
-        delete pCallback;
+    SetOperation(
+        pManager, [pfnCallback] { return new Callback(pfnCallback); }, makeOp);
 }
 
 CEraseSMSDataTask::CEraseSMSDataTask(ERASE_TYPE eType, const IdList& vIds, ReportFn pfnCallback)
