@@ -145,11 +145,11 @@ int listCommand(const Invocation& in)
         if (in.machineReadable) {
             std::printf("%s\t%s\t%s\tplugged=%d\tlocked=%d\ttrusted=%d\tfree=%llu\ttotal=%llu\n",
                 s.udid.c_str(), s.name.c_str(), s.productType.c_str(), s.plugged,
-                s.passcodeSet && s.locked, s.trusted, device.freeBytes(), s.capacity);
+                s.passcodeLocked(), s.trusted, device.freeBytes(), s.capacity);
         } else {
             std::printf("%s  %s (%s)  %s%s%s  %llu of %llu bytes free\n", s.udid.c_str(),
                 s.name.c_str(), s.productType.c_str(), s.plugged ? "plugged" : "unplugged",
-                s.passcodeSet && s.locked ? ", locked" : "", s.trusted ? "" : ", untrusted",
+                s.passcodeLocked() ? ", locked" : "", s.trusted ? "" : ", untrusted",
                 device.freeBytes(), s.capacity);
         }
     }

@@ -50,7 +50,7 @@ int BackupTask::backup()
     const DeviceState state = device().readState();
     if (!state.setUp)
         return KZE_DEVICE_NOT_SET_UP;
-    if (state.passcodeSet && state.locked)
+    if (state.passcodeLocked())
         return KZE_PASSCODE_LOCKED;
     if (!state.trusted)
         return KZE_TRUST_REQUIRED;

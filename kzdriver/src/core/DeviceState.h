@@ -33,6 +33,9 @@ struct DeviceState {
     unsigned long long fillLimit = 512ull
         << 20; // FillLimit: most bytes one fill pass writes, 0 = all
     int stepMs = 0; // StepMs: extra pause per progress step (slow progress)
+
+    // The device asks for its passcode: locked counts only with a passcode.
+    bool passcodeLocked() const { return passcodeSet && locked; }
 };
 
 // The password check of an encrypted backup; the password itself is never stored.

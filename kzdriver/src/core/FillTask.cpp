@@ -63,8 +63,7 @@ int FillTask::fill(unsigned long long total)
 {
     // a locked device is filled once it is unlocked
     for (;;) {
-        const DeviceState state = device().readState();
-        if (!(state.passcodeSet && state.locked))
+        if (!device().readState().passcodeLocked())
             break;
         if (notify(CBT_PROGRESS, 0, total) == CBR_CANCEL)
             return kCancelled;

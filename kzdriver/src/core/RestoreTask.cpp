@@ -24,7 +24,7 @@ int RestoreTask::execute()
         const DeviceState state = device().readState();
         if (!attached())
             code = KZE_DEVICE_ERROR;
-        else if (state.passcodeSet && state.locked)
+        else if (state.passcodeLocked())
             code = KZE_PASSCODE_LOCKED;
         else
             code = m_type == KZ_RESTORE_AFTER_SELECTIVE_ERASE ? restoreData()

@@ -70,8 +70,7 @@ bool ScrubCore::needInputPassword()
 {
     if (!m_session->attached())
         return false;
-    const DeviceState s = m_session->device().readState();
-    return s.passcodeSet && s.locked;
+    return m_session->device().readState().passcodeLocked();
 }
 
 bool ScrubCore::findMyiPhoneIsOpen()
