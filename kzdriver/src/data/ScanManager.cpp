@@ -105,9 +105,9 @@ std::vector<ScanManager::Found> ScanManager::find()
 {
     const std::string device = m_session->device().folder();
     std::vector<Found> found;
-    auto record = [&](const std::string& rel) {
+    // info: the file's QFileInfo, already read by the caller
+    auto record = [&](const std::string& rel, const QFileInfo& info) {
         auto r = std::make_unique<CScanFileInfo>();
-        const QFileInfo info(q(device + "/" + rel));
         r->strName = info.fileName().toStdString();
         r->strPath = "/" + rel;
         r->tmDate = since2001(info);
@@ -133,7 +133,7 @@ std::vector<ScanManager::Found> ScanManager::find()
                 && (st.integer(1) != 0 || !isPicture(info.fileName())
                     || info.size() < kCompressBytes))
                 continue;
-            made.push_back(record(rel));
+            made.push_back(record(rel, info));
             CScanFileInfo* r = made.back().get();
             r->tmDate = st.integer(2);
             r->nType = int(st.integer(1));
@@ -174,7 +174,7 @@ std::vector<ScanManager::Found> ScanManager::find()
             const QFileInfo info(q(device + "/" + rel));
             if (m_kind == ScannerKind::LargeFile && info.size() < kLargeFileBytes)
                 continue;
-            made.push_back(record(rel));
+            made.push_back(record(rel, info));
             if (m_kind == ScannerKind::LargeFile && isPicture(info.fileName()))
                 made.back()->strThumbPath = info.filePath().toStdString();
         }
