@@ -42,10 +42,11 @@ bool locked(const VirtualDevice& device)
     return s.passcodeSet && s.locked;
 }
 
-// A bundle id names one folder below apps/.
-bool validBundleId(const std::string& id)
+// One path component: a bundle id names one folder below apps/, an icon
+// name one file.
+bool isOneComponent(const std::string& name)
 {
-    return !id.empty() && id != "." && id != ".." && id.find('/') == std::string::npos;
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
 } // namespace
@@ -94,7 +95,7 @@ std::unique_ptr<CScanAppInfo> AppManager::describe(const std::string& bundleId) 
 void AppManager::copyIcon(const std::string& bundleId, const std::string& name) const
 {
     // the app list shows <temporary folder>/appIconTemp/<name>.png
-    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
+    if (!isOneComponent(name))
         return;
     const QString icon = q(m_session->device().appsDir() + "/" + bundleId + "/app/AppIcon.png");
     if (!QFileInfo(icon).isFile())
@@ -187,7 +188,7 @@ ITask* AppManager::CreateUninstallTask(CCallBack* cb, CScanAppInfo* pApp)
         const std::string id = record->strAppId;
         const std::string device = task.device().folder();
         std::unique_ptr<CScanAppInfo> found;
-        if (code == 0 && validBundleId(id))
+        if (code == 0 && isOneComponent(id))
             found = describe(id);
         if (code == 0 && !found)
             code = KZE_INTERNAL;
