@@ -21,6 +21,18 @@ bool copyReplacing(const QString& strFrom, const QString& strTo)
     return QFile::copy(strFrom, strTo);
 }
 
+// Runs vdevice on the devices below strRoot; its exit code, -1 when it did
+// not end normally.
+int runVdevice(const QString& strRoot, const QStringList& obLArgs)
+{
+    QProcess obProcess;
+    obProcess.start(
+        QStringLiteral(KZ_BIN_DIR "/vdevice"), QStringList { "--root", strRoot } + obLArgs);
+    if (!obProcess.waitForFinished(kProcessTimeoutMs))
+        return -1;
+    return obProcess.exitStatus() == QProcess::NormalExit ? obProcess.exitCode() : -1;
+}
+
 } // namespace
 
 bool ShellFixture::Init()
@@ -57,12 +69,7 @@ bool ShellFixture::CopyBesideExecutable(const QStringList& obLPrograms)
 
 int ShellFixture::Vdevice(const QStringList& obLArgs) const
 {
-    QProcess obProcess;
-    obProcess.start(
-        QStringLiteral(KZ_BIN_DIR "/vdevice"), QStringList { "--root", m_strRoot } + obLArgs);
-    if (!obProcess.waitForFinished(kProcessTimeoutMs))
-        return -1;
-    return obProcess.exitStatus() == QProcess::NormalExit ? obProcess.exitCode() : -1;
+    return runVdevice(m_strRoot, obLArgs);
 }
 
 bool ShellFixture::CreateDevice(const QString& strUdid, const QStringList& obLSettings)
@@ -71,12 +78,7 @@ bool ShellFixture::CreateDevice(const QString& strUdid, const QStringList& obLSe
     // arrives only when plugged in.
     const QString strStaging = m_obHome.path() + "/staging";
     QDir().mkpath(strStaging);
-    auto run = [&](const QStringList& obLArgs) {
-        QProcess obProcess;
-        obProcess.start(
-            QStringLiteral(KZ_BIN_DIR "/vdevice"), QStringList { "--root", strStaging } + obLArgs);
-        return obProcess.waitForFinished(kProcessTimeoutMs) && obProcess.exitCode() == 0;
-    };
+    auto run = [&](const QStringList& obLArgs) { return runVdevice(strStaging, obLArgs) == 0; };
     if (!run({ "create", strUdid, "--preset", "empty" }))
         return false;
     if (!run(QStringList { "set", strUdid, "plugged=0", "handshakems=0", "rebootseconds=1",
