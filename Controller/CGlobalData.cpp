@@ -60,17 +60,19 @@ void CGlobalData::ClearWeChatAccounts()
 {
     while (!m_obLWeChatAccount.isEmpty()) {
         WeChatAccount& stAccount = m_obLWeChatAccount.first();
-        while (!stAccount.vecSession.isEmpty()) {
-            WeChatSession* pSession = stAccount.vecSession.takeFirst();
-            if (!pSession)
-                continue;
-            while (!pSession->vWeChatMsgs.isEmpty())
-                delete pSession->vWeChatMsgs.takeFirst();
-            delete pSession;
-        }
+        while (!stAccount.vecSession.isEmpty())
+            DeleteWeChatSession(stAccount.vecSession.takeFirst());
         m_obLWeChatAccount.removeFirst();
     }
     m_obLWeChatAttachment.clear();
+}
+
+void CGlobalData::DeleteWeChatSession(WeChatSession* pSession)
+{
+    if (!pSession)
+        return;
+    qDeleteAll(pSession->vWeChatMsgs);
+    delete pSession;
 }
 
 void CGlobalData::ResetDeviceDataLists()

@@ -66,6 +66,8 @@ public:
     // Frees every WeChat conversation and message, then empties both
     // WeChat lists.
     void ClearWeChatAccounts();
+    // Frees one WeChat conversation with its messages (null: nothing).
+    static void DeleteWeChatSession(WeChatSession* pSession);
 
 private:
     CGlobalData() = default;

@@ -9,12 +9,6 @@
 
 namespace {
 
-void freeSession(WeChatSession* pSession)
-{
-    qDeleteAll(pSession->vWeChatMsgs);
-    delete pSession;
-}
-
 bool hasParts(int nType)
 {
     return nType == 49 || nType == 40049 || nType == 60049 || nType == 70049 || nType == 90049;
@@ -146,7 +140,7 @@ CProcessLoadTask::LoadResult CProcessLoadWeChatTask::LoadAccount(
     for (int k = 0; k < nChats; ++k) {
         if (IsCancelled()) {
             for (WeChatSession* pSession : stAccount.vecSession + vecWithoutMessages)
-                freeSession(pSession);
+                CGlobalData::DeleteWeChatSession(pSession);
             stAccount.vecSession.clear();
             return LR_CANCELLED;
         }
