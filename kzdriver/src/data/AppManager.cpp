@@ -38,8 +38,7 @@ long long bytesBelow(const std::string& path)
 
 bool locked(const VirtualDevice& device)
 {
-    const DeviceState s = device.readState();
-    return s.passcodeSet && s.locked;
+    return device.readState().passcodeLocked();
 }
 
 // One path component: a bundle id names one folder below apps/, an icon
