@@ -8,6 +8,7 @@
 #include "PList.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTranslator>
@@ -29,6 +30,14 @@ void writePreference(const QString& strLanguage)
         QVariantMap obMap;
         obMap.insert("currentLanguage", strLanguage);
         QVERIFY(PListSerializer::WriteLanguageToPList(obMap));
+        // The settings reader caches a file by path, size and modification
+        // time; names of one length written within one millisecond would
+        // read back the cached value. Give every write its own time.
+        static int s_nWrites = 0;
+        QFile obFile(prefPath());
+        QVERIFY(obFile.open(QIODevice::ReadWrite));
+        QVERIFY(obFile.setFileTime(QDateTime::currentDateTime().addSecs(++s_nWrites),
+            QFileDevice::FileModificationTime));
     }
 }
 
