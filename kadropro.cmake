@@ -1,6 +1,10 @@
 # The application shell at the source root: the static library kzshell
 # (main window, start-up, device-connect pages) and the kadropro program,
 # with the files that live beside the executable.
+#
+# The mode folders are object libraries: they call the main window by name
+# and the main window creates their pages, so their objects go into kzshell
+# itself and no library links back to the shell.
 
 add_library(kzshell STATIC
     AppStartUp.h AppStartUp.cpp
