@@ -1,6 +1,5 @@
 #include "DataTestSupport.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
@@ -57,18 +56,6 @@ int total(const QJsonObject& shown, const char* kind)
 {
     const QJsonObject k = shown.value("kinds").toObject().value(kind).toObject();
     return k.value("existing").toInt() + k.value("deleted").toInt();
-}
-
-bool folderContains(const QString& folder, const QByteArray& needle)
-{
-    QDirIterator it(
-        folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(needle))
-            return true;
-    }
-    return false;
 }
 
 IPrivacyDataManager* privacy(IPhoneScrubCore* core)

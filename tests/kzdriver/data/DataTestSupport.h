@@ -4,6 +4,7 @@
 // through the library, vdevice show and a raw byte scan of a folder.
 
 #include "../KzTestSupport.h"
+#include "FolderSearch.h"
 
 #include <QJsonObject>
 #include <QStringList>
@@ -24,9 +25,6 @@ bool backUp(IPhoneScrubCore* core);
 QJsonObject show(const std::string& udid, bool backup);
 // existing + deleted of one kind in a show result.
 int total(const QJsonObject& shown, const char* kind);
-
-// True when some file below folder (hidden ones included) holds the bytes.
-bool folderContains(const QString& folder, const QByteArray& needle);
 
 IPrivacyDataManager* privacy(IPhoneScrubCore* core);
 
