@@ -67,6 +67,8 @@ public:
     // ---- one-click and app sizes (ControllerOneKey.cpp) ----
     void PostLoadAppSizeTask(const QStringList& obLAppName);
     // nFlag: ONE_KEY_TASK_FLAG group bits; page: the requesting page.
+    // Both return how many tasks were posted: only tasks with a library
+    // operation are, so each of them reports its end.
     int PostOneKeyScanTask(int nFlag, void* pPage);
     int PostOneKeyClearTask(int nClearType);
 
@@ -119,6 +121,9 @@ public:
 
     // Appends a built task to the worker's list.
     void AddTask(CTask* pTask);
+    // Appends it only when it has a library operation (else deletes it);
+    // true when appended.
+    bool AddReportingTask(CTask* pTask);
 
     ~CController();
     CController(const CController&) = delete;

@@ -35,33 +35,26 @@ void CCtrlOneKeyClearCallback::OnItemDone(int nCode, void* pData)
     if (m_nTaskFlag == OKT_PHOTO_COMPRESS && nCode == CBT_PROGRESS) {
         if (!pData)
             return;
-        // The receiver owns the record of the compressed photo.
         auto* pInfo = new ScanResultInfo;
+        // The receiver owns the record of the compressed photo and takes
+        // it off the store's list on the GUI thread.
         CGlobalData::InfoTransferToViewType(*static_cast<const CScanFileInfo*>(pData), *pInfo);
-        QList<ScanResultInfo>& obLPhotos
-            = CGlobalData::GetInstance()->m_stScanResultset.m_obLCompressPhotos;
-        for (int i = 0; i < obLPhotos.size(); ++i) {
-            if (obLPhotos.at(i).strPath == pInfo->strPath) {
-                obLPhotos.removeAt(i);
-                break;
-            }
-        }
-        m_pfnCallback(m_nTaskFlag, nCode, pInfo);
+        m_pfnCallback(m_nTaskFlag, nCode, pInfo, CBT_SUCCESS);
         return;
     }
     // The library keeps this record valid until the scanner's next scan.
-    m_pfnCallback(m_nTaskFlag, nCode, pData);
+    m_pfnCallback(m_nTaskFlag, nCode, pData, CBT_SUCCESS);
 }
 
 void CCtrlOneKeyClearCallback::OnFinished(int nCode, void* pData)
 {
     if (!(m_nTaskFlag & OKT_APP)) {
-        m_pfnCallback(m_nTaskFlag, ONE_KEY_CLEAR_FINISHED, nullptr);
+        m_pfnCallback(m_nTaskFlag, ONE_KEY_CLEAR_FINISHED, nullptr, nCode);
         return;
     }
     // The receiver owns the record of the uninstalled app.
     auto* pApp = new AppResultInfo;
     if (pData)
         CGlobalData::InfoTransferToViewType(*static_cast<const CScanAppInfo*>(pData), *pApp);
-    m_pfnCallback(OKT_APP, nCode, pApp);
+    m_pfnCallback(OKT_APP, nCode, pApp, nCode);
 }

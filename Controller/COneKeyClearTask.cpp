@@ -64,7 +64,7 @@ int addTicked(IScanManager* pScanner, QList<Record>& obList, bool bRemove)
 } // namespace
 
 COneKeyClearTask::COneKeyClearTask(
-    void (*pfnCallback)(int, int, void*), int nClearType, void* pData)
+    void (*pfnCallback)(int, int, void*, int), int nClearType, void* pData)
 {
     SetTaskKind(TK_ONE_KEY_CLEAR);
     IPhoneScrubCore* pCore = FirstScrubCore();

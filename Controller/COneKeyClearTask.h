@@ -15,7 +15,7 @@ class ITask;
 // it hands over.
 class COneKeyClearTask : public CTask {
 public:
-    COneKeyClearTask(void (*pfnCallback)(int, int, void*), int nClearType, void* pData);
+    COneKeyClearTask(void (*pfnCallback)(int, int, void*, int), int nClearType, void* pData);
 
 private:
     static ITask* CreateCompress(IScanManager* pScanner, CCtrlOneKeyClearCallback* pCallback);

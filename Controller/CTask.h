@@ -22,6 +22,9 @@ public:
     // What the task does (a TASK_KIND bit), for CController::GetActiveTaskKinds.
     int GetTaskKind() const { return m_nTaskKind; }
 
+    // True when the task runs a library operation: only then does it report.
+    bool HasOperation() const { return m_pProcessTask != nullptr; }
+
 protected:
     void SetTaskKind(int nKind) { m_nTaskKind = nKind; }
     // The first device's operation interface at post time, or null.

@@ -272,9 +272,9 @@ void CTaskCallback::OnOneKeyScanProcess(QString strText, long long llValue, void
     GetInstance()->ConvertOneKeyScanProcessSignal(strOwn, llValue, ptr);
 }
 
-void CTaskCallback::OnOneKeyClearTask(int nClearType, int nStatus, void* pData)
+void CTaskCallback::OnOneKeyClearTask(int nClearType, int nStatus, void* pData, int nEndCode)
 {
-    GetInstance()->ConvertOneKeyClearTaskSignal(nClearType, nStatus, pData);
+    GetInstance()->ConvertOneKeyClearTaskSignal(nClearType, nStatus, pData, nEndCode);
 }
 
 void CTaskCallback::OnEraseAllTask(int nEraseFlag, int nNotifyType)
@@ -518,9 +518,10 @@ void CTaskCallback::ConvertOneKeyScanProcessSignal(
     emit signalOneKeyScanProcess(strText, llValue, ptr);
 }
 
-void CTaskCallback::ConvertOneKeyClearTaskSignal(int nClearType, int nStatus, void* pData)
+void CTaskCallback::ConvertOneKeyClearTaskSignal(
+    int nClearType, int nStatus, void* pData, int nEndCode)
 {
-    emit signalOneKeyClearRespond(nClearType, nStatus, pData);
+    emit signalOneKeyClearRespond(nClearType, nStatus, pData, nEndCode);
 }
 
 void CTaskCallback::ConvertEraseAllTaskSignal(int nEraseFlag, int nNotifyType)

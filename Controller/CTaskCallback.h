@@ -5,6 +5,8 @@
 
 #include <atomic>
 
+#include <kzdriver/KzTypes.h>
+
 class IBaseDevice;
 
 // The signal hub between the device side (worker, device-library threads,
@@ -70,7 +72,7 @@ public:
     static void OnFillDataTask(int nNotifyType, int nParam);
     static void OnOneKeyScanTask(int nKind, int nCount);
     static void OnOneKeyScanProcess(QString strText, long long llValue, void* ptr);
-    static void OnOneKeyClearTask(int nClearType, int nStatus, void* pData);
+    static void OnOneKeyClearTask(int nClearType, int nStatus, void* pData, int nEndCode);
     static void OnEraseAllTask(int nEraseFlag, int nNotifyType);
     static void OnCloseiTunes();
 
@@ -120,7 +122,7 @@ public:
     void ConvertFillDataSignal(int nNotifyType, int nParam);
     void ConvertOneKeyScanTaskSignal(int nKind, int nCount);
     void ConvertOneKeyScanProcessSignal(const QString& strText, qlonglong llValue, void* ptr);
-    void ConvertOneKeyClearTaskSignal(int nClearType, int nStatus, void* pData);
+    void ConvertOneKeyClearTaskSignal(int nClearType, int nStatus, void* pData, int nEndCode);
     void ConvertEraseAllTaskSignal(int nEraseFlag, int nNotifyType);
     void ConvertiTunesClose();
 
@@ -171,7 +173,10 @@ signals:
     void signalFillDataSignal(int nNotifyType, int nParam);
     void signalOneKeyScanRespond(int nKind, int nCount);
     void signalOneKeyScanProcess(QString strText, qlonglong llValue, void* ptr);
-    void signalOneKeyClearRespond(int nClearType, int nStatus, void* pData);
+    // nEndCode: the library's end code of the clear (CBT_SUCCESS when it
+    // succeeded); progress reports carry CBT_SUCCESS.
+    void signalOneKeyClearRespond(
+        int nClearType, int nStatus, void* pData, int nEndCode = CBT_SUCCESS);
     void signalEraseAllTask(int nEraseFlag, int nNotifyType);
     void signalsiTunesClose();
 

@@ -37,6 +37,16 @@ const QList<ScanGroup>& scanGroups()
 
 } // namespace
 
+bool CController::AddReportingTask(CTask* pTask)
+{
+    if (!pTask->HasOperation()) {
+        delete pTask;
+        return false;
+    }
+    AddTask(pTask);
+    return true;
+}
+
 void CController::PostLoadAppSizeTask(const QStringList& obLAppName)
 {
     if (!GetFirstScrubCore())
@@ -58,9 +68,8 @@ int CController::PostOneKeyScanTask(int nFlag, void* pPage)
         for (int nKind : stGroup.obLKinds) {
             COneKeyKinds::ClearList(nKind);
             // Only the app scan asks the requesting page the lock question.
-            AddTask(new COneKeyScanTask(&CTaskCallback::OnOneKeyScanTask, nKind,
+            nPosted += AddReportingTask(new COneKeyScanTask(&CTaskCallback::OnOneKeyScanTask, nKind,
                 &CTaskCallback::OnOneKeyScanProcess, nKind == OKT_APP ? pPage : nullptr));
-            ++nPosted;
         }
     }
     return nPosted;
@@ -70,26 +79,23 @@ int CController::PostOneKeyClearTask(int nClearType)
 {
     if (!GetFirstScrubCore())
         return 0;
-    if (!(nClearType & OKT_APP)) {
-        AddTask(new COneKeyClearTask(&CTaskCallback::OnOneKeyClearTask, nClearType, nullptr));
-        return 1;
-    }
+    if (!(nClearType & OKT_APP))
+        return AddReportingTask(
+            new COneKeyClearTask(&CTaskCallback::OnOneKeyClearTask, nClearType, nullptr));
     // One uninstall per ticked app; the record is read by each task's
-    // constructor, so one is reused.
+    // constructor, so one is reused. The list stays: the receiver takes an
+    // app off it once its uninstall succeeded.
     CScanAppInfo stApp;
-    QList<AppResultInfo>& obLApps = CGlobalData::GetInstance()->m_stScanResultset.m_obLApps;
+    const QList<AppResultInfo>& obLApps = CGlobalData::GetInstance()->m_stScanResultset.m_obLApps;
     int nPosted = 0;
-    for (int i = 0; i < obLApps.size();) {
-        if (!obLApps.at(i).bChecked) {
-            ++i;
+    for (const AppResultInfo& stInfo : obLApps) {
+        if (!stInfo.bChecked)
             continue;
-        }
-        stApp.strAppId = CommonTools::toStdTString(obLApps.at(i).strAppId);
-        stApp.strName = CommonTools::toStdTString(obLApps.at(i).strName);
-        stApp.llAppSize = obLApps.at(i).llTotalSize;
-        obLApps.removeAt(i);
-        AddTask(new COneKeyClearTask(&CTaskCallback::OnOneKeyClearTask, nClearType, &stApp));
-        ++nPosted;
+        stApp.strAppId = CommonTools::toStdTString(stInfo.strAppId);
+        stApp.strName = CommonTools::toStdTString(stInfo.strName);
+        stApp.llAppSize = stInfo.llTotalSize;
+        nPosted += AddReportingTask(
+            new COneKeyClearTask(&CTaskCallback::OnOneKeyClearTask, nClearType, &stApp));
     }
     return nPosted;
 }

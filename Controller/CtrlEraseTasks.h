@@ -17,9 +17,6 @@ public:
     using IdList = std::vector<unsigned long long>;
     using ReportFn = void (*)(int, int);
 
-    // True when the library's erase operation exists: it will report.
-    bool HasOperation() const { return m_pProcessTask != nullptr; }
-
 protected:
     CEraseDataTask();
 

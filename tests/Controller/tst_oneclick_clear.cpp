@@ -1,7 +1,7 @@
 // One-click clears on a virtual device: each clean kind with its effect on
 // the device, export and export-and-delete into the chosen folder,
-// compression of every listed photo, app uninstall, and silence after a
-// cancel of all tasks.
+// compression of every listed photo, app uninstall, failed clears with the
+// library's end code, and silence after a cancel of all tasks.
 
 #include <QDir>
 #include <QtTest>
@@ -21,6 +21,7 @@ namespace {
 struct ClearEvent {
     int nType = 0;
     int nStatus = 0;
+    int nEndCode = 0;
     bool bData = false;
     qint64 llSize = 0; // of the file record (progress) or of the new record
     QString strPath; // new compression record
@@ -44,6 +45,8 @@ private slots:
     void exportWithNothingTickedDoesNothing();
     void compressEveryListedPhoto();
     void uninstallTickedApps();
+    void failedClearCarriesEndCode_data();
+    void failedClearCarriesEndCode();
     void cancelAllSilencesClear();
 
 private:
@@ -66,10 +69,11 @@ void TstOneKeyClear::initTestCase()
     if (!m_obRoad.HasScanners())
         QSKIP("the device library has no one-click scanners yet");
     connect(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, this,
-        [this](int nType, int nStatus, void* pData) {
+        [this](int nType, int nStatus, void* pData, int nEndCode) {
             ClearEvent stEvent;
             stEvent.nType = nType;
             stEvent.nStatus = nStatus;
+            stEvent.nEndCode = nEndCode;
             stEvent.bData = pData != nullptr;
             if (pData && (nStatus == CBT_PROGRESS || nStatus == CBT_ITEM_EXPORTED)) {
                 if (nType == OKT_PHOTO_COMPRESS && nStatus == CBT_PROGRESS) {
@@ -164,6 +168,7 @@ void TstOneKeyClear::cleanKinds()
     const ClearEvent stEnd = m_obLEvents.last();
     QCOMPARE(stEnd.nType, kind);
     QCOMPARE(stEnd.nStatus, int(ONE_KEY_CLEAR_FINISHED));
+    QCOMPARE(stEnd.nEndCode, int(CBT_SUCCESS));
     QVERIFY(!stEnd.bData);
     if (kind == OKT_CACHE) {
         QCOMPARE(m_obLEvents.size(), 1); // temporary files report no progress
@@ -239,8 +244,9 @@ void TstOneKeyClear::exportWithNothingTickedDoesNothing()
     for (ScanResultInfo& stInfo : obLFiles)
         stInfo.bChecked = false;
     const int nFound = obLFiles.size();
-    QCOMPARE(CController::GetInstance()->PostOneKeyClearTask(0x2008), 1);
-    QTRY_COMPARE(CController::GetInstance()->GetActiveTaskKinds(), 0);
+    // No library operation: nothing is posted, so no page waits for it.
+    QCOMPARE(CController::GetInstance()->PostOneKeyClearTask(0x2008), 0);
+    QCOMPARE(CController::GetInstance()->GetActiveTaskKinds(), 0);
     QTest::qWait(300);
     QVERIFY(m_obLEvents.isEmpty());
     QCOMPARE(obLFiles.size(), nFound);
@@ -269,7 +275,8 @@ void TstOneKeyClear::compressEveryListedPhoto()
             obLCompressed << stEvent.strPath;
     }
     QCOMPARE(obLCompressed, obLPaths);
-    QVERIFY(obLPhotos.isEmpty()); // each compressed photo left the list
+    // The worker leaves the store's list to the receiver on the GUI thread.
+    QCOMPARE(obLPhotos.size(), obLPaths.size());
     QCOMPARE(QDir(m_obExport.path()).entryList(QDir::Files).size(), obLPaths.size());
 }
 
@@ -287,17 +294,55 @@ void TstOneKeyClear::uninstallTickedApps()
     const qulonglong ullFreeBefore = FreeSpace();
 
     QCOMPARE(CController::GetInstance()->PostOneKeyClearTask(OKT_APP), 2);
-    QCOMPARE(obLApps.size(), nApps - 2);
-    QCOMPARE(obLApps.at(0).strAppId, strKept);
     QVERIFY(WaitForFinish(2));
+    // The receiver takes an app off the list on its success, not the post.
+    QCOMPARE(obLApps.size(), nApps);
+    QCOMPARE(obLApps.at(1).strAppId, strKept);
     QCOMPARE(m_obLEvents.size(), 2); // no progress, one end per app
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(m_obLEvents.at(i).nType, int(OKT_APP));
-        QVERIFY(m_obLEvents.at(i).nStatus != ONE_KEY_CLEAR_FINISHED);
+        QCOMPARE(m_obLEvents.at(i).nStatus, int(CBT_SUCCESS));
+        QCOMPARE(m_obLEvents.at(i).nEndCode, int(CBT_SUCCESS));
         QCOMPARE(m_obLEvents.at(i).strAppId, obLIds.at(i));
     }
     QCOMPARE(DeviceRoadFixture::Existing(m_obRoad.Kinds(kUdid), "apps"), nDeviceApps - 2);
     QVERIFY(FreeSpace() > ullFreeBefore);
+}
+
+void TstOneKeyClear::failedClearCarriesEndCode_data()
+{
+    QTest::addColumn<int>("clearType");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("scan");
+    QTest::newRow("export large files") << 0x1008 << "export:large" << int(OKT_LARGE_FILE);
+    QTest::newRow("clean crash logs")
+        << int(OKT_CRASH_LOGS) << "clean:crash-logs" << int(OKT_JUNK_GROUP);
+    QTest::newRow("uninstall") << int(OKT_APP) << "uninstall" << int(OKT_APP);
+}
+
+void TstOneKeyClear::failedClearCarriesEndCode()
+{
+    QFETCH(int, clearType);
+    QFETCH(QString, fault);
+    QFETCH(int, scan);
+    Scan(scan, scan == OKT_JUNK_GROUP ? 5 : 1);
+    ScanResultset& stSet = CGlobalData::GetInstance()->m_stScanResultset;
+    for (ScanResultInfo& stInfo : stSet.m_obLLargeFiles)
+        stInfo.bChecked = true;
+    if (clearType == OKT_APP) {
+        QVERIFY(!stSet.m_obLApps.isEmpty());
+        stSet.m_obLApps[0].bChecked = true;
+    }
+    const int nApps = stSet.m_obLApps.size();
+    QCOMPARE(m_obRoad.Vdevice({ "fault", kUdid, fault, "fail", "code=1022" }), 0);
+
+    QCOMPARE(CController::GetInstance()->PostOneKeyClearTask(clearType), 1);
+    QVERIFY(WaitForFinish(1));
+    QCOMPARE(m_obRoad.Vdevice({ "fault", kUdid, "clear" }), 0);
+    const ClearEvent stEnd = m_obLEvents.last();
+    QCOMPARE(stEnd.nEndCode, int(CBT_FAILED));
+    QCOMPARE(stEnd.nStatus, clearType == OKT_APP ? int(CBT_FAILED) : int(ONE_KEY_CLEAR_FINISHED));
+    QCOMPARE(stSet.m_obLApps.size(), nApps);
 }
 
 void TstOneKeyClear::cancelAllSilencesClear()
