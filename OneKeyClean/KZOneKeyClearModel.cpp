@@ -2,6 +2,8 @@
 
 #include "KZOneKeyHomeView.h"
 
+bool g_bIsOneKeyScan = false;
+
 KZOneKeyClearModel::KZOneKeyClearModel(QWidget* parent)
     : KZModeModel(parent)
     , KZModelInstance(this)

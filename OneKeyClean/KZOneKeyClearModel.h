@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KZModeModel.h"
+#include "OneKeyClearPageIndex.h"
 
 #include <QtGlobal>
 
