@@ -1,5 +1,7 @@
 #include "KZScanResultView.h"
 
+bool ScanIsOverFlag = false;
+
 KZScanResultView::KZScanResultView(QWidget* parent)
     : QWidget(parent)
 {

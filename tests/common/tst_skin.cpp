@@ -65,8 +65,9 @@ void TestSkin::fontAliasesAndFallback()
         QCOMPARE(font.pixelSize(), 14);
         QCOMPARE(font.weight(), 50);
     }
-    // "Avenir" is mapped to an installed stand-in.
-    QVERIFY(!QFont::substitutes(QStringLiteral("Avenir")).isEmpty());
+    // "Avenir" and the faces some forms name are mapped to an installed stand-in.
+    for (const char* name : { "Avenir", "Segoe UI", "Tahoma", "Lucida Grande" })
+        QVERIFY2(!QFont::substitutes(QString::fromLatin1(name)).isEmpty(), name);
 }
 
 void TestSkin::colourTable_data()
