@@ -1,8 +1,6 @@
 #include "DeviceRoadFixture.h"
 
-#include <QDir>
 #include <QJsonDocument>
-#include <QProcess>
 #include <QtTest>
 
 #include <kzdriver/kzdriver.h>
@@ -21,15 +19,8 @@ constexpr int kOperationTimeoutMs = 120000;
 
 bool DeviceRoadFixture::Init()
 {
-    if (!m_obHome.isValid())
+    if (!TestHome::Init())
         return false;
-    qputenv("HOME", m_obHome.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (m_obHome.path() + "/.local/share").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (m_obHome.path() + "/.config").toUtf8());
-    m_strRoot = m_obHome.path() + "/devices";
-    QDir().mkpath(m_strRoot);
-    qputenv("KZDRIVER_DEVICES_ROOT", m_strRoot.toUtf8());
-
     CTaskCallback* pHub = CTaskCallback::GetInstance();
     m_pArrivals.reset(new QSignalSpy(pHub, &CTaskCallback::singalDevConnToPC));
     m_pConnects.reset(new QSignalSpy(pHub, &CTaskCallback::signalConnToDev));
@@ -40,36 +31,13 @@ bool DeviceRoadFixture::Init()
     return true;
 }
 
-int DeviceRoadFixture::Vdevice(const QStringList& obLArgs, QByteArray* pOut) const
+bool DeviceRoadFixture::CreateDevice(
+    const QString& strUdid, const QStringList& obLCreateArgs, const QStringList& obLSettings)
 {
-    QProcess obProcess;
-    obProcess.start(
-        QStringLiteral(KZ_BIN_DIR "/vdevice"), QStringList { "--root", m_strRoot } + obLArgs);
-    if (!obProcess.waitForFinished(kOperationTimeoutMs))
-        return -1;
-    if (pOut)
-        *pOut = obProcess.readAllStandardOutput();
-    return obProcess.exitStatus() == QProcess::NormalExit ? obProcess.exitCode() : -1;
-}
-
-bool DeviceRoadFixture::CreateDevice(const QString& strUdid, const QStringList& obLCreateArgs)
-{
-    // Made beside the watched root and moved in unplugged, so it arrives
-    // only when plugged in.
-    const QString strStaging = m_obHome.path() + "/staging";
-    QDir().mkpath(strStaging);
-    QProcess obProcess;
-    obProcess.start(QStringLiteral(KZ_BIN_DIR "/vdevice"),
-        QStringList { "--root", strStaging, "create", strUdid } + obLCreateArgs);
-    if (!obProcess.waitForFinished(kOperationTimeoutMs) || obProcess.exitCode() != 0)
-        return false;
-    obProcess.start(QStringLiteral(KZ_BIN_DIR "/vdevice"),
-        { "--root", strStaging, "set", strUdid, "plugged=0", "handshakems=0", "rebootseconds=1",
-            "removaldelayms=100" });
-    if (!obProcess.waitForFinished(kOperationTimeoutMs) || obProcess.exitCode() != 0)
+    if (!MakeDevice(strUdid, obLCreateArgs, obLSettings))
         return false;
     m_obLUdids.append(strUdid);
-    return QDir().rename(strStaging + "/" + strUdid, DeviceDir(strUdid));
+    return true;
 }
 
 bool DeviceRoadFixture::PlugAndConnect(const QString& strUdid)

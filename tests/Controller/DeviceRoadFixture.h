@@ -1,9 +1,10 @@
 #pragma once
 
+#include "../support/TestHome.h"
+
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -12,21 +13,20 @@ class IPrivacyDataManager;
 
 // The controller on a temporary home and devices root, started the way the
 // main window starts it, with virtual devices made and driven by vdevice.
-class DeviceRoadFixture {
+class DeviceRoadFixture : public kztest::TestHome {
 public:
     // Sets HOME, the XDG folders and the devices root, then starts the
-    // controller listening. Call once per test program.
+    // controller listening the way the main window does. Call once per test
+    // program.
     bool Init();
 
-    // Runs vdevice on the devices root; answers its exit code.
-    int Vdevice(const QStringList& obLArgs, QByteArray* pOut = nullptr) const;
     // A device made by vdevice create (unplugged, quick handshake and reboot).
-    bool CreateDevice(const QString& strUdid, const QStringList& obLCreateArgs = {});
+    bool CreateDevice(const QString& strUdid, const QStringList& obLCreateArgs = {},
+        const QStringList& obLSettings = {});
     // Plugs the device in, waits for its arrival and a successful connect.
     bool PlugAndConnect(const QString& strUdid);
     // Unplugs every device made here (between tests).
     bool UnplugAll();
-    QString DeviceDir(const QString& strUdid) const { return m_strRoot + "/" + strUdid; }
 
     // vdevice show --json: the "kinds" object (existing and deleted per kind).
     QJsonObject Kinds(const QString& strUdid) const;
@@ -47,14 +47,10 @@ public:
     // The first device's data root (its backup once one exists), or null.
     IPrivacyDataManager* PrivacyRoot() const;
 
-    QString Home() const { return m_obHome.path(); }
-
 private:
     bool WaitForArrivalAndConnect(int nArrivals);
     int WaitForEnd(QSignalSpy& obSpy, int nProgressCode, int* pParam);
 
-    QTemporaryDir m_obHome;
-    QString m_strRoot;
     std::unique_ptr<QSignalSpy> m_pArrivals;
     std::unique_ptr<QSignalSpy> m_pConnects;
     int m_nArrivalsBeforeRestore = 0;

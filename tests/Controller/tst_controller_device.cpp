@@ -2,12 +2,8 @@
 // device details, removal, two devices, posts without a device, cancel of a
 // running backup and restore, and the store reset in posting order.
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QSemaphore>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <Platform.h>
@@ -19,57 +15,10 @@
 #include "CTask.h"
 #include "CTaskCallback.h"
 #include "DeviceIdentity.h"
+#include "DeviceRoadFixture.h"
+#include "TestFiles.h"
 
 namespace {
-
-// A virtual device below the test's devices root, made and changed with
-// the library's own vdevice tool.
-class DeviceFixture {
-public:
-    DeviceFixture(const QString& strRoot, const QString& strUdid)
-        : m_strRoot(strRoot)
-        , m_strUdid(strUdid)
-    {
-        m_bMade = vdevice({ "create", strUdid, "--preset", "empty" });
-        m_bMade = m_bMade
-            && set({ { "Name", "Phone " + strUdid }, { "ProductType", "iPhone10,6" },
-                { "ActivationState", "Activated" }, { "Trusted", true }, { "HandshakeMs", 0 },
-                { "Capacity", QString::number(64ULL << 30) } });
-    }
-
-    bool made() const { return m_bMade; }
-    bool set(const QVariantMap& obValues)
-    {
-        if (obValues.isEmpty())
-            return true;
-        QStringList obArgs { "set", m_strUdid };
-        for (auto it = obValues.begin(); it != obValues.end(); ++it)
-            obArgs << it.key() + "=" + it.value().toString();
-        return vdevice(obArgs);
-    }
-    bool plug(bool bPlugged) { return vdevice({ bPlugged ? "plug" : "unplug", m_strUdid }); }
-    // Bytes for the backup to copy.
-    void addFile(const QString& strName, int nBytes)
-    {
-        const QString strDir = m_strRoot + "/" + m_strUdid + "/files";
-        QDir().mkpath(strDir);
-        QFile obFile(strDir + "/" + strName);
-        QVERIFY(obFile.open(QIODevice::WriteOnly));
-        obFile.write(QByteArray(nBytes, 'x'));
-    }
-
-private:
-    bool vdevice(const QStringList& obArgs) const
-    {
-        return QProcess::execute(QStringLiteral(KZ_BIN_DIR "/vdevice"),
-                   QStringList { "--root", m_strRoot } + obArgs)
-            == 0;
-    }
-
-    QString m_strRoot;
-    QString m_strUdid;
-    bool m_bMade = false;
-};
 
 // Blocks the worker until released.
 class GateExecutor : public CProcessTask {
@@ -121,45 +70,32 @@ private slots:
 private:
     int deviceCount() const { return m_pController->GetDevManager()->GetDeviceCount(); }
     bool waitForState(int nState, int nTimeoutMs = 15000);
-    // A new device with that state and MiB of files, plugged; null when it
+    // A new device with that state and MiB of files, plugged; false when it
     // was not listed in time.
-    DeviceFixture* plugNew(const QString& strUdid, const QVariantMap& obState = {}, int nMiB = 0);
+    bool plugNew(const QString& strUdid, const QVariantMap& obState = {}, int nMiB = 0);
+    bool set(const QString& strUdid, const QVariantMap& obValues);
+    bool plug(const QString& strUdid, bool bPlugged);
     void unplugAll();
 
-    QTemporaryDir m_obHome;
-    QString m_strRoot;
+    DeviceRoadFixture m_obRoad;
     CController* m_pController = nullptr;
     std::unique_ptr<QSignalSpy> m_pArrivals;
     std::unique_ptr<QSignalSpy> m_pRemovals;
     std::unique_ptr<QSignalSpy> m_pConnects;
-    std::vector<std::unique_ptr<DeviceFixture>> m_vDevices;
+    QStringList m_obLPlugged;
 };
 
 void TstControllerDevice::initTestCase()
 {
-    QVERIFY(m_obHome.isValid());
-    qputenv("HOME", m_obHome.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (m_obHome.path() + "/.local/share").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (m_obHome.path() + "/.config").toUtf8());
-    m_strRoot = m_obHome.path() + "/devices";
-    QDir().mkpath(m_strRoot);
-    qputenv("KZDRIVER_DEVICES_ROOT", m_strRoot.toUtf8());
-
-    QFile obModels(QCoreApplication::applicationDirPath() + "/deviceType_config.xml");
-    QVERIFY(obModels.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    obModels.write("<root><devices><devieType><name>iPhone X</name>"
-                   "<type>iPhone10,3,iPhone10,6</type></devieType></devices></root>");
-    obModels.close();
-
-    // Start-up order of the main window: hub, controller, functions, listening.
+    kztest::writeFile(QCoreApplication::applicationDirPath() + "/deviceType_config.xml",
+        "<root><devices><devieType><name>iPhone X</name>"
+        "<type>iPhone10,3,iPhone10,6</type></devieType></devices></root>");
+    QVERIFY(m_obRoad.Init());
     CTaskCallback* pHub = CTaskCallback::GetInstance();
     m_pArrivals.reset(new QSignalSpy(pHub, &CTaskCallback::singalDevConnToPC));
     m_pRemovals.reset(new QSignalSpy(pHub, &CTaskCallback::singalDevDisconnFromPC));
     m_pConnects.reset(new QSignalSpy(pHub, &CTaskCallback::signalConnToDev));
     m_pController = CController::GetInstance();
-    m_pController->SetViewConnectCallback(&CTaskCallback::OnConnect, this);
-    m_pController->SetViewDisconnectCallback(&CTaskCallback::OnDisconnect, this);
-    m_pController->StartControllerListen();
 }
 
 void TstControllerDevice::cleanup()
@@ -172,26 +108,42 @@ void TstControllerDevice::cleanup()
 
 void TstControllerDevice::unplugAll()
 {
-    for (auto& pDevice : m_vDevices)
-        pDevice->plug(false);
+    for (const QString& strUdid : m_obLPlugged)
+        plug(strUdid, false);
     QTRY_COMPARE_WITH_TIMEOUT(deviceCount(), 0, 15000);
     QTest::qWait(300); // queued removal reports
-    m_vDevices.clear();
+    m_obLPlugged.clear();
 }
 
-DeviceFixture* TstControllerDevice::plugNew(
-    const QString& strUdid, const QVariantMap& obState, int nMiB)
+bool TstControllerDevice::set(const QString& strUdid, const QVariantMap& obValues)
+{
+    if (obValues.isEmpty())
+        return true;
+    QStringList obArgs { "set", strUdid };
+    for (auto it = obValues.begin(); it != obValues.end(); ++it)
+        obArgs << it.key() + "=" + it.value().toString();
+    return m_obRoad.Vdevice(obArgs) == 0;
+}
+
+bool TstControllerDevice::plug(const QString& strUdid, bool bPlugged)
+{
+    return m_obRoad.Vdevice({ bPlugged ? "plug" : "unplug", strUdid }) == 0;
+}
+
+bool TstControllerDevice::plugNew(const QString& strUdid, const QVariantMap& obState, int nMiB)
 {
     const int nBefore = deviceCount();
-    m_vDevices.emplace_back(new DeviceFixture(m_strRoot, strUdid));
-    DeviceFixture& obDevice = *m_vDevices.back();
-    if (!obDevice.made() || !obDevice.set(obState))
-        return nullptr;
+    if (!m_obRoad.CreateDevice(strUdid, { "--preset", "empty" },
+            { "Name=Phone " + strUdid, "ProductType=iPhone10,6", "ActivationState=Activated",
+                "Trusted=1", "Capacity=" + QString::number(64ULL << 30) })
+        || !set(strUdid, obState))
+        return false;
     for (int i = 0; i < nMiB; ++i)
-        obDevice.addFile(QString("bulk%1.bin").arg(i), 1 << 20);
-    obDevice.plug(true);
-    const bool bListed = QTest::qWaitFor([&] { return deviceCount() == nBefore + 1; }, 15000);
-    return bListed ? &obDevice : nullptr;
+        kztest::writeFile(m_obRoad.DeviceDir(strUdid) + QString("/files/bulk%1.bin").arg(i),
+            QByteArray(1 << 20, 'x'));
+    m_obLPlugged.append(strUdid);
+    plug(strUdid, true);
+    return QTest::qWaitFor([&] { return deviceCount() == nBefore + 1; }, 15000);
 }
 
 bool TstControllerDevice::waitForState(int nState, int nTimeoutMs)
@@ -256,8 +208,7 @@ void TstControllerDevice::storeResetRunsAfterQueuedTasks()
 
 void TstControllerDevice::arrivalConnectAndDetails()
 {
-    DeviceFixture* pDevice = plugNew("UDID-A");
-    QVERIFY(pDevice);
+    QVERIFY(plugNew("UDID-A"));
     QTRY_COMPARE(m_pArrivals->count(), 1);
 
     CGlobalData::GetInstance()->m_stDeviceDetailInfo.strModelName.clear();
@@ -276,7 +227,7 @@ void TstControllerDevice::arrivalConnectAndDetails()
     QCOMPARE(stInfo.ullTotalSpace, quint64(64ULL << 30));
     QVERIFY(stInfo.ullFreeSpace > 0 && stInfo.ullFreeSpace <= stInfo.ullTotalSpace);
 
-    pDevice->plug(false);
+    plug("UDID-A", false);
     QTRY_COMPARE_WITH_TIMEOUT(m_pRemovals->count(), 1, 15000);
     QCOMPARE(m_pRemovals->at(0).at(0).toULongLong(),
         qulonglong(reinterpret_cast<quintptr>(stFirst.pDevice)));
@@ -311,8 +262,7 @@ void TstControllerDevice::connectStates()
 
 void TstControllerDevice::twoDevicesUseTheFirst()
 {
-    DeviceFixture* pFirst = plugNew("UDID-1");
-    QVERIFY(pFirst);
+    QVERIFY(plugNew("UDID-1"));
     QVERIFY(plugNew("UDID-2", { { "Name", "Second" } }));
     QCOMPARE(m_pArrivals->count(), 2);
 
@@ -320,7 +270,7 @@ void TstControllerDevice::twoDevicesUseTheFirst()
     QCOMPARE(CGlobalData::GetInstance()->m_stDeviceDetailInfo.strDeviceId, QString("UDID-1"));
 
     const DEVICE_IDENTITY stFirst = m_pController->GetDevManager()->GetDeviceFromList(0);
-    pFirst->plug(false);
+    plug("UDID-1", false);
     QTRY_COMPARE_WITH_TIMEOUT(deviceCount(), 1, 15000);
     QCOMPARE(m_pRemovals->at(0).at(0).toULongLong(),
         qulonglong(reinterpret_cast<quintptr>(stFirst.pDevice)));
@@ -338,14 +288,13 @@ void TstControllerDevice::queriesAskTheFirstDevice()
     QVERIFY(m_pController->TestDevBackupEncryptionState());
     QVERIFY(m_pController->DecryptDevBackup("s3cret"));
     QVERIFY(!m_pController->TestDevBackupEncryptionState());
-    QVERIFY(m_vDevices.back()->set({ { "PasscodeSet", true }, { "Locked", true } }));
+    QVERIFY(set("UDID-Q", { { "PasscodeSet", true }, { "Locked", true } }));
     QVERIFY(m_pController->TestDevLockState());
 }
 
 void TstControllerDevice::fillReportsPercentUntilCancelled()
 {
-    DeviceFixture* pDevice = plugNew("UDID-F", { { "FillLimit", 8 << 20 } });
-    QVERIFY(pDevice);
+    QVERIFY(plugNew("UDID-F", { { "FillLimit", 8 << 20 } }));
     QSignalSpy obFill(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal);
     m_pController->PostFillDataTask();
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -355,7 +304,7 @@ void TstControllerDevice::fillReportsPercentUntilCancelled()
         QVERIFY(obArgs.at(1).toInt() >= 0 && obArgs.at(1).toInt() <= 100);
 
     // A cancelled pass stops at its next progress and reports nothing more.
-    QVERIFY(pDevice->set({ { "StepMs", 300 } }));
+    QVERIFY(set("UDID-F", { { "StepMs", 300 } }));
     obFill.clear();
     m_pController->PostFillDataTask();
     QTRY_VERIFY_WITH_TIMEOUT(!obFill.isEmpty(), 15000);
@@ -385,8 +334,7 @@ void TstControllerDevice::eraseAllStageReportsItsFlag()
 
 void TstControllerDevice::cancelRunningBackupStopsHelper()
 {
-    DeviceFixture* pDevice = plugNew("UDID-B", { { "StepMs", 200 } }, 20);
-    QVERIFY(pDevice);
+    QVERIFY(plugNew("UDID-B", { { "StepMs", 200 } }, 20));
 
     QSignalSpy obBackup(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
     m_pController->PostBackupDevDataTask();
@@ -400,7 +348,7 @@ void TstControllerDevice::cancelRunningBackupStopsHelper()
     QTRY_COMPARE(m_pController->GetActiveTaskKinds(), 0);
 
     // A later backup is not stopped by that earlier request.
-    pDevice->set({ { "StepMs", 0 } });
+    QVERIFY(set("UDID-B", { { "StepMs", 0 } }));
     obBackup.clear();
     m_pController->PostBackupDevDataTask();
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -410,15 +358,14 @@ void TstControllerDevice::cancelRunningBackupStopsHelper()
 
 void TstControllerDevice::cancelRunningRestoreStopsHelper()
 {
-    DeviceFixture* pDevice = plugNew("UDID-R", {}, 20);
-    QVERIFY(pDevice);
+    QVERIFY(plugNew("UDID-R", {}, 20));
 
     QSignalSpy obBackup(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
     m_pController->PostBackupDevDataTask();
     QTRY_VERIFY_WITH_TIMEOUT(
         !obBackup.isEmpty() && obBackup.last().at(0).toInt() == CBT_BACKUP_DONE, 30000);
 
-    pDevice->set({ { "StepMs", 200 } });
+    QVERIFY(set("UDID-R", { { "StepMs", 200 } }));
     QSignalSpy obRestore(CTaskCallback::GetInstance(), &CTaskCallback::signalRestoreDevData);
     m_pController->PostRestoreDevDataTask(RT_AFTER_SELECTIVE_ERASE);
     QTRY_VERIFY_WITH_TIMEOUT(!obRestore.isEmpty(), 15000);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include "TestFiles.h"
 #include "UtilityTool.h"
 
 namespace {
@@ -29,14 +30,9 @@ QString besideExecutable(const char* pszName)
     return QCoreApplication::applicationDirPath() + "/" + pszName;
 }
 
-void writeFile(const QString& strPath, const QByteArray& obContent)
-{
-    QFile obFile(strPath);
-    QVERIFY(obFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    obFile.write(obContent);
-}
-
 } // namespace
+
+using kztest::writeFile;
 
 class TstControllerModel : public QObject {
     Q_OBJECT

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-using testfiles::writeFile;
+using kztest::writeFile;
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QtTest>
 #include <unistd.h>
 
-using testfiles::readFile;
-using testfiles::writeFile;
+using kztest::readFile;
+using kztest::writeFile;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QtTest>
 #include <cstdlib>
 
-using testfiles::writeFile;
+using kztest::writeFile;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using testfiles::writeFile;
+using kztest::writeFile;
 
 namespace {
 

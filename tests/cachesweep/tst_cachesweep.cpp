@@ -1,19 +1,11 @@
 #include "CacheSweep.h"
 #include "KZAppDelegate.h"
+#include "TestFiles.h"
 
 #include <QtTest>
 #include <unistd.h>
 
-namespace {
-
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-
-} // namespace
+using kztest::writeFile;
 
 // Drives the built cachesweep with HOME in a temporary folder, and checks
 // its helpers.

@@ -6,8 +6,9 @@
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QTemporaryDir>
 #include <QtTest>
+
+#include "TestHome.h"
 
 #include "CAppSettings.h"
 #include "CFeedbackMail.h"
@@ -65,21 +66,18 @@ private:
     void Configure(int nPort, const QString& strPassword = kPassword);
     void WriteReport(const QString& strName, int nAgeSeconds);
 
-    QTemporaryDir m_obHome;
+    kztest::TestHome m_obHome;
     SmtpTestServer m_obServer { kUser, kPassword };
     MessageBoxAnswerer* m_pAnswerer = nullptr;
 };
 
 void TstFeedback::initTestCase()
 {
-    QVERIFY(m_obHome.isValid());
-    qputenv("HOME", m_obHome.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (m_obHome.path() + "/.local/share").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (m_obHome.path() + "/.config").toUtf8());
+    QVERIFY(m_obHome.Init());
     QString strError;
     QVERIFY2(m_obServer.start(&strError), qPrintable(strError));
     m_pAnswerer = new MessageBoxAnswerer;
-    QVERIFY(CFeedbackMail::CrashReportFolder().startsWith(m_obHome.path()));
+    QVERIFY(CFeedbackMail::CrashReportFolder().startsWith(m_obHome.Home()));
     QVERIFY(QDir().mkpath(CFeedbackMail::CrashReportFolder()));
     // Three matching reports and one of another program.
     WriteReport("Vestrel Kadro_2026-12-01.crash", 300);
@@ -96,7 +94,7 @@ void TstFeedback::init()
 
 void TstFeedback::Configure(int nPort, const QString& strPassword)
 {
-    UseSettings(m_obHome.filePath("kadropro.ini"),
+    UseSettings(m_obHome.Home() + "/kadropro.ini",
         { { "Feedback/SmtpHost", "127.0.0.1" }, { "Feedback/SmtpPort", nPort },
             { "Feedback/Account", kUser }, { "Feedback/Password", strPassword },
             { "Feedback/SupportAddress", kSupport }, { "Feedback/CaFile", m_obServer.caFile() } });

@@ -5,8 +5,9 @@
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
+
+#include "TestHome.h"
 
 #include "DialogTestTools.h"
 #include "LanguageSelectView.h"
@@ -49,17 +50,14 @@ private:
     void StoreLanguage(const QVariantMap& obMap);
     QVariantMap Stored() const;
 
-    QTemporaryDir m_obHome;
+    kztest::TestHome m_obHome;
     MessageBoxAnswerer* m_pAnswerer = nullptr;
 };
 
 void TstLanguageSelectView::initTestCase()
 {
-    QVERIFY(m_obHome.isValid());
-    qputenv("HOME", m_obHome.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (m_obHome.path() + "/.local/share").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (m_obHome.path() + "/.config").toUtf8());
-    QVERIFY(PListSerializer::languagePListPath().startsWith(m_obHome.path()));
+    QVERIFY(m_obHome.Init());
+    QVERIFY(PListSerializer::languagePListPath().startsWith(m_obHome.Home()));
     m_pAnswerer = new MessageBoxAnswerer;
 }
 

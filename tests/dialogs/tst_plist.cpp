@@ -3,9 +3,10 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
+
+#include "TestHome.h"
 
 namespace {
 
@@ -48,15 +49,12 @@ private slots:
     void readsBadInput();
 
 private:
-    QTemporaryDir m_home;
+    kztest::TestHome m_home;
 };
 
 void TestPList::init()
 {
-    QVERIFY(m_home.isValid());
-    qputenv("HOME", m_home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (m_home.path() + "/.config").toUtf8());
-    qputenv("XDG_DATA_HOME", (m_home.path() + "/.local/share").toUtf8());
+    QVERIFY(m_home.Init());
 }
 
 void TestPList::writesExactBytes_data()
@@ -185,7 +183,7 @@ void TestPList::writesUtf8WhateverTheLocale()
 void TestPList::writesLanguageFileInPreferences()
 {
     const QString path = PListSerializer::languagePListPath();
-    QCOMPARE(path, m_home.path() + "/.config/com.Vestrel.Kadro.language.plist");
+    QCOMPARE(path, m_home.Home() + "/.config/com.Vestrel.Kadro.language.plist");
     QVERIFY(!QFile::exists(path));
 
     QVERIFY(
@@ -199,12 +197,12 @@ void TestPList::writesLanguageFileInPreferences()
 
 void TestPList::reportsUnwritablePath()
 {
-    QFile blocker(m_home.path() + "/blocker");
+    QFile blocker(m_home.Home() + "/blocker");
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.write("kept");
     blocker.close();
     QVERIFY(!PListSerializer::writePList(blocker.fileName() + "/x.plist", QVariant(true)));
-    QVERIFY(!PListSerializer::writePList(m_home.path(), QVariant(true)));
+    QVERIFY(!PListSerializer::writePList(m_home.Home(), QVariant(true)));
     QVERIFY(blocker.open(QIODevice::ReadOnly));
     QCOMPARE(blocker.readAll(), QByteArray("kept"));
 }

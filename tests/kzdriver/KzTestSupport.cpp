@@ -188,21 +188,6 @@ std::string Environment::backupDir(const std::string& udid) const
     return home().toStdString() + "/Vestrel_backup_cache/" + udid + "/backup";
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 std::map<QString, QByteArray> snapshot(const QString& folder)
 {
     std::map<QString, QByteArray> files;
@@ -231,6 +216,14 @@ std::thread::id runOnWorker(ITask* task)
     const std::thread::id id = worker.get_id();
     worker.join();
     return id;
+}
+
+bool backUp(IPhoneScrubCore* core)
+{
+    RecordingCallback cb;
+    runOnWorker(manager(core, &IPhoneScrubCore::GetBackupManager)->CreateBackupTask(&cb));
+    const std::vector<int> types = cb.types();
+    return !types.empty() && types.back() == CBT_BACKUP_DONE;
 }
 
 } // namespace kztest

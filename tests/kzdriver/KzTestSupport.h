@@ -5,6 +5,7 @@
 
 #include <kzdriver/kzdriver.h>
 
+#include "TestFiles.h"
 #include "core/VirtualDevice.h"
 
 #include <QByteArray>
@@ -112,9 +113,6 @@ private:
     IDeviceManager* m_manager = nullptr;
 };
 
-// Writes a file below a folder, making its parents.
-void writeFile(const QString& path, const QByteArray& bytes);
-QByteArray readFile(const QString& path);
 // Relative path -> content of every file below a folder (hidden ones too).
 std::map<QString, QByteArray> snapshot(const QString& folder);
 // The same for the user-data folders of a device or backup folder.
@@ -123,6 +121,9 @@ std::map<QString, QByteArray> userDataSnapshot(const QString& folder);
 // Runs a task on a thread of its own (as the worker does) and waits for it;
 // returns that thread's id.
 std::thread::id runOnWorker(ITask* task);
+
+// Backs the device up into the cache; true when it ended with 25.
+bool backUp(IPhoneScrubCore* core);
 
 template <class Manager>
 Manager* manager(IPhoneScrubCore* core, int (IPhoneScrubCore::*get)(Manager**))

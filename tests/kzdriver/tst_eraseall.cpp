@@ -26,13 +26,6 @@ class TestEraseAll : public QObject {
         runOnWorker((eraseAll->*stage(n))(cb));
     }
 
-    static void backUp(IPhoneScrubCore* core)
-    {
-        RecordingCallback cb;
-        runOnWorker(manager(core, &IPhoneScrubCore::GetBackupManager)->CreateBackupTask(&cb));
-        QCOMPARE(cb.types().back(), int(CBT_BACKUP_DONE));
-    }
-
 private slots:
     void initTestCase() { Environment::get(); }
 
@@ -67,7 +60,7 @@ private slots:
         Environment& env = Environment::get();
         const std::string udid = "stage-" + std::to_string(stage);
         Connection arrival = env.attach(udid);
-        backUp(arrival.core);
+        QVERIFY(backUp(arrival.core));
         const auto device = userDataSnapshot(QString::fromStdString(env.device(udid).folder()));
         RecordingCallback cb;
         runStage(arrival.core, stage, &cb);
@@ -99,7 +92,7 @@ private slots:
         const std::string udid = std::string("stagefail-") + QTest::currentDataTag();
         Connection arrival = env.attach(udid);
         if (withBackup)
-            backUp(arrival.core);
+            QVERIFY(backUp(arrival.core));
         if (!fault.isEmpty())
             kz::FaultControl::add(env.device(udid), *kz::FaultControl::parse(fault.toStdString()));
         RecordingCallback cb;

@@ -16,13 +16,6 @@ class TestRestore : public QObject {
         return manager(core, &IPhoneScrubCore::GetRestoreManager)->CreateRestoreTask(type, cb);
     }
 
-    static void backUp(IPhoneScrubCore* core)
-    {
-        RecordingCallback cb;
-        runOnWorker(manager(core, &IPhoneScrubCore::GetBackupManager)->CreateBackupTask(&cb));
-        QCOMPARE(cb.types().back(), int(CBT_BACKUP_DONE));
-    }
-
     static void verifyShape(const RecordingCallback& cb, int last)
     {
         const std::vector<int> types = cb.types();
@@ -45,7 +38,7 @@ private slots:
         Environment& env = Environment::get();
         Connection arrival
             = env.attach("restore-ok", [](kz::DeviceState& s) { s.passcodeSet = true; });
-        backUp(arrival.core);
+        QVERIFY(backUp(arrival.core));
         const QString backup = QString::fromStdString(env.backupDir("restore-ok"));
         writeFile(backup + "/data/sms.db", "message: (erased)");
         QFile::remove(backup + "/media/Attachments/sms/a1.png");
@@ -84,7 +77,7 @@ private slots:
     {
         Environment& env = Environment::get();
         Connection arrival = env.attach("restore-untrusted");
-        backUp(arrival.core);
+        QVERIFY(backUp(arrival.core));
         RecordingCallback cb;
         runOnWorker(restoreTask(arrival.core, KZ_RESTORE_AFTER_SELECTIVE_ERASE, &cb));
         QVERIFY(env.connections().waitForRemoval(arrival.device, 5000));
@@ -103,7 +96,7 @@ private slots:
             s.passcodeSet = true;
             s.autoUnlockSeconds = 1;
         });
-        backUp(arrival.core);
+        QVERIFY(backUp(arrival.core));
         RecordingCallback cb;
         runOnWorker(restoreTask(arrival.core, KZ_RESTORE_AFTER_SELECTIVE_ERASE, &cb));
         Connection back = arrival;
@@ -116,7 +109,7 @@ private slots:
     {
         Environment& env = Environment::get();
         Connection arrival = env.attach("restore-empty");
-        backUp(arrival.core);
+        QVERIFY(backUp(arrival.core));
         RecordingCallback cb;
         runOnWorker(restoreTask(arrival.core, KZ_RESTORE_AFTER_ERASE_ALL, &cb));
         verifyShape(cb, CBT_RESTORE_DONE);
@@ -131,7 +124,7 @@ private slots:
     {
         Environment& env = Environment::get();
         Connection arrival = env.attach("restore-stop", [](kz::DeviceState& s) { s.stepMs = 100; });
-        backUp(arrival.core);
+        QVERIFY(backUp(arrival.core));
         writeFile(QString::fromStdString(env.backupDir("restore-stop")) + "/data/sms.db", "x");
         const auto before = userDataSnapshot(folder("restore-stop"));
         RecordingCallback cb;
@@ -166,7 +159,7 @@ private slots:
         Environment& env = Environment::get();
         const std::string udid = std::string("restore-") + QTest::currentDataTag();
         Connection arrival = env.attach(udid);
-        backUp(arrival.core);
+        QVERIFY(backUp(arrival.core));
         writeFile(QString::fromStdString(env.backupDir(udid)) + "/data/sms.db", "edited");
         if (code == KZE_PASSCODE_LOCKED)
             env.device(udid).updateState(

@@ -1,3 +1,5 @@
+#include "TestFiles.h"
+
 #include <QtTest>
 
 namespace {
@@ -9,14 +11,9 @@ struct Run {
     qint64 ms = 0;
 };
 
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-
 } // namespace
+
+using kztest::writeFile;
 
 // Drives the built opsrunner as its outside caller does.
 class TestOpsrunner : public QObject {

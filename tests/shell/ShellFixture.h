@@ -1,8 +1,9 @@
 #pragma once
 
+#include "../support/TestHome.h"
+
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -11,22 +12,18 @@ class QWidget;
 // A temporary home and devices root for the shell's tests, with the files
 // kadropro keeps beside its executable copied beside the test program, and
 // virtual devices driven by vdevice.
-class ShellFixture {
+class ShellFixture : public kztest::TestHome {
 public:
-    // Sets HOME, the XDG folders and the devices root. Call before the
-    // application object exists.
-    bool Init();
-    QString Home() const { return m_obHome.path(); }
-    QString Root() const { return m_strRoot; }
-
     // Copies the language folder, the XML and settings files and the named
     // programs from the build's bin folder beside the test program.
     static bool CopyBesideExecutable(const QStringList& obLPrograms = {});
     static QString BesideExecutable(const QString& strName);
 
-    int Vdevice(const QStringList& obLArgs) const;
-    // A device made unplugged, with a quick handshake and reboot.
-    bool CreateDevice(const QString& strUdid, const QStringList& obLSettings = {});
+    // An empty device made unplugged, with a quick handshake and reboot.
+    bool CreateDevice(const QString& strUdid, const QStringList& obLSettings = {})
+    {
+        return MakeDevice(strUdid, { "--preset", "empty" }, obLSettings);
+    }
 
     // Runs fnAnswer on the next modal dialog that opens within nTimeoutMs,
     // from the event loop; returns at once.
@@ -34,9 +31,8 @@ public:
     // Clicks the dialog's push button of that object name, else closes it.
     static void ClickButton(QWidget* pDialog, const char* pszName);
     // Waits until fnDone holds or the time is up.
-    static bool WaitFor(std::function<bool()> fnDone, int nTimeoutMs = 30000);
-
-private:
-    QTemporaryDir m_obHome;
-    QString m_strRoot;
+    static bool WaitFor(std::function<bool()> fnDone, int nTimeoutMs = 30000)
+    {
+        return kztest::waitFor(fnDone, nTimeoutMs);
+    }
 };

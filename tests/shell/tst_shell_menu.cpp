@@ -2,6 +2,7 @@
 // local HTTPS server and the exit question with the start of cachesweep.
 
 #include "ShellFixture.h"
+#include "TestFiles.h"
 
 #include "AppStartUp.h"
 #include "CController.h"
@@ -78,13 +79,6 @@ private:
     QSslCertificate m_obCert;
     QSslKey m_obKey;
 };
-
-void writeText(const QString& strPath, const QByteArray& obText)
-{
-    QFile obFile(strPath);
-    QVERIFY(obFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    obFile.write(obText);
-}
 
 QStringList menuTexts(MainView* pView)
 {
@@ -167,7 +161,7 @@ void TstShellMenu::initTestCase()
 
 void TstShellMenu::writeSettings(const QByteArray& obLinks)
 {
-    writeText(ShellFixture::BesideExecutable("kadropro.ini"),
+    kztest::writeFile(ShellFixture::BesideExecutable("kadropro.ini"),
         "[Update]\nBaseUrl=" + m_obBase + "\n" + (obLinks.isEmpty() ? "" : "[Links]\n" + obLinks));
 }
 
@@ -213,7 +207,7 @@ void TstShellMenu::menuEntries()
     QFETCH(QByteArray, file);
     QFETCH(QStringList, entries);
     if (!file.isNull())
-        writeText(m_strLinkFile, file);
+        kztest::writeFile(m_strLinkFile, file);
     std::unique_ptr<MainView> pView = newView();
     QCOMPARE(menuTexts(pView.get()), entries);
     QCOMPARE(pView->HelpMenu()->title(), QStringLiteral("Help"));
@@ -255,7 +249,7 @@ void TstShellMenu::readLinks()
     QFETCH(QString, key);
     QFETCH(int, type);
     QFETCH(QString, url);
-    writeText(m_strLinkFile, file);
+    kztest::writeFile(m_strLinkFile, file);
     std::unique_ptr<MainView> pView = newView();
     int nType = -5;
     QString strUrl = "before";
@@ -311,7 +305,7 @@ void TstShellMenu::defaultLinks()
     QFETCH(QByteArray, links);
     QFETCH(QString, opened);
     if (!file.isNull())
-        writeText(m_strLinkFile, file);
+        kztest::writeFile(m_strLinkFile, file);
     writeSettings(links);
     UrlCatcher obCatcher;
     QDesktopServices::setUrlHandler("https", &obCatcher, "open");

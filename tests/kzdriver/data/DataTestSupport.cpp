@@ -2,20 +2,12 @@
 
 #include <QFile>
 #include <QJsonDocument>
-#include <QProcess>
 
 namespace kztest {
 
 int runVdevice(const QStringList& args, QByteArray* out)
 {
-    QProcess process;
-    process.start(QStringLiteral(KZ_BIN_DIR "/vdevice"),
-        QStringList { "--root", Environment::get().root() } + args);
-    if (!process.waitForFinished(120000))
-        return -1;
-    if (out)
-        *out = process.readAllStandardOutput();
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return runVdeviceIn(Environment::get().root(), args, out);
 }
 
 Connection createDevice(const std::string& udid, const QStringList& createArgs)
@@ -31,14 +23,6 @@ Connection createDevice(const std::string& udid, const QStringList& createArgs)
     });
     Environment::get().connections().waitForArrival(udid, 30000, &arrival);
     return arrival;
-}
-
-bool backUp(IPhoneScrubCore* core)
-{
-    RecordingCallback cb;
-    runOnWorker(manager(core, &IPhoneScrubCore::GetBackupManager)->CreateBackupTask(&cb));
-    const std::vector<int> types = cb.types();
-    return !types.empty() && types.back() == CBT_BACKUP_DONE;
 }
 
 QJsonObject show(const std::string& udid, bool backup)

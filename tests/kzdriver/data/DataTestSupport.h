@@ -5,6 +5,7 @@
 
 #include "../KzTestSupport.h"
 #include "FolderSearch.h"
+#include "TestHome.h"
 
 #include <QJsonObject>
 #include <QStringList>
@@ -17,9 +18,6 @@ int runVdevice(const QStringList& args, QByteArray* out = nullptr);
 // Creates a device with vdevice create (extra arguments after the UDID),
 // then waits for its arrival.
 Connection createDevice(const std::string& udid, const QStringList& createArgs = {});
-
-// Backs the device up into the cache; true when it ended with 25.
-bool backUp(IPhoneScrubCore* core);
 
 // vdevice show --json of the device, or of its backup.
 QJsonObject show(const std::string& udid, bool backup);
