@@ -19,7 +19,7 @@ add_library(kzshell STATIC
 set_target_properties(kzshell PROPERTIES AUTOMOC ON)
 target_include_directories(kzshell PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kzshell PUBLIC
-    kzonekeyclean kzeraseall kzerasefragment kzcommonmodule
+    kzonekeyclean kzeraseall kzerasefragment kzcommonmodule kzphotolargefiles
     kzdialogs kzlockstate kzcommon kzcontroller kzplist kzplatform
     Qt5::Widgets Qt5::Xml Qt5::Network)
 
