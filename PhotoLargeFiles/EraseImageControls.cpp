@@ -34,7 +34,8 @@ void EraseImageControls::init()
     connect(ui.checkBox, &QCheckBox::clicked, this, &EraseImageControls::slotCheckBoxClicked);
     connect(ui.label, &KZStyleLabel::cursorEnterSignal, this, &EraseImageControls::slotCursorEnter);
     connect(ui.label, &KZStyleLabel::cursorLeaveSignal, this, &EraseImageControls::slotCursorLeave);
-    connect(ui.label, &KZStyleLabel::changeLabelSignal, this, &EraseImageControls::slotLabelClicked);
+    connect(
+        ui.label, &KZStyleLabel::changeLabelSignal, this, &EraseImageControls::slotLabelClicked);
     ui.checkBox->setChecked(true);
     if (m_nEraseType == 0)
         ui.checkBox->hide();
@@ -163,8 +164,8 @@ void EraseImageControls::paintEvent(QPaintEvent* event)
 {
     QPainter obPainter(this);
     if (m_bHover) {
-        obPainter.setPen(QPen(QBrush(Qt::blue, Qt::SolidPattern), 1, Qt::SolidLine, Qt::SquareCap,
-            Qt::BevelJoin));
+        obPainter.setPen(QPen(
+            QBrush(Qt::blue, Qt::SolidPattern), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         obPainter.drawRect(0, 0, 98, 98);
     } else {
         obPainter.setPen(Qt::NoPen);

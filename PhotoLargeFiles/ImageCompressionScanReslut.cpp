@@ -6,7 +6,7 @@
 #include "CtrlDefines.h"
 #include "ExportFolderChoice.h"
 #include "KZMessageBox.h"
-#include "KZOneKeyClearModel.h"
+#include "OneKeyClearPageIndex.h"
 
 #include <QCoreApplication>
 #include <QFile>

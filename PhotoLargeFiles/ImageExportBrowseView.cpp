@@ -7,7 +7,7 @@
 #include "ExportFolderChoice.h"
 #include "ImageCompressionScanReslut.h"
 #include "ImagePreviewControls.h"
-#include "KZOneKeyClearModel.h"
+#include "OneKeyClearPageIndex.h"
 #include "PHOTO_DATA.h"
 #include "PhotoTileSheet.h"
 
@@ -41,12 +41,12 @@ void ImageExportBrowseView::Init()
 {
     m_pGridLayout = new QVBoxLayout;
     m_pGridLayout->setContentsMargins(5, 10, 0, 0);
-    connect(ui.pushButton_start, &QPushButton::clicked, this,
-        &ImageExportBrowseView::slotExportDelete);
+    connect(
+        ui.pushButton_start, &QPushButton::clicked, this, &ImageExportBrowseView::slotExportDelete);
     connect(ui.pushButton_exportOnly, &QPushButton::clicked, this,
         &ImageExportBrowseView::slotExportOnly);
-    connect(ui.pushButton_back, &QPushButton::clicked, this,
-        &ImageExportBrowseView::slotShowBackView);
+    connect(
+        ui.pushButton_back, &QPushButton::clicked, this, &ImageExportBrowseView::slotShowBackView);
     connect(ui.comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
         &ImageExportBrowseView::slotComboBox);
     connect(ui.checkBox_selectAll, &QCheckBox::clicked, this,
@@ -77,8 +77,7 @@ void ImageExportBrowseView::InitImage()
     ui.pushButton_exportOnly->SetCustomButtonTextColor(obBlue, obWhite, obWhite, obWhite, obWhite);
     ui.pushButton_start->SetCustomButtonTextColor(obWhite, obWhite, obWhite, obWhite, obWhite);
     ui.label->setFont(gSkin.GetFontStyle(CSkin::FS_13PX_BOLD));
-    ui.checkBox_selectAll->setStyleSheet(
-        PhotoTileSheet::indicatorRules(QStringLiteral("checkbox2"))
+    ui.checkBox_selectAll->setStyleSheet(PhotoTileSheet::indicatorRules(QStringLiteral("checkbox2"))
         + QStringLiteral("QCheckBox::indicator: {color: #787878;}"));
 }
 

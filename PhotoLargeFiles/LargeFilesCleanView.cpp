@@ -9,7 +9,7 @@
 #include "KZCustomModelItem.h"
 #include "KZCustomWidget.h"
 #include "KZMessageBox.h"
-#include "KZOneKeyClearModel.h"
+#include "OneKeyClearPageIndex.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -116,7 +116,8 @@ void LargeFilesCleanView::InitView()
     connect(ui.PushButtonNext, &QPushButton::clicked, this, &LargeFilesCleanView::showNextViewSlot);
     connect(ui.pushButton_exportOnly, &QPushButton::clicked, this,
         &LargeFilesCleanView::slotExportOnly);
-    connect(ui.pushButton_Search, &QPushButton::clicked, this, &LargeFilesCleanView::filterSizeSlot);
+    connect(
+        ui.pushButton_Search, &QPushButton::clicked, this, &LargeFilesCleanView::filterSizeSlot);
     connect(ui.comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
         &LargeFilesCleanView::slotComboBox);
 
@@ -124,7 +125,8 @@ void LargeFilesCleanView::InitView()
     ui.PushButtonBack->setText(tr("    Back"));
     ui.lineEdit_size->setValidator(new QRegExpValidator(
         QRegExp(QStringLiteral("[1-9][0-9][0-9][0-9][0-9][0-9]")), ui.lineEdit_size));
-    ui.lineEdit_size->setStyleSheet(QStringLiteral("border: 1px solid #c6c6c6; border-radius: 2px"));
+    ui.lineEdit_size->setStyleSheet(
+        QStringLiteral("border: 1px solid #c6c6c6; border-radius: 2px"));
 }
 
 void LargeFilesCleanView::InitHead()

@@ -65,7 +65,8 @@ void PhotoView::InitCtrl()
         ui.widget_12->setFixedHeight(0);
         ui.checkBox_currentDatePhoto->hide();
     }
-    connect(ui.scrollArea, &KZStyleScrollArea::signalScrollPoint, this, &PhotoView::onSliderChanged);
+    connect(
+        ui.scrollArea, &KZStyleScrollArea::signalScrollPoint, this, &PhotoView::onSliderChanged);
     connect(ui.comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
         &PhotoView::slotComboBox);
     connect(ui.checkBox_currentDatePhoto, &QCheckBox::clicked, this,
@@ -126,8 +127,8 @@ void PhotoView::InitData()
     if (m_listDate.isEmpty())
         return;
     for (int j = 0; j < m_listDate.size(); ++j) {
-        auto* pGroup = new ImagePreviewControls(m_pPhotoList, m_listDate.at(j),
-            m_listDateCount.at(j), 1, m_nEraseType, this, this);
+        auto* pGroup = new ImagePreviewControls(
+            m_pPhotoList, m_listDate.at(j), m_listDateCount.at(j), 1, m_nEraseType, this, this);
         m_listPreviewControls.append(pGroup);
         m_pGridLayout->addWidget(pGroup, 0, Qt::AlignTop);
         pGroup->hide();

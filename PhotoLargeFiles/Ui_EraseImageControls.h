@@ -42,7 +42,8 @@ public:
 
     void retranslateUi(QWidget* tile)
     {
-        tile->setWindowTitle(QCoreApplication::translate("EraseImageControls", "EraseImageControls"));
+        tile->setWindowTitle(
+            QCoreApplication::translate("EraseImageControls", "EraseImageControls"));
         label->setText(QCoreApplication::translate("EraseImageControls", "TextLabel"));
     }
 };

@@ -219,8 +219,8 @@ private:
     static void margins(QLayout* layout, int l, int t, int r, int b)
     {
         const QMargins m = layout->contentsMargins();
-        layout->setContentsMargins(
-            l < 0 ? m.left() : l, t < 0 ? m.top() : t, r < 0 ? m.right() : r, b < 0 ? m.bottom() : b);
+        layout->setContentsMargins(l < 0 ? m.left() : l, t < 0 ? m.top() : t, r < 0 ? m.right() : r,
+            b < 0 ? m.bottom() : b);
     }
     static QLabel* text(QWidget* parent, const QString& name, bool figure)
     {

@@ -178,7 +178,8 @@ public:
     }
 
 private:
-    static KZCustomNOButton* button(QWidget* parent, const QString& name, int w, const QString& style)
+    static KZCustomNOButton* button(
+        QWidget* parent, const QString& name, int w, const QString& style)
     {
         KZCustomNOButton* b = new KZCustomNOButton(parent);
         b->setObjectName(name);
