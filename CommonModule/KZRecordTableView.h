@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QString>
+#include <QVBoxLayout>
+#include <QVector>
 #include <QWidget>
 
 class KZStyleCheckBoxDH;
@@ -35,6 +37,27 @@ public:
     // After a range change of a chat pane: the bottom for a fresh pane, else
     // the same messages in view after a page was added above.
     static void KeepChatScroll(QScrollBar* bar, int loadCount, int* lastMaximum);
+    // Empties a chat pane: its bubbles, last first, then the spacers and stretches.
+    template <class W> static void ClearChatPane(QVBoxLayout* layout, QVector<W*>& bubbles)
+    {
+        for (int i = bubbles.size() - 1; i >= 0; --i) {
+            layout->removeWidget(bubbles.at(i));
+            delete bubbles.at(i);
+        }
+        bubbles.clear();
+        while (QLayoutItem* item = layout->takeAt(0))
+            delete item;
+    }
+    // A bubble of fixed size on top of a chat pane.
+    template <class W>
+    static void AddChatBubble(
+        QVBoxLayout* layout, QVector<W*>& bubbles, W* bubble, bool fixedSize = true)
+    {
+        if (fixedSize)
+            bubble->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        bubbles.append(bubble);
+        layout->insertWidget(0, bubble);
+    }
 
 signals:
     void checkCheckSignal(int check);
