@@ -103,6 +103,17 @@ bool applySetting(kz::DeviceState& s, std::string key, const std::string& value)
         kz::setBackupPassword(s, value);
         return true;
     }
+    if (key == "backupencrypted") {
+        // Off drops the password with the flag; on keeps any password set.
+        bool on = false;
+        if (!parseBool(value, &on))
+            return false;
+        if (on)
+            s.backupEncrypted = true;
+        else
+            kz::setBackupPassword(s, std::string());
+        return true;
+    }
     return false;
 }
 

@@ -4,6 +4,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include "CController.h"
 #include "CCtrlBackupDevDataCallback.h"
 #include "CCtrlEraseAllCallback.h"
@@ -30,7 +34,42 @@ int feed(CCallBack* pCallback, CallBackType nType, unsigned long long ullP1 = 0,
     return pCallback->OnStateChange(nType, ullP1, ullP2, nullptr);
 }
 
+// Whether one watched object was freed: the test program's global delete
+// notes it.
+std::atomic<void*> g_pWatched { nullptr };
+std::atomic<bool> g_bWatchedFreed { false };
+
+class FreeWatch {
+public:
+    explicit FreeWatch(void* pObject)
+    {
+        g_bWatchedFreed = false;
+        g_pWatched = pObject;
+    }
+    ~FreeWatch() { g_pWatched = nullptr; }
+    bool Freed() const { return g_bWatchedFreed; }
+};
+
 } // namespace
+
+void* operator new(std::size_t nSize)
+{
+    if (void* p = std::malloc(nSize ? nSize : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept
+{
+    if (p && p == g_pWatched.load())
+        g_bWatchedFreed = true;
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    ::operator delete(p);
+}
 
 class TstControllerCallbacks : public QObject {
     Q_OBJECT
@@ -93,8 +132,10 @@ void TstControllerCallbacks::fillCancelAnswersOnceAndFrees()
 {
     QSignalSpy obSpy(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal);
     auto* pCallback = new CCtrlFillDataCallback(&CTaskCallback::OnFillDataTask);
+    FreeWatch obWatch(pCallback);
     m_pController->CancelTask(TT_FILL);
-    QCOMPARE(feed(pCallback, CBT_PROGRESS, 1, 2), int(CBR_CANCEL)); // frees itself
+    QCOMPARE(feed(pCallback, CBT_PROGRESS, 1, 2), int(CBR_CANCEL));
+    QVERIFY(obWatch.Freed());
     QCOMPARE(obSpy.count(), 0);
     QVERIFY(!m_pController->TakeCancelRequest(TT_FILL));
 }
@@ -103,10 +144,13 @@ void TstControllerCallbacks::backupCancelBitIsConsumedOnce()
 {
     QSignalSpy obSpy(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
     auto* pCallback = new CCtrlBackupDevDataCallback(&CTaskCallback::OnBackupDevDataTask);
+    FreeWatch obWatch(pCallback);
     m_pController->SetCancelRequest(TT_BACKUP);
     QCOMPARE(feed(pCallback, CBT_BACKUP_PROGRESS, 10), int(CBR_CANCEL));
+    QVERIFY(!obWatch.Freed());
     QCOMPARE(obSpy.count(), 0);
-    QCOMPARE(feed(pCallback, CBT_BACKUP_FAILED, 1003), int(CBR_CONTINUE)); // frees itself
+    QCOMPARE(feed(pCallback, CBT_BACKUP_FAILED, 1003), int(CBR_CONTINUE));
+    QVERIFY(obWatch.Freed());
     QCOMPARE(obSpy.count(), 1);
     QCOMPARE(obSpy.at(0).at(0).toInt(), int(CBT_BACKUP_FAILED));
     QCOMPARE(obSpy.at(0).at(1).toInt(), 1003);
@@ -117,8 +161,10 @@ void TstControllerCallbacks::stopRightAfterCancelIsReported()
     // Stopping the helper makes the stop the very next notification.
     QSignalSpy obSpy(CTaskCallback::GetInstance(), &CTaskCallback::signalRestoreDevData);
     auto* pCallback = new CCtrlRestoreDevDataCallback(&CTaskCallback::OnRestoreDevDataTask);
+    FreeWatch obWatch(pCallback);
     m_pController->SetCancelRequest(TT_RESTORE);
-    QCOMPARE(feed(pCallback, CBT_RESTORE_FAILED, 1003), int(CBR_CONTINUE)); // frees itself
+    QCOMPARE(feed(pCallback, CBT_RESTORE_FAILED, 1003), int(CBR_CONTINUE));
+    QVERIFY(obWatch.Freed());
     QCOMPARE(obSpy.count(), 1);
     QCOMPARE(obSpy.at(0).at(1).toInt(), 1003);
     QVERIFY(!m_pController->TakeCancelRequest(TT_RESTORE));

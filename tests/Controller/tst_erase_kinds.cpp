@@ -169,8 +169,7 @@ private:
     // Posts the erases, waits for the reports (all but the kinds in
     // obLSilent), restores, and compares the device with the expectation.
     void EraseAndCheck(const QString& strUdid, const std::function<void()>& postAll,
-        const QStringList& obLSilent, const Deltas& mapDeltas, const QStringList& obLAllDeleted,
-        const QMap<QString, int>& mapSurvivors = {});
+        const QStringList& obLSilent, const Deltas& mapDeltas, const QStringList& obLAllDeleted);
     QMap<QString, int> WaitForReports(const QStringList& obLSilent);
     template <class Manager> Manager* Get(int (IPrivacyDataManager::*pGetter)(Manager**)) const
     {
@@ -249,8 +248,7 @@ QMap<QString, int> TstEraseKinds::WaitForReports(const QStringList& obLSilent)
 }
 
 void TstEraseKinds::EraseAndCheck(const QString& strUdid, const std::function<void()>& postAll,
-    const QStringList& obLSilent, const Deltas& mapDeltas, const QStringList& obLAllDeleted,
-    const QMap<QString, int>& mapSurvivors)
+    const QStringList& obLSilent, const Deltas& mapDeltas, const QStringList& obLAllDeleted)
 {
     postAll();
     const QMap<QString, int> mapFirst = WaitForReports(obLSilent);
@@ -274,18 +272,6 @@ void TstEraseKinds::EraseAndCheck(const QString& strUdid, const std::function<vo
         int nDeleted = DeviceRoadFixture::Deleted(m_obBefore, strKind);
         nExisting -= mapDeltas.value(strKind).first;
         nDeleted = obLAllDeleted.contains(strKind) ? 0 : nDeleted - mapDeltas.value(strKind).second;
-        // Attachment kinds: what the erased records referred to may go too,
-        // what the others refer to must stay.
-        const int nAfter = DeviceRoadFixture::Existing(obAfter, strKind);
-        if (mapSurvivors.contains(strKind)) {
-            QVERIFY2(nAfter <= nExisting && nAfter >= mapSurvivors.value(strKind),
-                qPrintable(QString("%1: %2 existing, expected %3 to %4")
-                               .arg(strKind)
-                               .arg(nAfter)
-                               .arg(mapSurvivors.value(strKind))
-                               .arg(nExisting)));
-            nExisting = nAfter;
-        }
         QVERIFY2(DeviceRoadFixture::Existing(obAfter, strKind) == nExisting,
             qPrintable(QString("%1: %2 existing, expected %3")
                            .arg(strKind)
@@ -324,20 +310,29 @@ void TstEraseKinds::eraseDeletedEveryKind()
     auto* pPhotos = Get(&IPrivacyDataManager::GetPhotoManager);
     auto* pWhatsApp = Get(&IPrivacyDataManager::GetWhatsAppManager);
     auto* pKik = Get(&IPrivacyDataManager::GetKikManager);
-    if (!pSms || !pNotes || !pPhotos || !pWhatsApp || !pKik)
-        QSKIP("the device library has no data managers yet");
+    QVERIFY(pSms && pNotes && pPhotos && pWhatsApp && pKik);
 
-    // Attachments of existing records stay.
+    // The attachments of the deleted records go with them; those of
+    // existing records stay.
     run(pSms->LoadSmsData());
     run(pNotes->LoadNoteData());
     run(pWhatsApp->LoadWhatsAppData());
     run(pKik->LoadKikData());
-    auto existing = [](auto*, auto* pMessage) { return !isDeleted(pMessage); };
-    const QMap<QString, int> mapSurvivors { { "sms-attachments",
-                                                attachmentRefs(pSms, existing).size() },
-        { "note-attachments", noteAttachmentRefs(pNotes, nullptr, true).size() },
-        { "whatsapp-attachments", attachmentRefs(pWhatsApp, existing).size() },
-        { "kik-attachments", attachmentRefs(pKik, existing).size() } };
+    auto deleted = [](auto*, auto* pMessage) { return isDeleted(pMessage); };
+    Deltas mapDeltas;
+    mapDeltas["sms-attachments"].first
+        = (attachmentRefs(pSms, deleted) & toSet(*pSms->GetAttachmentList())).size();
+    mapDeltas["note-attachments"].first
+        = (noteAttachmentRefs(pNotes, nullptr, false) - noteAttachmentRefs(pNotes, nullptr, true))
+              .size();
+    mapDeltas["whatsapp-attachments"].first
+        = (attachmentRefs(pWhatsApp, deleted) & toSet(*pWhatsApp->GetAttachmentList())).size();
+    mapDeltas["kik-attachments"].first
+        = (attachmentRefs(pKik, deleted) & toSet(*pKik->GetAttachmentList())).size();
+    int nGoingAttachments = 0;
+    for (const auto& stKind : mapDeltas)
+        nGoingAttachments += stKind.first;
+    QVERIFY(nGoingAttachments > 0);
     // Photos go by identifier: the deleted ones.
     IdList vDeletedPhotos;
     run(pPhotos->LoadPhotoData());
@@ -386,10 +381,9 @@ void TstEraseKinds::eraseDeletedEveryKind()
         pController->PostEraseVoiceMemosDataTask();
     };
     // WeChat attachments have no erase of deleted records: no report.
-    EraseAndCheck(strUdid, postAll, { "wechat-attachments" }, {},
+    EraseAndCheck(strUdid, postAll, { "wechat-attachments" }, mapDeltas,
         { "sms-messages", "contacts", "calllog", "notes", "calendar", "safari-history", "bookmarks",
-            "voicememos", "photos", "videos", "whatsapp", "viber", "line", "kik", "wechat" },
-        mapSurvivors);
+            "voicememos", "photos", "videos", "whatsapp", "viber", "line", "kik", "wechat" });
 }
 
 void TstEraseKinds::eraseSelectedEveryKind()
@@ -408,9 +402,8 @@ void TstEraseKinds::eraseSelectedEveryKind()
     auto* pLine = Get(&IPrivacyDataManager::GetLineManager);
     auto* pKik = Get(&IPrivacyDataManager::GetKikManager);
     auto* pCalendar = Get(&IPrivacyDataManager::GetCalendarManager);
-    if (!pSms || !pCalls || !pNotes || !pHistory || !pCookies || !pCache || !pPhotos || !pWhatsApp
-        || !pViber || !pLine || !pKik || !pCalendar)
-        QSKIP("the device library has no data managers yet");
+    QVERIFY(pSms && pCalls && pNotes && pHistory && pCookies && pCache && pPhotos && pWhatsApp
+        && pViber && pLine && pKik && pCalendar);
     for (ITask* pLoad : { pSms->LoadSmsData(), pCalls->LoadCallLogData(), pNotes->LoadNoteData(),
              pHistory->LoadSafariHistoryData(), pCookies->LoadSafariCookieData(),
              pCache->LoadSafariCacheData(), pPhotos->LoadPhotoData(), pWhatsApp->LoadWhatsAppData(),
@@ -482,25 +475,6 @@ void TstEraseKinds::eraseSelectedEveryKind()
     };
     for (const auto& stKind : obLAttachmentKinds)
         mapDeltas[stKind.first].first += 1 + int((stKind.second & obGone).size());
-    // Those of the other chats and notes stay, but for the one picked.
-    auto otherChats = [&](auto* pChat, auto*) {
-        return pChat != static_cast<const void*>(pSmsChat)
-            && pChat != static_cast<const void*>(pWhatsAppChat)
-            && pChat != static_cast<const void*>(pKikChat);
-    };
-    auto survivors = [](QSet<const void*> obRefs, const IdList& vPicked) {
-        obRefs.remove(reinterpret_cast<const void*>(static_cast<quintptr>(vPicked.front())));
-        return obRefs.size();
-    };
-    const QMap<QString, int> mapSurvivors {
-        { "sms-attachments", survivors(attachmentRefs(pSms, otherChats), vSmsAttachment) },
-        { "note-attachments",
-            survivors(noteAttachmentRefs(pNotes, pNote, false), vNoteAttachment) },
-        { "whatsapp-attachments",
-            survivors(attachmentRefs(pWhatsApp, otherChats), vWhatsAppAttachment) },
-        { "kik-attachments", survivors(attachmentRefs(pKik, otherChats), vKikAttachment) }
-    };
-
     // WeChat: the first chat of the first account (every message is
     // selected after a load), and one picture of another account.
     const QList<IWechatAccount*> obLAccounts = WeChatAccounts();
@@ -548,8 +522,7 @@ void TstEraseKinds::eraseSelectedEveryKind()
         pController->PostEraseVoiceMemosDataTask();
     };
     // Contacts, bookmarks and voice memos only erase their deleted records.
-    EraseAndCheck(
-        strUdid, postAll, {}, mapDeltas, { "contacts", "bookmarks", "voicememos" }, mapSurvivors);
+    EraseAndCheck(strUdid, postAll, {}, mapDeltas, { "contacts", "bookmarks", "voicememos" });
 }
 
 // The road of the erase pages: load into the store, tick records there,

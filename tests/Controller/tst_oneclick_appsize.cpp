@@ -44,8 +44,7 @@ void TstAppSize::initTestCase()
 
     QVERIFY(m_obRoad.CreateDevice(kUdid));
     QVERIFY(m_obRoad.PlugAndConnect(kUdid));
-    if (!m_obRoad.HasScanners())
-        QSKIP("the device library has no app manager yet");
+    QVERIFY(m_obRoad.HasScanners());
 }
 
 int TstAppSize::RunScan(const QStringList& obLNames)

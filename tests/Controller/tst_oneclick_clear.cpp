@@ -66,8 +66,7 @@ void TstOneKeyClear::initTestCase()
     QVERIFY(m_obRoad.Init());
     QVERIFY(m_obRoad.CreateDevice(kUdid));
     QVERIFY(m_obRoad.PlugAndConnect(kUdid));
-    if (!m_obRoad.HasScanners())
-        QSKIP("the device library has no one-click scanners yet");
+    QVERIFY(m_obRoad.HasScanners());
     connect(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, this,
         [this](int nType, int nStatus, void* pData, int nEndCode) {
             ClearEvent stEvent;

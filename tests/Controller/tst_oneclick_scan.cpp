@@ -146,8 +146,7 @@ void TstOneKeyScan::postingOrderAndCounts_data()
 
 void TstOneKeyScan::postingOrderAndCounts()
 {
-    if (!m_obRoad.HasScanners())
-        QSKIP("the device library has no one-click scanners yet");
+    QVERIFY(m_obRoad.HasScanners());
     QFETCH(int, flag);
     QFETCH(QList<int>, kinds);
     ScanResultset& stSet = CGlobalData::GetInstance()->m_stScanResultset;
@@ -170,8 +169,7 @@ void TstOneKeyScan::postingOrderAndCounts()
 
 void TstOneKeyScan::itemsReportedPerKind()
 {
-    if (!m_obRoad.HasScanners())
-        QSKIP("the device library has no one-click scanners yet");
+    QVERIFY(m_obRoad.HasScanners());
     QCOMPARE(CController::GetInstance()->PostOneKeyScanTask(0x1F, &m_nPage), 10);
     QVERIFY(WaitForEnds(10, 120000));
     const ScanResultset& stSet = CGlobalData::GetInstance()->m_stScanResultset;
@@ -218,16 +216,14 @@ void TstOneKeyScan::lockQuestion_data()
 
 void TstOneKeyScan::lockQuestion()
 {
-    if (!m_obRoad.HasScanners())
-        QSKIP("the device library has no one-click scanners yet");
+    QVERIFY(m_obRoad.HasScanners());
     QFETCH(int, answer);
     QCOMPARE(m_obRoad.Vdevice({ "set", kUdid, "passcodeset=1" }), 0);
     QCOMPARE(m_obRoad.Vdevice({ "lock", kUdid }), 0);
     // An answer left from an earlier question does not answer this one.
     CTaskCallback::SetMakeSure(MAKE_SURE_OK);
     QCOMPARE(CController::GetInstance()->PostOneKeyScanTask(OKT_APP, &m_nPage), 1);
-    if (!WaitForMarker("DEVICE-LOCK"))
-        QSKIP("the app scan of this device library does not ask the lock question");
+    QVERIFY2(WaitForMarker("DEVICE-LOCK"), "the app scan asks the lock question");
     QTest::qWait(2500); // repeated questions stay unanswered and unasked
     QCOMPARE(CountMarkers("DEVICE-LOCK"), 1);
     QCOMPARE(CTaskCallback::GetMakeSure(), int(MAKE_SURE_NONE));
@@ -253,8 +249,7 @@ void TstOneKeyScan::lockQuestion()
 
 void TstOneKeyScan::cancelAllStillEndsEveryScan()
 {
-    if (!m_obRoad.HasScanners())
-        QSKIP("the device library has no one-click scanners yet");
+    QVERIFY(m_obRoad.HasScanners());
     CController* pController = CController::GetInstance();
     QCOMPARE(pController->PostOneKeyScanTask(0x1 | 0x8, &m_nPage), 6);
     pController->PostCancalAllTask();

@@ -97,8 +97,7 @@ void TestCheckBoxes::strangeRender()
     QVERIFY(QTest::qWaitForWindowExposed(&square));
     const QImage image = square.grab().toImage();
     QCOMPARE(image.pixelColor(10, 10), QColor(Qt::blue)); // the category picture, 23 x 23
-    if (!KitTest::hasImage(QStringLiteral("checkState5.png")))
-        QSKIP("checkState5.png is not in the image set yet");
+    QVERIFY(KitTest::hasImage(QStringLiteral("checkState5.png")));
     const QImage checked
         = QImage(QStringLiteral(":/Resources/checkState5.png")).convertToFormat(image.format());
     const QImage box = image.copy(16, 16, 12, 12);

@@ -3,6 +3,7 @@
 // nothing), and a property list that cannot be written.
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -36,7 +37,8 @@ private slots:
     void namesAreShownCapitalised_data();
     void namesAreShownCapitalised();
     void storedLanguageIsPreselected();
-    void withoutStoredLanguageEnglishIsPreselected();
+    void withoutStoredLanguageSystemLanguageIsPreselected_data();
+    void withoutStoredLanguageSystemLanguageIsPreselected();
     void unknownStoredKeySelectsFirstEntry();
     void choosingStoresKeyAndKeepsOtherEntries_data();
     void choosingStoresKeyAndKeepsOtherEntries();
@@ -137,17 +139,52 @@ void TstLanguageSelectView::storedLanguageIsPreselected()
     QCOMPARE(PListSerializer::toPList(Stored()), obBefore);
 }
 
-void TstLanguageSelectView::withoutStoredLanguageEnglishIsPreselected()
+void TstLanguageSelectView::withoutStoredLanguageSystemLanguageIsPreselected_data()
 {
-    const QString strNative = QLocale::system().nativeLanguageName();
-    if (QString::fromUtf8(kLanguages).contains("=" + strNative + "\n") && !strNative.isEmpty()
-        && strNative != QLatin1String("English"))
-        QSKIP("the system language is one of the listed ones");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("english system") << "en_US"
+                                    << "English"
+                                    << "English";
+    QTest::newRow("listed french") << "fr_FR"
+                                   << "French" << QString::fromUtf8("Fran\xc3\xa7\x61is");
+    QTest::newRow("listed italian") << "it_IT"
+                                    << "Italian"
+                                    << "Italiano";
+    QTest::newRow("unlisted german") << "de_DE"
+                                     << "English"
+                                     << "English";
+}
+
+void TstLanguageSelectView::withoutStoredLanguageSystemLanguageIsPreselected()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, key);
+    QFETCH(QString, shown);
+    if (qEnvironmentVariable("KZ_TEST_LOCALE") != locale) {
+        // A process reads its system locale once: the row runs in a child
+        // process started with that locale.
+        QProcessEnvironment obEnv = QProcessEnvironment::systemEnvironment();
+        obEnv.insert("LC_ALL", locale + ".UTF-8");
+        obEnv.insert("LANG", locale + ".UTF-8");
+        obEnv.insert("KZ_TEST_LOCALE", locale);
+        QProcess obChild;
+        obChild.setProcessEnvironment(obEnv);
+        obChild.setProcessChannelMode(QProcess::MergedChannels);
+        obChild.start(QCoreApplication::applicationFilePath(),
+            { QString("%1:%2").arg(QTest::currentTestFunction(), QTest::currentDataTag()) });
+        QVERIFY(obChild.waitForFinished(60000));
+        QVERIFY2(obChild.exitStatus() == QProcess::NormalExit && obChild.exitCode() == 0,
+            obChild.readAll().constData());
+        return;
+    }
+    QCOMPARE(QLocale::system().name(), locale);
     LanguageSelectView obDialog;
     QSignalSpy obRestart(&obDialog, &LanguageSelectView::LanguageChangeCloseService);
     obDialog.show();
-    QCOMPARE(obDialog.CurrentLanguage(), QStringLiteral("English"));
-    QCOMPARE(obDialog.form().comboBox->currentText(), QStringLiteral("English"));
+    QCOMPARE(obDialog.CurrentLanguage(), key);
+    QCOMPARE(obDialog.form().comboBox->currentText(), shown);
     obDialog.form().pushButtonOk->click();
     QVERIFY(obRestart.isEmpty());
     QVERIFY(!QFile::exists(PListSerializer::languagePListPath()));

@@ -2,6 +2,7 @@
 
 #include "core/FaultControl.h"
 
+#include <QDirIterator>
 #include <QProcess>
 #include <QtTest>
 
@@ -11,66 +12,104 @@ using namespace kztest;
 class TestVdevice : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_root;
+    QTemporaryDir m_outside; // holds the root and nothing else
+    QString m_root;
 
     int vdevice(const QStringList& args, QByteArray* out = nullptr)
     {
         QProcess process;
         process.start(
-            QStringLiteral(KZ_BIN_DIR "/vdevice"), QStringList { "--root", m_root.path() } + args);
+            QStringLiteral(KZ_BIN_DIR "/vdevice"), QStringList { "--root", m_root } + args);
         process.waitForFinished(10000);
         if (out)
             *out = process.readAllStandardOutput();
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 
-    kz::VirtualDevice device() const
+    kz::VirtualDevice device() const { return kz::VirtualDevice(m_root.toStdString() + "/tool-1"); }
+
+    // Every entry below the folder that holds the root, with file contents.
+    std::map<QString, QByteArray> everything() const
     {
-        return kz::VirtualDevice(m_root.path().toStdString() + "/tool-1");
+        std::map<QString, QByteArray> entries;
+        QDirIterator it(m_outside.path(),
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+            QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            entries[path] = it.fileInfo().isFile() ? readFile(path) : QByteArray("<folder>");
+        }
+        return entries;
     }
 
 private slots:
-    void initTestCase()
+    // Each test starts from one known device: plugged, trusted, unlocked, no faults.
+    void init()
     {
+        m_root = m_outside.path() + "/root";
+        QDir(m_root).removeRecursively();
         kz::DeviceState state;
         state.udid = "tool-1";
         state.name = "Tool Phone";
-        QDir().mkpath(QString::fromStdString(device().folder()));
-        device().writeState(state);
+        state.plugged = true;
+        state.trusted = true;
+        state.locked = false;
+        QVERIFY(QDir().mkpath(QString::fromStdString(device().folder())));
+        QVERIFY(device().writeState(state));
     }
 
     void stateCommands_data()
     {
+        QTest::addColumn<QStringList>("before");
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("check");
-        QTest::newRow("unplug") << QStringList { "unplug", "tool-1" } << "!plugged";
-        QTest::newRow("plug") << QStringList { "plug", "tool-1" } << "plugged";
-        QTest::newRow("lock") << QStringList { "lock", "tool-1" } << "locked";
-        QTest::newRow("unlock") << QStringList { "unlock", "tool-1" } << "!locked";
-        QTest::newRow("untrust") << QStringList { "untrust", "tool-1" } << "!trusted";
-        QTest::newRow("trust") << QStringList { "trust", "tool-1" } << "trusted";
-        QTest::newRow("set") << QStringList { "set", "tool-1", "FindMyiPhone=on",
-            "ActivationState=Unactivated", "capacity=1000000", "RebootSeconds=400" }
+        QTest::newRow("unplug") << QStringList {} << QStringList { "unplug", "tool-1" }
+                                << "!plugged";
+        QTest::newRow("plug") << QStringList { "unplug", "tool-1" }
+                              << QStringList { "plug", "tool-1" } << "plugged";
+        QTest::newRow("lock") << QStringList {} << QStringList { "lock", "tool-1" } << "locked";
+        QTest::newRow("unlock") << QStringList { "lock", "tool-1" }
+                                << QStringList { "unlock", "tool-1" } << "!locked";
+        QTest::newRow("untrust") << QStringList {} << QStringList { "untrust", "tool-1" }
+                                 << "!trusted";
+        QTest::newRow("trust") << QStringList { "untrust", "tool-1" }
+                               << QStringList { "trust", "tool-1" } << "trusted";
+        QTest::newRow("set") << QStringList {}
+                             << QStringList { "set", "tool-1", "FindMyiPhone=on",
+                                    "ActivationState=Unactivated", "capacity=1000000",
+                                    "RebootSeconds=400" }
                              << "set";
-        QTest::newRow("password") << QStringList { "set", "tool-1", "backup-password=a b" }
+        QTest::newRow("password") << QStringList {}
+                                  << QStringList { "set", "tool-1", "backup-password=a b" }
                                   << "password";
+        QTest::newRow("encrypted flag")
+            << QStringList { "set", "tool-1", "backup-password=p" }
+            << QStringList { "set", "tool-1", "BackupEncrypted=0" } << "!encrypted";
     }
 
     void stateCommands()
     {
+        QFETCH(QStringList, before);
         QFETCH(QStringList, args);
         QFETCH(QString, check);
+        if (!before.isEmpty())
+            QCOMPARE(vdevice(before), 0);
+        const kz::DeviceState start = device().readState();
         QCOMPARE(vdevice(args), 0);
         const kz::DeviceState s = device().readState();
-        if (check == "plugged" || check == "!plugged")
+        if (check == "plugged" || check == "!plugged") {
+            QCOMPARE(start.plugged, check != "plugged");
             QCOMPARE(s.plugged, check == "plugged");
-        else if (check == "locked")
+        } else if (check == "locked") {
+            QVERIFY(!start.locked);
             QVERIFY(s.locked && s.passcodeSet);
-        else if (check == "!locked")
+        } else if (check == "!locked") {
+            QVERIFY(start.locked);
             QVERIFY(!s.locked);
-        else if (check == "trusted" || check == "!trusted")
+        } else if (check == "trusted" || check == "!trusted") {
+            QCOMPARE(start.trusted, check != "trusted");
             QCOMPARE(s.trusted, check == "trusted");
-        else if (check == "set") {
+        } else if (check == "set") {
             QVERIFY(s.findMyIPhone);
             QCOMPARE(s.activationState, std::string("Unactivated"));
             QCOMPARE(s.capacity, 1000000ull);
@@ -80,6 +119,9 @@ private slots:
             QVERIFY(s.backupEncrypted);
             QVERIFY(kz::backupPasswordMatches(s, "a b"));
             QVERIFY(!readFile(QString::fromStdString(device().stateFile())).contains("a b"));
+        } else if (check == "!encrypted") {
+            QVERIFY(start.backupEncrypted);
+            QVERIFY(!s.backupEncrypted);
         }
     }
 
@@ -92,24 +134,34 @@ private slots:
         QTest::newRow("path as udid") << QStringList { "lock", "../tool-1" } << 1;
         QTest::newRow("no such device") << QStringList { "lock", "nobody" } << 1;
         QTest::newRow("create empty udid") << QStringList { "create", "" } << 2;
-        QTest::newRow("show path as udid")
-            << QStringList { "show", "../" + QFileInfo(m_root.path()).fileName() + "/tool-1" } << 1;
+        QTest::newRow("create path as udid") << QStringList { "create", "../made" } << 2;
+        QTest::newRow("show path as udid") << QStringList { "show", "../root/tool-1" } << 1;
         QTest::newRow("unknown key") << QStringList { "set", "tool-1", "Colour=red" } << 2;
         QTest::newRow("bad flag") << QStringList { "set", "tool-1", "Trusted=perhaps" } << 2;
+        QTest::newRow("good then bad setting")
+            << QStringList { "set", "tool-1", "Locked=1", "PasscodeSet=1", "Name=x", "Valid=maybe" }
+            << 2;
         QTest::newRow("bad fault") << QStringList { "fault", "tool-1", "backup", "boom" } << 2;
+        QTest::newRow("fault path as udid")
+            << QStringList { "fault", "../root/tool-1", "backup", "fail" } << 1;
     }
 
+    // A refused command changes nothing: not the device's state file (its
+    // lock, trust, keys), not its faults, and makes no folder anywhere.
     void rejectsBadInput()
     {
         QFETCH(QStringList, args);
         QFETCH(int, exitCode);
-        const kz::DeviceState before = device().readState();
+        const std::map<QString, QByteArray> before = everything();
         QCOMPARE(vdevice(args), exitCode);
-        QCOMPARE(device().readState().trusted, before.trusted);
+        QCOMPARE(everything(), before);
+        QVERIFY(!device().readState().locked);
+        QVERIFY(kz::FaultControl::list(device()).empty());
     }
 
     void faultsAndList()
     {
+        QCOMPARE(vdevice({ "set", "tool-1", "capacity=1000000" }), 0);
         QCOMPARE(vdevice({ "fault", "tool-1", "backup", "fail", "code=-40", "at=50" }), 0);
         QCOMPARE(vdevice({ "fault", "tool-1", "fill", "hang", "persist" }), 0);
         QByteArray out;

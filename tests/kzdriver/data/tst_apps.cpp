@@ -40,6 +40,8 @@ class TestApps : public QObject {
     QString m_folder;
 
     IAppManager* appManager() { return get(m_device.core, &IPhoneScrubCore::GetAppManager); }
+    // The apps installed now, as vdevice show counts them.
+    static int installed() { return total(show("apps-demo", false), "apps"); }
 
 private slots:
     void initTestCase()
@@ -55,7 +57,8 @@ private slots:
         RecordingCallback cb;
         runOnWorker(appManager()->CreateScanTask(&cb));
         const std::vector<CScanAppInfo*> found = apps(cb);
-        QCOMPARE(int(found.size()), 12);
+        QVERIFY(installed() > 0);
+        QCOMPARE(int(found.size()), installed());
         QCOMPARE(cb.types().size(), found.size() + 1);
         QCOMPARE(cb.types().back(), int(CBT_SUCCESS));
         std::set<std::string> names;
@@ -114,7 +117,7 @@ private slots:
         const std::vector<int> end(types.end() - int(tail.size()), types.end());
         QCOMPARE(end, tail);
         if (answer == 256)
-            QCOMPARE(int(apps(cb).size()), 12);
+            QCOMPARE(int(apps(cb).size()), installed());
         else
             QVERIFY(apps(cb).empty());
     }

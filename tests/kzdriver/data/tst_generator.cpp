@@ -1,5 +1,8 @@
 #include "DataTestSupport.h"
 
+#include "data/DataGenerator.h"
+#include "data/SqliteDb.h"
+
 #include <QDirIterator>
 #include <QImage>
 #include <QtTest>
@@ -31,6 +34,8 @@ private slots:
 
     void presetsAndCounts_data()
     {
+        using Gen = kz::DataGenerator;
+        const auto small = Gen::presetCounts(Gen::Preset::Small);
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("expected");
@@ -39,8 +44,10 @@ private slots:
         QTest::newRow("count") << QStringList { "--sms-messages=37" } << "sms-messages" << 37;
         QTest::newRow("calls") << QStringList { "--preset", "empty", "--calls=5" } << "calllog"
                                << 5;
-        QTest::newRow("demo apps") << QStringList {} << "apps" << 12;
-        QTest::newRow("small") << QStringList { "--preset", "small" } << "sms-messages" << 28;
+        QTest::newRow("small") << QStringList { "--preset", "small" } << "sms-messages"
+                               << small.at("sms-messages");
+        QTest::newRow("small notes")
+            << QStringList { "--preset", "small" } << "notes" << small.at("notes");
     }
 
     void presetsAndCounts()
@@ -54,18 +61,20 @@ private slots:
         QCOMPARE(total(show(udid, false), kind.toUtf8().constData()), expected);
     }
 
-    // Every kind has existing and deleted records; photos are real JPEG images.
+    // Every kind has existing and deleted records; photos are real JPEG
+    // images; show counts the apps on disk.
     void demoDevice()
     {
-        const QJsonObject shown = show("gen-a", false);
+        QCOMPARE(runVdevice({ "create", "gen-demo" }), 0);
+        const QJsonObject kinds = show("gen-demo", false).value("kinds").toObject();
         for (const char* kind : { "sms-messages", "contacts", "calllog", "notes", "calendar",
                  "safari-history", "bookmarks", "voicememos", "photos", "videos", "whatsapp",
                  "viber", "line", "kik", "wechat" }) {
-            const QJsonObject k = shown.value("kinds").toObject().value(kind).toObject();
+            const QJsonObject k = kinds.value(kind).toObject();
             QVERIFY2(k.value("existing").toInt() > 0, kind);
             QVERIFY2(k.value("deleted").toInt() > 0, kind);
         }
-        QDirIterator it(folder("gen-a") + "/media/DCIM", { "*.JPG" }, QDir::Files,
+        QDirIterator it(folder("gen-demo") + "/media/DCIM", { "*.JPG" }, QDir::Files,
             QDirIterator::Subdirectories);
         int photos = 0;
         while (it.hasNext()) {
@@ -73,19 +82,60 @@ private slots:
             QVERIFY(!image.isNull());
             ++photos;
         }
-        QCOMPARE(photos,
-            shown.value("kinds").toObject().value("photos").toObject().value("existing").toInt()
-                + shown.value("kinds")
-                      .toObject()
-                      .value("photos")
-                      .toObject()
-                      .value("deleted")
-                      .toInt());
-        // a deleted record's text is still in the device's bytes
-        QVERIFY(shown.value("bytes").toDouble() > 1e6);
-        QByteArray text;
-        QCOMPARE(runVdevice({ "show", "gen-a" }, &text), 0);
-        QVERIFY(text.contains("sms-messages"));
+        QCOMPARE(photos, total(show("gen-demo", false), "photos"));
+        const QStringList appFolders
+            = QDir(folder("gen-demo") + "/apps").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        int installed = 0;
+        for (const QString& app : appFolders)
+            installed
+                += QFileInfo::exists(folder("gen-demo") + "/apps/" + app + "/app.ini") ? 1 : 0;
+        QVERIFY(installed > 0);
+        QCOMPARE(total(show("gen-demo", false), "apps"), installed);
+    }
+
+    // The premise of every "erase deleted" test: a deleted record's own text
+    // is still in the device's bytes.
+    void deletedTextsAreInTheBytes_data()
+    {
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("sms") << "sms.db"
+                             << "SELECT text FROM message WHERE deleted=1";
+        QTest::newRow("calls") << "calllog.db"
+                               << "SELECT number FROM call WHERE deleted=1";
+        QTest::newRow("note titles") << "notes.db"
+                                     << "SELECT title FROM note WHERE deleted=1";
+        QTest::newRow("history") << "safari.db"
+                                 << "SELECT url FROM history WHERE deleted=1";
+        QTest::newRow("whatsapp") << "whatsapp.db"
+                                  << "SELECT text FROM message WHERE deleted=1 AND text<>''";
+    }
+
+    void deletedTextsAreInTheBytes()
+    {
+        QFETCH(QString, database);
+        QFETCH(QString, query);
+        const std::string udid
+            = "gen-deleted-" + QString(QTest::currentDataTag()).replace(" ", "-").toStdString();
+        QCOMPARE(runVdevice({ "create", QString::fromStdString(udid) }), 0);
+        const QString device = QString::fromStdString(Environment::get().device(udid).folder());
+        std::vector<QByteArray> texts;
+        {
+            kz::SqliteDb db;
+            QVERIFY(db.open((device + "/data/" + database).toStdString(), true));
+            auto st = db.prepare(query.toStdString());
+            while (st.step())
+                texts.push_back(QByteArray::fromStdString(st.text(0)));
+        }
+        // edge records with empty or one-letter texts prove nothing here
+        int checked = 0;
+        for (const QByteArray& text : texts) {
+            if (text.size() < 6)
+                continue;
+            QVERIFY2(folderContains(device, text), text.constData());
+            ++checked;
+        }
+        QVERIFY(checked > 0);
     }
 };
 
