@@ -13,7 +13,8 @@
 #include "KZMessageBox.h"
 #include "KZOneKeyClearModel.h"
 #include "KZScanResultView.h"
-#include "KZSelectiveEraseModel.h"
+#include "KZEraseDeletedFilesModel.h"
+#include "KZErasePrivateDataModel.h"
 #include "KZStyleShadow.h"
 #include "ThreadForLockState.h"
 

@@ -13,10 +13,11 @@
 #include "EraseTabPage.h"
 #include "EraseTipDialog.h"
 #include "KZEraseAllDataModel.h"
+#include "KZEraseDeletedFilesModel.h"
 #include "KZEraseFragmentDataModel.h"
+#include "KZErasePrivateDataModel.h"
 #include "KZMessageBox.h"
 #include "KZOneKeyClearModel.h"
-#include "KZSelectiveEraseModel.h"
 #include "KZStyleMsgBox2Label.h"
 #include "ThreadForLockState.h"
 
@@ -191,7 +192,7 @@ void MainView::OnBackAfterRestart()
     LookLoop(this);
     CController* pController = CController::GetInstance();
     // Selective modes: the pass count of the confirmation page decides.
-    auto selective = [&](KZSelectiveEraseModel* pModel, void (MainView::*pSignal)(int)) {
+    auto selective = [&](auto* pModel, void (MainView::*pSignal)(int)) {
         const int nPasses = pModel ? pModel->GetEraseSafeConfirm()->m_nFillPassCount : 0;
         if (nPasses <= 0) {
             SetControlWidgetEnabled(true);

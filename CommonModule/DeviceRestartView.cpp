@@ -7,10 +7,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-DeviceRestartView::DeviceRestartView(ERASE_PAGE_TYPE eType, QWidget* parent)
+DeviceRestartView::DeviceRestartView(etype eType, QWidget* parent)
     : QWidget(parent)
     , m_eType(eType)
     , m_pTimer(new QTimer(this))
+    , m_pNextStep(new QLabel(this))
 {
     m_pTimer->setSingleShot(true);
     connect(m_pTimer, &QTimer::timeout, this, &DeviceRestartView::SlotTimeout);
@@ -19,6 +20,30 @@ DeviceRestartView::DeviceRestartView(ERASE_PAGE_TYPE eType, QWidget* parent)
     pLabel->setAlignment(Qt::AlignCenter);
     pLabel->setFont(gSkin.GetFontStyle(CSkin::FS_18PX));
     pLayout->addWidget(pLabel);
+    m_pNextStep->setAlignment(Qt::AlignCenter);
+    pLayout->addWidget(m_pNextStep);
+}
+
+DeviceRestartView::DeviceRestartView(ModelIndex eIndex, etype eType, QWidget* parent)
+    : DeviceRestartView(eType, parent)
+{
+    Q_UNUSED(eIndex);
+}
+
+void DeviceRestartView::SetNextStepText(const QString& strText)
+{
+    m_pNextStep->setText(strText);
+}
+
+void DeviceRestartView::InitUpdateWid()
+{
+    SetNextStepText(tr("Next Process: Restart Device"));
+    StopTimer();
+}
+
+void DeviceRestartView::ResetData(QMap<QString, bool>* pMapPosted)
+{
+    Q_UNUSED(pMapPosted);
 }
 
 void DeviceRestartView::StopTimer()

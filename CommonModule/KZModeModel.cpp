@@ -6,6 +6,17 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+QLabel* AddPageTitleLabel(QWidget* pPage, const QString& strTitle)
+{
+    QVBoxLayout* pLayout = new QVBoxLayout(pPage);
+    QLabel* pLabel = new QLabel(strTitle, pPage);
+    pLabel->setAlignment(Qt::AlignCenter);
+    pLabel->setFont(gSkin.GetFontStyle(CSkin::FS_18PX));
+    pLabel->setStyleSheet(QStringLiteral("color: rgb(120, 120, 120);"));
+    pLayout->addWidget(pLabel);
+    return pLabel;
+}
+
 KZModeModel::KZModeModel(QWidget* parent)
     : KZModel(parent)
 {
@@ -32,12 +43,7 @@ void KZModeModel::AddPages(const QMap<int, QWidget*>& mapPages, int nCount, cons
         QWidget* pPage = mapPages.value(i);
         if (!pPage) {
             pPage = new QWidget(this);
-            QVBoxLayout* pLayout = new QVBoxLayout(pPage);
-            QLabel* pLabel = new QLabel(strTitle, pPage);
-            pLabel->setAlignment(Qt::AlignCenter);
-            pLabel->setFont(gSkin.GetFontStyle(CSkin::FS_18PX));
-            pLabel->setStyleSheet(QStringLiteral("color: rgb(120, 120, 120);"));
-            pLayout->addWidget(pLabel);
+            AddPageTitleLabel(pPage, strTitle);
         } else {
             pPage->setParent(this);
         }

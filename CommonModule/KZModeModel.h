@@ -4,6 +4,8 @@
 
 #include <QMap>
 
+class QLabel;
+
 // The one instance of a mode model: set by its constructor, cleared when
 // it goes.
 template <class T> class KZModelInstance {
@@ -26,6 +28,9 @@ private:
     static inline T* s_pInstance = nullptr;
     T* m_pSelf;
 };
+
+// Lays out a centred grey title on a page that has no layout yet; the label.
+QLabel* AddPageTitleLabel(QWidget* pPage, const QString& strTitle);
 
 // Minimal form the main window needs: a mode's page stack that can tell its
 // current page and fills the indices no page is built for yet.

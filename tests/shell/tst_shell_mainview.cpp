@@ -16,10 +16,11 @@
 #include "EraseTipDialog.h"
 #include "KZCustomNOButton.h"
 #include "KZEraseAllDataModel.h"
+#include "KZEraseDeletedFilesModel.h"
 #include "KZEraseFragmentDataModel.h"
+#include "KZErasePrivateDataModel.h"
 #include "KZMessageBox.h"
 #include "KZOneKeyClearModel.h"
-#include "KZSelectiveEraseModel.h"
 #include "KZStyleMsgBox2Label.h"
 #include "MainView.h"
 
@@ -350,11 +351,17 @@ void TstShellMainView::restartAfterErase()
         stRecord.strWhatsAppSize = "4096";
         pFragment->m_vDevHistoryRecords = { stRecord };
     } else {
-        KZSelectiveEraseModel* pSelective = static_cast<KZSelectiveEraseModel*>(pModel);
-        pRestart = pSelective->GetDeviceRestartView();
-        pSelective->GetEraseSafeConfirm()->m_nFillPassCount = passes;
+        EraseSafeConfirm* pConfirm = nullptr;
+        if (mode == eEraseDeletedDataModel) {
+            pRestart = KZEraseDeletedFilesModel::GetInstance()->m_pRestartView;
+            pConfirm = KZEraseDeletedFilesModel::GetInstance()->m_pEraseSafeConfirm;
+        } else {
+            pRestart = KZErasePrivateDataModel::GetInstance()->m_pRestartView;
+            pConfirm = KZErasePrivateDataModel::GetInstance()->m_pEraseSafeConfirm;
+        }
+        pConfirm->m_nFillPassCount = passes;
     }
-    pModel->SwitchPage(EP_RESTART);
+    pModel->SwitchPage(mode == 4 ? int(FP_RESTART) : int(EP_RESTARTING));
     m_pView->SetControlWidgetEnabled(false);
     m_pView->SetRestrartingFlag(true);
     CController::GetInstance()->PostRestoreDevDataTask(RT_AFTER_ERASE_ALL);

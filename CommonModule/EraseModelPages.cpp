@@ -1,0 +1,82 @@
+#include "EraseModelPages.h"
+
+#include "CompleteEraseView.h"
+#include "DeviceRestartView.h"
+#include "EraseAllDataFailureView.h"
+#include "EraseAllDataFinishedView.h"
+#include "EraseSafeConfirm.h"
+#include "EraseTabPage.h"
+#include "ErasingReturnView.h"
+#include "KZModel.h"
+#include "KZScanResultView.h"
+#include "ScanAnalyzeView.h"
+
+#include <QCoreApplication>
+#include <QStackedWidget>
+
+namespace {
+
+template <class Page> Page* addPage(KZModel* pModel, int nIndex, Page* pPage, bool bConnect = true)
+{
+    if (bConnect)
+        QObject::connect(pPage, &Page::SignalSwitchPage, pModel, &KZModel::SwitchPage);
+    pModel->AddWidget(nIndex, pPage);
+    return pPage;
+}
+
+} // namespace
+
+ERASE_MODEL_PAGES BuildEraseModelPages(KZModel* pModel, const ERASE_MODEL_SETUP& stSetup)
+{
+    auto tr = [&](const char* pszText) {
+        return QCoreApplication::translate(stSetup.pszContext, pszText);
+    };
+    const ModelIndex eIndex = stSetup.eIndex;
+    ERASE_MODEL_PAGES stPages;
+
+    stPages.pTabPage = new EraseTabPage(pModel, eIndex);
+    stPages.pTabPage->initView(tr("Scan"), tr(stSetup.pszStartTitle), tr(stSetup.pszStartDesc));
+    addPage(pModel, EP_START, stPages.pTabPage);
+    pModel->SwitchPage(EP_START);
+
+    ScanAnalyzeView* pAnalyze = new ScanAnalyzeView(eIndex);
+    pAnalyze->StartGfi();
+    pAnalyze->SetNextStepText(tr("Next Process: Analyze Data"));
+    addPage(pModel, EP_ANALYZING, pAnalyze, false);
+
+    stPages.pResultView
+        = addPage(pModel, EP_SCAN_RESULT, new KZScanResultView(stSetup.nMode, eIndex));
+
+    stPages.pSafeConfirm = new EraseSafeConfirm(eIndex, pModel);
+    stPages.pSafeConfirm->SetEraseTitleText(tr(stSetup.pszConfirmTitle));
+    stPages.pSafeConfirm->SetChangeIcon(QString::fromLatin1(stSetup.pszConfirmIcon));
+    addPage(pModel, EP_CONFIRM, stPages.pSafeConfirm);
+
+    stPages.pWaitView = new DeviceRestartView(eIndex, ETYPE_ERASE_WAIT, pModel);
+    stPages.pWaitView->SetNextStepText(tr("Next Process: Analyze Data"));
+    addPage(pModel, EP_ERASING, stPages.pWaitView);
+
+    stPages.pRestartView = new DeviceRestartView(eIndex, ETYPE_RESTART, pModel);
+    if (stSetup.bRestartInitUpdate)
+        stPages.pRestartView->InitUpdateWid();
+    else
+        stPages.pRestartView->SetNextStepText(tr("Next Process: Restart Device"));
+    addPage(pModel, EP_RESTARTING, stPages.pRestartView);
+
+    CompleteEraseView* pFill = new CompleteEraseView(eIndex, pModel);
+    pFill->SetNextStepText(tr("Next Process: Finish"));
+    addPage(pModel, EP_FILLING, pFill);
+
+    ErasingReturnView* pStopped = new ErasingReturnView(pModel);
+    pStopped->SetReturnShowImage(0);
+    addPage(pModel, EP_STOPPED, pStopped);
+
+    addPage(pModel, EP_FAILED, new EraseAllDataFailureView(pModel));
+
+    EraseAllDataFinishedView* pFinished = new EraseAllDataFinishedView(pModel);
+    pFinished->setLabelText(tr("Selected files have been erased thoroughly."));
+    addPage(pModel, EP_FINISHED, pFinished);
+
+    stPages.pResultView->FollowModel(pModel);
+    return stPages;
+}

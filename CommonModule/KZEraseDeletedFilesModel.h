@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ErasePageDefines.h"
+#include "KZModeModel.h"
+
+class DeviceRestartView;
+class EraseSafeConfirm;
+class EraseTabPage;
+class KZScanResultView;
+
+// "Erase Deleted Files": the ten pages of the mode; the pages ask for the next one.
+class KZEraseDeletedFilesModel : public KZModeModel {
+    Q_OBJECT
+public:
+    explicit KZEraseDeletedFilesModel(QWidget* parent = nullptr);
+    ~KZEraseDeletedFilesModel() override;
+
+    static KZEraseDeletedFilesModel* GetInstance();
+
+    EraseTabPage* GetEraseTabPage() const { return m_pEraseTabPage; }
+    KZScanResultView* GetScanResultView() const { return pScanDeleteFileResultView; }
+    EraseSafeConfirm* GetEraseSafeConfirm() const { return m_pEraseSafeConfirm; }
+    DeviceRestartView* GetEraseWaitView() const { return m_pEraseWaitView; }
+    DeviceRestartView* GetDeviceRestartView() const { return m_pRestartView; }
+
+    EraseTabPage* m_pEraseTabPage = nullptr;
+    KZScanResultView* pScanDeleteFileResultView = nullptr;
+    EraseSafeConfirm* m_pEraseSafeConfirm = nullptr;
+    DeviceRestartView* m_pEraseWaitView = nullptr;
+    DeviceRestartView* m_pRestartView = nullptr;
+
+    static KZEraseDeletedFilesModel* m_pEraseDeletedModel;
+
+private:
+    void InitModel();
+};

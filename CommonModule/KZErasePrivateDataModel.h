@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ErasePageDefines.h"
+#include "KZModeModel.h"
+
+class DeviceRestartView;
+class EraseSafeConfirm;
+class EraseTabPage;
+class KZScanResultView;
+
+// "Erase Private Data": the ten pages of the mode; the pages ask for the next one.
+class KZErasePrivateDataModel : public KZModeModel {
+    Q_OBJECT
+public:
+    explicit KZErasePrivateDataModel(QWidget* parent = nullptr);
+    ~KZErasePrivateDataModel() override;
+
+    static KZErasePrivateDataModel* GetInstance();
+
+    EraseTabPage* GetEraseTabPage() const { return m_pEraseTabPage; }
+    KZScanResultView* GetScanResultView() const { return pScanPrivateFileResultView; }
+    EraseSafeConfirm* GetEraseSafeConfirm() const { return m_pEraseSafeConfirm; }
+    DeviceRestartView* GetEraseWaitView() const { return m_pEraseWaitView; }
+    DeviceRestartView* GetDeviceRestartView() const { return m_pRestartView; }
+
+    EraseTabPage* m_pEraseTabPage = nullptr;
+    KZScanResultView* pScanPrivateFileResultView = nullptr;
+    EraseSafeConfirm* m_pEraseSafeConfirm = nullptr;
+    DeviceRestartView* m_pEraseWaitView = nullptr;
+    DeviceRestartView* m_pRestartView = nullptr;
+
+    static KZErasePrivateDataModel* m_pErasePrivateModel;
+
+private:
+    void InitModel();
+};
