@@ -1,0 +1,52 @@
+#include "CNetWorkManager.h"
+
+#include "CDefaultDownloadTask.h"
+#include "CNetworkThread.h"
+#include "ChatAppRecords.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+CNetWorkManager* CNetWorkManager::m_pInitance = nullptr;
+
+CNetWorkManager::CNetWorkManager()
+{
+    // Once per process, before the queue thread can use libcurl.
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_ALL); });
+    CDefaultDownloadTask::RemoveLeftovers();
+    m_pNetworkThread = new CNetworkThread(this);
+}
+
+CNetWorkManager* CNetWorkManager::GetInitance()
+{
+    if (!m_pInitance)
+        m_pInitance = new CNetWorkManager();
+    return m_pInitance;
+}
+
+void CNetWorkManager::CreateDownloadTask(int kind, const QString& url, void* receiver)
+{
+    auto* task = new CDefaultDownloadTask(CDefaultDownloadTask::DOWNLOAD_KIND(kind), url, receiver);
+    connect(task, SIGNAL(SignalDownloadTaskEnd(bool, QString, void*)), this,
+        SLOT(SlotDownloadEnd(bool, QString, void*)), Qt::QueuedConnection);
+    m_pNetworkThread->AddTaskToQueue(task);
+}
+
+void CNetWorkManager::CreateImageDownloadTask(WeChatSession* session, void* receiver)
+{
+    CreateDownloadTask(CDefaultDownloadTask::DK_HEAD_IMAGE,
+        session ? session->strHeadImageUrl : QString(), receiver);
+}
+
+void CNetWorkManager::CreateEmojiDownloadTask(WeChatSMSBase* message, void* receiver)
+{
+    CreateDownloadTask(
+        CDefaultDownloadTask::DK_EMOJI, message ? message->strEmojiUrl : QString(), receiver);
+}
+
+void CNetWorkManager::SlotDownloadEnd(bool isSuccess, QString strImagePath, void* pTaskIndex)
+{
+    emit SignalDownloadEnd(isSuccess, strImagePath, pTaskIndex);
+}
