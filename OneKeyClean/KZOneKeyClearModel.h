@@ -3,42 +3,138 @@
 #include "KZModeModel.h"
 #include "OneKeyClearPageIndex.h"
 
-#include <QtGlobal>
+#include <QList>
+#include <QTimer>
 
+struct AppResultInfo;
+class AppManagerView;
+class CacheCleanProcessView;
+class ImageCompressionFinshed;
 class ImageCompressionScanReslut;
 class ImageExportBrowseView;
-class KZOneKeyHomeView;
+class JunkCleanScanResultView;
+class KZStyleScanProcessView;
 class LargeFilesCleanView;
+class LargeFilesProcessView;
+class OneKeyCleanResultView;
+class OneKeyCleanView;
+class TaskExecuteView;
 
-// Minimal form the main window needs of 1-Click Free Up Space: its 32-page
-// stack with the home page, the photo and large-file pages, the result-page
-// test and the freed total.
-class KZOneKeyClearModel : public KZModeModel, public KZModelInstance<KZOneKeyClearModel> {
+// 1-Click Free Up Space: the 32-page stack; starts the scans, counts their
+// reports, follows every clean and keeps the last-clean record of each
+// device in "CleanSizeConfig.ini".
+class KZOneKeyClearModel : public KZModeModel {
     Q_OBJECT
 public:
     explicit KZOneKeyClearModel(QWidget* parent = nullptr);
+    ~KZOneKeyClearModel() override;
 
-    static constexpr int kPageCount = 32;
-
-    // True on the result pages 2, 4, 12, 17, 24 and 30.
+    // True on the pages that list found items: 2, 4, 12, 17, 24 and 30.
     bool isShowResult() const;
-    void ResetTotalSize() { m_ullTotalSize = 0; }
-    quint64 TotalSize() const { return m_ullTotalSize; }
-    void AddTotalSize(quint64 ullBytes) { m_ullTotalSize += ullBytes; }
+    void ResetTotalSize() { m_llTotalClearSize = 0; }
+    qulonglong TotalClearSize() const { return m_llTotalClearSize; }
+    void setLastClearInfo(qulonglong nTotal);
+    void GetScanResult();
+    // How long the temporary-file clean waits for the device's free space
+    // to settle before it reads it.
+    void SetCacheSettleMs(int nMs) { m_obCacheSettle.setInterval(nMs); }
 
-    KZOneKeyHomeView* GetHomeView() const { return m_pHome; }
+    OneKeyCleanView* HomeView() const { return m_pHomeView; }
+    OneKeyCleanResultView* ResultView() const { return m_pResultView; }
+    JunkCleanScanResultView* JunkView() const { return m_pJunkView; }
+    CacheCleanProcessView* CacheView() const { return m_pCacheView; }
+    AppManagerView* AppView() const { return m_pAppView; }
     ImageCompressionScanReslut* GetPhotoResultView() const { return m_pPhotoResult; }
     ImageExportBrowseView* GetPhotoExportView() const { return m_pPhotoExport; }
     LargeFilesCleanView* GetLargeFilesView() const { return m_pLargeFiles; }
+    KZStyleScanProcessView* ScanView(int nPage) const;
+    ImageCompressionFinshed* FinishedView(int nPage) const;
+    TaskExecuteView* TaskView(int nPage) const;
+    LargeFilesProcessView* ProcessView(int nPage) const;
+
+signals:
+    void signalExport(int nCount);
+    void signalExpression(int nCount, qulonglong ullSaved);
+    void signalScanReturn(int nKind);
+    void signalLargeExport(int nCount);
 
 public slots:
+    void SlotOneKeyScanAll();
+    void SlotOneKeyScanJunk();
+    void SlotOneKeyScanImage();
+    void SlotOneKeyScanLargeFile();
+    void SlotOneKeyScanApp();
+    void SlotScanCallBack(int nScanFlags, int nCount);
+    void SlotClearCallBack(int nScanFlags, int nNtStatus, void* pData, int nEndCode);
+    void slotClickedCancel(int nPage);
+    void slotJunkClickedCancel(int nPage);
+    void slotCacheClickedCancel(int nPage);
+    void slotScanPhotos();
+    void slotClearCache(int nPage);
+    void slotClearFinishView(int nPage);
+    void slotFreshData(int nPage);
+    void SlotInitExpressionImage(int nPage);
     void SlotInitExporeImage(int nPage);
     void slotLargeFilesExport(int nPage);
 
+private slots:
+    void slotCacheSettled();
+    void slotDeviceGone();
+
 private:
-    KZOneKeyHomeView* m_pHome;
-    ImageCompressionScanReslut* m_pPhotoResult;
-    ImageExportBrowseView* m_pPhotoExport;
-    LargeFilesCleanView* m_pLargeFiles;
-    quint64 m_ullTotalSize = 0;
+    // One posted scan: its reports come in posting order, before those of
+    // any scan posted later.
+    struct ScanRun {
+        int nFlag;
+        int nPage;
+        int nTasks;
+        int nReports;
+        bool bStale;
+    };
+
+    void InitModel();
+    void InitQuickScan();
+    void InitJunkCleanScan();
+    void InitCacheClean();
+    void InitImageCompression();
+    void InitLargeFileClean();
+    void InitAppUninstall();
+    KZStyleScanProcessView* AddScanPage(const char* pszGif, OneKeyClearPageIndex nPage);
+    ImageCompressionFinshed* AddFinishedPage(OneKeyClearPageIndex nPage, const char* pszSlot);
+    void StartScan(int nFlag, OneKeyClearPageIndex nPage, bool bQuickFace, bool bRequestingPage);
+    void CompleteScan(const ScanRun& stRun, int nCount);
+    void ClearEnded(int nType, bool bSucceeded);
+    void ClearProgress(int nType, int nStatus, void* pData);
+    void AppRemoved(AppResultInfo* pApp, bool bRemoved);
+    // Counts what a clean freed: the total, the record and the summary.
+    void FinishClean(qulonglong ullSize);
+    void ShowClearFailure(bool bExport);
+    void RecordUsedSpace();
+    // Refills the photo export page from the store's list.
+    void RefreshPhotoExport();
+
+    OneKeyCleanView* m_pHomeView = nullptr;
+    OneKeyCleanResultView* m_pResultView = nullptr;
+    JunkCleanScanResultView* m_pJunkView = nullptr;
+    CacheCleanProcessView* m_pCacheView = nullptr;
+    AppManagerView* m_pAppView = nullptr;
+    ImageCompressionScanReslut* m_pPhotoResult = nullptr;
+    ImageExportBrowseView* m_pPhotoExport = nullptr;
+    LargeFilesCleanView* m_pLargeFiles = nullptr;
+
+    QList<ScanRun> m_obLScans;
+    qulonglong m_llClearSize = 0;
+    qulonglong m_llTotalClearSize = 0;
+    qulonglong m_llFreeSpaceBefore = 0;
+    int m_nExportCount = 0;
+    int m_nCompressCount = 0;
+    qulonglong m_llCompressSize = 0;
+    int m_nLargeExportCount = 0;
+
+    bool m_bJunkFailed = false;
+    bool m_bCompressRun = false;
+    bool m_bCacheRun = false;
+    bool m_bCacheSucceeded = false;
+    QString m_strCacheDevice;
+    QTimer m_obCacheSettle;
 };
