@@ -30,8 +30,8 @@ private slots:
     void initTestCase();
     void noDeviceReadsUnlockedOnce();
     void lockedUntilUnlocked();
-    void stopRequestEndsRunEarly();
-    void destroyingRunningPollerStopsIt();
+    void runningPollerStops_data();
+    void runningPollerStops();
     void applicationExitStopsPoller();
 
 private:
@@ -80,43 +80,38 @@ void TstLockState::lockedUntilUnlocked()
     QVERIFY(m_obFixture.UnplugAll());
 }
 
-void TstLockState::stopRequestEndsRunEarly()
+void TstLockState::runningPollerStops_data()
 {
-    QVERIFY(m_obFixture.PlugAndConnect(kUdid));
-    QCOMPARE(m_obFixture.Vdevice({ "lock", kUdid }), 0);
-
-    ThreadForLockState obPoller;
-    QSignalSpy obStates(&obPoller, &ThreadForLockState::SignalLockState);
-    QSignalSpy obFinished(&obPoller, &QThread::finished);
-    obPoller.start();
-    QTRY_COMPARE_WITH_TIMEOUT(obStates.count(), 1, 10000);
-    QCOMPARE(obStates.at(0).at(0).toInt(), 1);
-
-    QElapsedTimer obTimer;
-    obTimer.start();
-    obPoller.RequestStop();
-    QVERIFY(obFinished.wait(5000));
-    QVERIFY(obTimer.elapsed() < 1500);
-    // Stopped while the device is still locked: no further reading goes out.
-    QTest::qWait(100);
-    QCOMPARE(obStates.count(), 1);
-    QVERIFY(m_obFixture.UnplugAll());
+    QTest::addColumn<bool>("destroy");
+    QTest::newRow("stop request") << false;
+    QTest::newRow("destroyed") << true;
 }
 
-void TstLockState::destroyingRunningPollerStopsIt()
+void TstLockState::runningPollerStops()
 {
+    QFETCH(bool, destroy);
     QVERIFY(m_obFixture.PlugAndConnect(kUdid));
     QCOMPARE(m_obFixture.Vdevice({ "lock", kUdid }), 0);
 
     auto pPoller = std::make_unique<ThreadForLockState>();
-    QSignalSpy obStarted(pPoller.get(), &QThread::started);
+    QSignalSpy obStates(pPoller.get(), &ThreadForLockState::SignalLockState);
+    QSignalSpy obFinished(pPoller.get(), &QThread::finished);
     pPoller->start();
-    QVERIFY(obStarted.count() == 1 || obStarted.wait(5000));
-    QVERIFY(pPoller->isRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(obStates.count(), 1, 10000);
+    QCOMPARE(obStates.at(0).at(0).toInt(), 1);
+
+    // Stopped while the device is still locked, within the poll's pause.
     QElapsedTimer obTimer;
     obTimer.start();
-    pPoller.reset();
+    if (destroy) {
+        pPoller.reset();
+    } else {
+        pPoller->RequestStop();
+        QVERIFY(obFinished.wait(5000));
+    }
     QVERIFY(obTimer.elapsed() < 1500);
+    QTest::qWait(100);
+    QCOMPARE(obStates.count(), 1); // no further reading goes out
     QVERIFY(m_obFixture.UnplugAll());
 }
 

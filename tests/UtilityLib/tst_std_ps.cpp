@@ -32,6 +32,16 @@ bool waitUntilEnded(int pid, int ms = 5000)
     return !alive(pid);
 }
 
+// A copy of sleep under a name of its own (so nothing else matches it),
+// started for 30 s.
+bool startNamedSleep(const QString& program, QProcess& process)
+{
+    if (!QFile::copy("/bin/sleep", program))
+        return false;
+    process.start(program, { "30" });
+    return process.waitForStarted();
+}
+
 std::atomic<int> g_taskRuns { 0 };
 
 void countTask(void* context)
@@ -48,6 +58,7 @@ class TestStdPs : public QObject {
 private slots:
     void systemRunsCommandLine();
     void createProcess();
+    void killProcesses_data();
     void killProcesses();
     void killAllWithShellCharacters();
     void processExist();
@@ -100,32 +111,36 @@ void TestStdPs::createProcess()
     waitpid(pid, nullptr, 0);
 }
 
+void TestStdPs::killProcesses_data()
+{
+    QTest::addColumn<bool>("objc");
+    QTest::addColumn<int>("signal");
+    QTest::newRow("ps_killProcess") << false << int(SIGKILL);
+    QTest::newRow("STD_OBJC_KillProcessByPid") << true << int(SIGTERM);
+}
+
 void TestStdPs::killProcesses()
 {
+    QFETCH(bool, objc);
+    QFETCH(int, signal);
     int victim = 0;
     QVERIFY(ps_createProcess("exec sleep 30", &victim, false));
-    QVERIFY(ps_killProcess(victim));
-    QVERIFY(waitUntilEnded(victim));
-    waitpid(victim, nullptr, 0);
-
-    QVERIFY(ps_createProcess("exec sleep 30", &victim, false));
-    STD_OBJC_KillProcessByPid(victim);
+    if (objc)
+        STD_OBJC_KillProcessByPid(victim);
+    else
+        QVERIFY(ps_killProcess(victim));
     QVERIFY(waitUntilEnded(victim));
     int status = 0;
     waitpid(victim, &status, 0);
     QVERIFY(WIFSIGNALED(status));
-    QCOMPARE(WTERMSIG(status), SIGTERM);
+    QCOMPARE(WTERMSIG(status), signal);
 }
 
 void TestStdPs::killAllWithShellCharacters()
 {
-    // A copy of sleep under a name of its own, so nothing else matches.
     QTemporaryDir dir;
-    const QString program = dir.path() + "/kzvictim";
-    QVERIFY(QFile::copy("/bin/sleep", program));
     QProcess victim;
-    victim.start(program, { "30" });
-    QVERIFY(victim.waitForStarted());
+    QVERIFY(startNamedSleep(dir.path() + "/kzvictim", victim));
     QVERIFY(!ps_killAllProcess(nullptr));
     QVERIFY(!ps_killAllProcess(""));
     // Interpreted by a shell, this would also stop the victim.
@@ -139,11 +154,8 @@ void TestStdPs::killAllWithShellCharacters()
 void TestStdPs::processExist()
 {
     QTemporaryDir dir;
-    const QString program = dir.path() + "/kzProbeName";
-    QVERIFY(QFile::copy("/bin/sleep", program));
     QProcess probe;
-    probe.start(program, { "30" });
-    QVERIFY(probe.waitForStarted());
+    QVERIFY(startNamedSleep(dir.path() + "/kzProbeName", probe));
     QVERIFY(ps_ExistProcess("kzProbeName"));
     QVERIFY(STD_OBJC_ProcessExist("kzProbeName"));
     QVERIFY(!ps_ExistProcess("kzprobename"));
@@ -154,11 +166,8 @@ void TestStdPs::processExist()
     QVERIFY(!ps_ExistProcess("kzProbeName"));
 
     // Longer than the table's short names: never found.
-    const QString longName = dir.path() + "/kzaveryverylongname";
-    QVERIFY(QFile::copy("/bin/sleep", longName));
     QProcess longProbe;
-    longProbe.start(longName, { "30" });
-    QVERIFY(longProbe.waitForStarted());
+    QVERIFY(startNamedSleep(dir.path() + "/kzaveryverylongname", longProbe));
     QVERIFY(!STD_OBJC_ProcessExist("kzaveryverylongname"));
     longProbe.kill();
     longProbe.waitForFinished();

@@ -16,7 +16,6 @@ private slots:
     void init();
     void sweepsTheCache_data();
     void sweepsTheCache();
-    void missingCache();
     void helpers();
     void deleteFileLeavesLinksAndTop();
     void checkVestrelApp();
@@ -58,54 +57,47 @@ TestCachesweep::Result TestCachesweep::run(const QString& home)
 void TestCachesweep::sweepsTheCache_data()
 {
     QTest::addColumn<QString>("homeName");
-    QTest::newRow("plain home") << "home";
-    QTest::newRow("home with shell characters") << "ho me \"q\" $USER `id` ;x";
+    QTest::addColumn<bool>("cache");
+    QTest::newRow("plain home") << "home" << true;
+    QTest::newRow("home with shell characters") << "ho me \"q\" $USER `id` ;x" << true;
+    QTest::newRow("no cache") << "home" << false;
 }
 
+// One line: the removal of the cache under a time-stamped name, and its
+// result (-1 without a cache). Nothing beside the cache or behind its
+// links is touched.
 void TestCachesweep::sweepsTheCache()
 {
     QFETCH(QString, homeName);
+    QFETCH(bool, cache);
     const QString home = m_root + "/" + homeName;
-    const QString cache = home + "/Vestrel_backup_cache";
-    QVERIFY(QDir(cache).mkpath("device/Snapshot"));
-    writeFile(cache + "/device/Snapshot/Manifest.db", "db");
-    writeFile(cache + "/device/Info.plist", "p");
-    QVERIFY(QDir(m_root).mkpath("outside"));
-    writeFile(m_root + "/outside/kept", "k");
-    QVERIFY(QFile::link(m_root + "/outside", cache + "/device/link"));
+    const QString strCache = home + "/Vestrel_backup_cache";
     QVERIFY(QDir(home).mkpath("Vestrel_backup_cache_other"));
     writeFile(home + "/neighbour", "n");
+    writeFile(m_root + "/outside/kept", "k");
+    if (cache) {
+        writeFile(strCache + "/device/Snapshot/Manifest.db", "db");
+        writeFile(strCache + "/device/Info.plist", "p");
+        QVERIFY(QFile::link(m_root + "/outside", strCache + "/device/link"));
+    }
 
     const Result r = run(home);
     QCOMPARE(r.exitCode, 0);
     const QRegularExpression line("^cmd=========================rm -rf "
-        + QRegularExpression::escape(cache) + "(\\d{14})=======execValue====0\\n$");
+        + QRegularExpression::escape(strCache)
+        + "(\\d{14})=======execValue====" + (cache ? "0" : "-1") + "\\n$");
     const QRegularExpressionMatch m = line.match(QString::fromUtf8(r.out));
     QVERIFY2(m.hasMatch(), r.out.constData());
     const QDateTime stamp = QDateTime::fromString(m.captured(1), "yyyyMMddHHmmss");
     QVERIFY(stamp.isValid());
     QVERIFY(qAbs(stamp.secsTo(QDateTime::currentDateTime())) < 60);
 
-    QVERIFY(!QFileInfo::exists(cache));
-    QVERIFY(!QFileInfo::exists(cache + m.captured(1)));
+    QVERIFY(!QFileInfo::exists(strCache));
+    QVERIFY(!QFileInfo::exists(strCache + m.captured(1)));
     QStringList left = QDir(home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     left.sort();
     QCOMPARE(left, (QStringList { "Vestrel_backup_cache_other", "neighbour" }));
     QVERIFY(QFileInfo::exists(m_root + "/outside/kept"));
-}
-
-void TestCachesweep::missingCache()
-{
-    QVERIFY(QDir(m_root).mkpath("home"));
-    const Result r = run(m_root + "/home");
-    QCOMPARE(r.exitCode, 0);
-    QVERIFY2(QRegularExpression("^cmd=========================rm -rf "
-                 + QRegularExpression::escape(m_root)
-                 + "/home/Vestrel_backup_cache\\d{14}=======execValue====-1\\n$")
-                 .match(QString::fromUtf8(r.out))
-                 .hasMatch(),
-        r.out.constData());
-    QCOMPARE(r.out.count("cmd="), 1);
 }
 
 void TestCachesweep::helpers()

@@ -292,7 +292,8 @@ void TstShellMainView::leaveQuestion()
 
 void TstShellMainView::tabLock()
 {
-    QVERIFY(connectDevice("SHELL1"));
+    QVERIFY(g_obFixture.CreateDevice("SHELL-TABS"));
+    QVERIFY(connectDevice("SHELL-TABS"));
     m_pView->TabBar()->SetCurrentTabButton(3);
     m_pView->SetControlWidgetEnabled(false);
     QCOMPARE(enabledTabs(m_pView.get()), 1);
@@ -300,7 +301,7 @@ void TstShellMainView::tabLock()
     QCOMPARE(m_pView->TabBar()->GetCurrentTabButton(), 3);
     m_pView->SetControlWidgetEnabled(true);
     QCOMPARE(enabledTabs(m_pView.get()), 5);
-    QVERIFY(g_obFixture.Vdevice({ "unplug", "SHELL1" }) == 0);
+    QVERIFY(g_obFixture.Vdevice({ "unplug", "SHELL-TABS" }) == 0);
     QVERIFY(ShellFixture::WaitFor([this] { return enabledTabs(m_pView.get()) == 0; }));
 }
 

@@ -116,8 +116,8 @@ private slots:
     void updateCheck();
     void exitQuestion_data();
     void exitQuestion();
-    void exitWaitsForFill();
-    void exitStopsBackup();
+    void exitWithTaskRunning_data();
+    void exitWithTaskRunning();
 
 private:
     std::unique_ptr<MainView> newView();
@@ -476,19 +476,41 @@ void TstShellMenu::exitQuestion()
     }
 }
 
-void TstShellMenu::exitWaitsForFill()
+void TstShellMenu::exitWithTaskRunning_data()
 {
+    QTest::addColumn<QString>("udid");
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<bool>("fill");
+    QTest::newRow("fill waits") << "FILL1" << QStringList { "filllimit=1048576" } << true;
+    QTest::newRow("backup stops") << "BACKUP1" << QStringList { "stepms=300" } << false;
+}
+
+// OK to the exit question while a task runs: a fill is waited for (the
+// backup cache stays meanwhile), a backup is no reason to wait and is
+// stopped. Either way the cache is swept.
+void TstShellMenu::exitWithTaskRunning()
+{
+    QFETCH(QString, udid);
+    QFETCH(QStringList, settings);
+    QFETCH(bool, fill);
     const QString strCache = g_obFixture.Home() + "/Vestrel_backup_cache";
     QVERIFY(QDir().mkpath(strCache + "/DEVICE"));
     std::unique_ptr<MainView> pView = newView();
-    QVERIFY(g_obFixture.CreateDevice("FILL1", { "filllimit=1048576" }));
-    QCOMPARE(g_obFixture.Vdevice({ "fault", "FILL1", "fill", "hang", "persist" }), 0);
-    QCOMPARE(g_obFixture.Vdevice({ "plug", "FILL1" }), 0);
+    QVERIFY(g_obFixture.CreateDevice(udid, settings));
+    if (fill)
+        QCOMPARE(g_obFixture.Vdevice({ "fault", udid, "fill", "hang", "persist" }), 0);
+    QCOMPARE(g_obFixture.Vdevice({ "plug", udid }), 0);
     QVERIFY(
         ShellFixture::WaitFor([&] { return pView->GetCurrentModelIndex() == eOneKeyClearModel; }));
-    CController::GetInstance()->PostFillDataTask();
-    QVERIFY(ShellFixture::WaitFor(
-        [] { return CController::GetInstance()->GetActiveTaskKinds() & TK_FILL; }));
+    QSignalSpy obBackup(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
+    if (fill) {
+        CController::GetInstance()->PostFillDataTask();
+        QVERIFY(ShellFixture::WaitFor(
+            [] { return CController::GetInstance()->GetActiveTaskKinds() & TK_FILL; }));
+    } else {
+        CController::GetInstance()->PostBackupDevDataTask();
+        QVERIFY(ShellFixture::WaitFor([&] { return obBackup.count() > 0; }));
+    }
 
     QString strQuestion;
     ShellFixture::AnswerNextModal([&](QWidget* pModal) {
@@ -497,44 +519,25 @@ void TstShellMenu::exitWaitsForFill()
         ShellFixture::ClickButton(pModal, "pushButton_ok");
     });
     pView->close();
-    QVERIFY(strQuestion.contains("still running"));
-    // The window waits for the fill; the backup cache stays meanwhile.
-    QVERIFY(pView->isVisible());
-    QVERIFY(pView->IsClosingWhenIdle());
-    QTest::qWait(1000);
-    QVERIFY(pView->isVisible());
-    QVERIFY(QFileInfo::exists(strCache));
-
-    QCOMPARE(g_obFixture.Vdevice({ "fault", "FILL1", "clear" }), 0);
-    QVERIFY(ShellFixture::WaitFor([&] { return !pView->isVisible(); }, 60000));
+    QCOMPARE(strQuestion.contains("still running"), fill);
+    if (fill) {
+        QVERIFY(pView->isVisible());
+        QVERIFY(pView->IsClosingWhenIdle());
+        QTest::qWait(1000);
+        QVERIFY(pView->isVisible());
+        QVERIFY(QFileInfo::exists(strCache));
+        QCOMPARE(g_obFixture.Vdevice({ "fault", udid, "clear" }), 0);
+        QVERIFY(ShellFixture::WaitFor([&] { return !pView->isVisible(); }, 60000));
+    } else {
+        QVERIFY(!pView->isVisible());
+        QVERIFY(ShellFixture::WaitFor([&] {
+            return std::any_of(obBackup.begin(), obBackup.end(), [](const QList<QVariant>& obArgs) {
+                return obArgs.at(0).toInt() == CBT_BACKUP_FAILED;
+            });
+        }));
+    }
     QVERIFY(ShellFixture::WaitFor([&] { return !QFileInfo::exists(strCache); }, 20000));
-    QCOMPARE(g_obFixture.Vdevice({ "unplug", "FILL1" }), 0);
-}
-
-void TstShellMenu::exitStopsBackup()
-{
-    const QString strCache = g_obFixture.Home() + "/Vestrel_backup_cache";
-    std::unique_ptr<MainView> pView = newView();
-    QVERIFY(g_obFixture.CreateDevice("BACKUP1", { "stepms=300" }));
-    QCOMPARE(g_obFixture.Vdevice({ "plug", "BACKUP1" }), 0);
-    QVERIFY(
-        ShellFixture::WaitFor([&] { return pView->GetCurrentModelIndex() == eOneKeyClearModel; }));
-    QSignalSpy obBackup(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
-    CController::GetInstance()->PostBackupDevDataTask();
-    QVERIFY(ShellFixture::WaitFor([&] { return obBackup.count() > 0; }));
-
-    // A backup is no reason to wait: OK stops it and sweeps the cache.
-    ShellFixture::AnswerNextModal(
-        [](QWidget* pModal) { ShellFixture::ClickButton(pModal, "pushButton_ok"); });
-    pView->close();
-    QVERIFY(!pView->isVisible());
-    QVERIFY(ShellFixture::WaitFor([&] {
-        return std::any_of(obBackup.begin(), obBackup.end(), [](const QList<QVariant>& obArgs) {
-            return obArgs.at(0).toInt() == CBT_BACKUP_FAILED;
-        });
-    }));
-    QVERIFY(ShellFixture::WaitFor([&] { return !QFileInfo::exists(strCache); }, 20000));
-    QCOMPARE(g_obFixture.Vdevice({ "unplug", "BACKUP1" }), 0);
+    QCOMPARE(g_obFixture.Vdevice({ "unplug", udid }), 0);
 }
 
 int main(int argc, char* argv[])
