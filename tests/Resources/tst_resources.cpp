@@ -1,13 +1,16 @@
 // The built-in image set: every image of the generator's table loads from
-// ":/Resources/" at its size, animations animate, and the images the
+// ":/Resources/" at its size, every image the sources name is in it,
+// animations animate, indicators show their state, and the images the
 // application must not find stay out of the set.
 
 #include "ImageTable.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QImageReader>
 #include <QMovie>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
@@ -18,8 +21,8 @@ class tst_Resources : public QObject {
     Q_OBJECT
 
 private slots:
-    void imageLoadsAtTableSize_data();
-    void imageLoadsAtTableSize();
+    void everyTableImageLoadsAtItsSize();
+    void imagesTheCodeNamesAreInTheSet();
     void animationsPlay_data();
     void animationsPlay();
     void callerSpellingsFindTheSameImage_data();
@@ -33,29 +36,76 @@ private slots:
     void folderHoldsExactlyTheTable();
 };
 
-void tst_Resources::imageLoadsAtTableSize_data()
+namespace {
+
+// Names the application asks for that the set does not hold.
+const char* const kAbsentNames[] = { "LineEdit.png", "ProgressBar_1.png", "ProgressBar_2.png",
+    "default_zip.png", "wechatReceive.png", "wechatSend.png", "wechat_receive_zip.png",
+    "wechat_send_zip.png", "back160-1.png", "back160-2.png", "back160-3.png", "connectfunc.png",
+    "clean1.png", "clean2.png", "appManager1.png", "appManager2.png", "warning.png" };
+
+// Why the image of the set is not what its table entry says; empty when it is.
+QString imageFault(const ImageEntry& entry)
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("size");
-    for (const ImageEntry& entry : ImageTable::entries())
-        QTest::newRow(entry.name) << entry.fileName() << QSize(entry.width, entry.height);
+    QImageReader reader(QStringLiteral(":/Resources/") + entry.fileName());
+    const QImage image = reader.read();
+    if (image.isNull())
+        return reader.errorString();
+    if (image.size() != QSize(entry.width, entry.height))
+        return QString("%1x%2").arg(image.width()).arg(image.height());
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if (argb.pixel(x, y) != argb.pixel(0, 0))
+                return QString();
+    return QStringLiteral("a single flat colour");
 }
 
-void tst_Resources::imageLoadsAtTableSize()
+} // namespace
+
+void tst_Resources::everyTableImageLoadsAtItsSize()
 {
-    QFETCH(QString, name);
-    QFETCH(QSize, size);
-    QImageReader reader(QStringLiteral(":/Resources/") + name);
-    const QImage image = reader.read();
-    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
-    QCOMPARE(image.size(), size);
-    // Something is drawn: not a blank canvas.
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    QSet<QRgb> colours;
-    for (int y = 0; y < argb.height() && colours.size() < 2; ++y)
-        for (int x = 0; x < argb.width() && colours.size() < 2; ++x)
-            colours.insert(argb.pixel(x, y));
-    QVERIFY2(colours.size() > 1, "the image is a single flat colour");
+    QStringList obLFaults;
+    for (const ImageEntry& entry : ImageTable::entries()) {
+        const QString strFault = imageFault(entry);
+        if (!strFault.isEmpty())
+            obLFaults << entry.fileName() + ": " + strFault;
+    }
+    QVERIFY2(obLFaults.isEmpty(), qPrintable(obLFaults.join("; ")));
+}
+
+void tst_Resources::imagesTheCodeNamesAreInTheSet()
+{
+    // Every whole image name written in the application's sources is in the
+    // set, or one of the names that stay absent (suffixes such as
+    // "_hover.png" are completed at run time).
+    QSet<QString> obAbsent;
+    for (const char* pszName : kAbsentNames)
+        obAbsent.insert(QLatin1String(pszName));
+    const QRegularExpression obName(
+        QStringLiteral("\"(?::/Resources/+(?:\\./)?)?([A-Za-z0-9][A-Za-z0-9_-]*\\.(?:png|gif|jpg))\""));
+    const QDir obRoot(QStringLiteral(KZ_SOURCE_DIR));
+    QStringList obLMissing;
+    int nNames = 0;
+    QDirIterator it(obRoot.path(), { "*.cpp", "*.h" }, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString strPath = obRoot.relativeFilePath(it.next());
+        if (strPath.startsWith("build") || strPath.startsWith("tests/")
+            || strPath.startsWith("tools/") || strPath.startsWith("kzdriver/"))
+            continue;
+        QFile obFile(it.filePath());
+        if (!obFile.open(QIODevice::ReadOnly))
+            continue;
+        const QString strText = QString::fromUtf8(obFile.readAll());
+        for (auto match = obName.globalMatch(strText); match.hasNext();) {
+            const QString strImage = match.next().captured(1);
+            ++nNames;
+            if (!ImageTable::find(strImage) && !obAbsent.contains(strImage))
+                obLMissing << strPath + ": " + strImage;
+        }
+    }
+    QVERIFY(nNames > 0);
+    QVERIFY2(obLMissing.isEmpty(), qPrintable(obLMissing.join("; ")));
 }
 
 void tst_Resources::animationsPlay_data()
@@ -246,12 +296,7 @@ void tst_Resources::emptyKindsAreGrey()
 void tst_Resources::absentImagesStayAbsent_data()
 {
     QTest::addColumn<QString>("path");
-    // Names the application asks for that the set does not hold.
-    const char* names[] = { "LineEdit.png", "ProgressBar_1.png", "ProgressBar_2.png",
-        "default_zip.png", "wechatReceive.png", "wechatSend.png", "wechat_receive_zip.png",
-        "wechat_send_zip.png", "back160-1.png", "back160-2.png", "back160-3.png", "connectfunc.png",
-        "clean1.png", "clean2.png", "appManager1.png", "appManager2.png", "warning.png" };
-    for (const char* name : names)
+    for (const char* name : kAbsentNames)
         QTest::newRow(name) << QStringLiteral(":/Resources/") + QLatin1String(name);
     // Folders outside the one image root.
     QTest::newRow("logo of another root") << QStringLiteral(":/VestrelClean/Resources/logo.png");
