@@ -1,4 +1,13 @@
 #include "KZScanResultView.h"
+#include "BookMarkView.h"
+#include "CallLogView.h"
+#include "CallendarView.h"
+#include "ContactView.h"
+#include "Note.h"
+#include "SafariCache.h"
+#include "SafariCookie.h"
+#include "SafariHistory.h"
+#include "VoiceMemos.h"
 
 #include "CController.h"
 #include "CDeviceTime.h"
@@ -456,10 +465,26 @@ void KZScanResultView::OnClickedBackBtn()
         pMain->SetControlWidgetEnabled(true);
 }
 
+namespace {
+
+template <class... Views> void freeViews(Views*&... pViews)
+{
+    ((delete pViews, pViews = nullptr), ...);
+}
+
+template <class... Views> void hideViews(Views*... pViews)
+{
+    ((pViews ? pViews->hide() : void()), ...);
+}
+
+} // namespace
+
 void KZScanResultView::FreeMemory()
 {
     delete m_pScanningData;
     m_pScanningData = nullptr;
+    freeViews(m_pCallLogView, m_pCalendarView, m_pContactView, m_pNoteView, m_pBookMarkView,
+        m_pSafariHistoryView, m_pVoiceMemosView, m_pSafariCacheView, m_pSafariCookieView);
     RemoveAccountNodes();
 }
 
@@ -1926,10 +1951,77 @@ void KZScanResultView::PlaceView(QWidget* pView)
     m_pRightLayout->addWidget(pView);
 }
 
+template <class View, class Record>
+void KZScanResultView::ShowRecordView(
+    View*& pView, QList<Record>* pList, const char* pszSync, const char* pszChange)
+{
+    if (!pView) {
+        pView = new View(m_nMode, pList, ui.widget_2);
+        PlaceView(pView);
+        connect(pView, SIGNAL(checkCheckSignal(int)), this, pszSync);
+        connect(this, pszChange, pView, SLOT(receiveLeftCheckBoxState(bool)));
+        pView->LoadStartData();
+    }
+    pView->show();
+}
+
 void KZScanResultView::AddWidgetByType(DataType eType)
 {
     HideAllChildView();
+    CGlobalData* pStore = store();
     switch (eType) {
+    case DATA_CALL_RECORD:
+        ShowRecordView(m_pCallLogView, &pStore->m_obLCallLogSession,
+            SLOT(synchronizeCallHistoryCheckSlot(int)),
+            SIGNAL(checkBoxChangeCallHistorySignal(bool)));
+        break;
+    case DATA_CALENDAR:
+        ShowRecordView(m_pCalendarView, &pStore->m_obLCalendarInfo,
+            SLOT(synchronizeCalendarCheckSlot(int)), SIGNAL(checkBoxChangeCalendarSignal(bool)));
+        break;
+    case DATA_CONTACT:
+        ShowRecordView(m_pContactView, &pStore->m_obAddressBookManager.m_obLContactInfo,
+            SLOT(synchronizeContactCheckSlot(int)), SIGNAL(checkBoxChangeContactSignal(bool)));
+        break;
+    case DATA_MEMO:
+        // The store's own list: the erase reads the ticks from it.
+        ShowRecordView(m_pNoteView, &pStore->m_obLNoteInfo, SLOT(synchronizeNotesCheckSlot(int)),
+            SIGNAL(checkBoxChangeNotesSignal(bool)));
+        break;
+    case DATA_BOOKMARK:
+        ShowRecordView(m_pBookMarkView, &pStore->m_obLBookmark,
+            SLOT(synchronizeBookmarkCheckSlot(int)), SIGNAL(checkBoxChangeBookmarkSignal(bool)));
+        break;
+    case DATA_SAFARI_HISTORY:
+        ShowRecordView(m_pSafariHistoryView, &pStore->m_obLSafariHistory,
+            SLOT(synchronizeSafariHistoryCheckSlot(int)),
+            SIGNAL(checkBoxChangeSafariHistorySignal(bool)));
+        break;
+    case DATA_SAFARI_CACHE:
+        ShowRecordView(m_pSafariCacheView, &pStore->m_obLSafariCache,
+            SLOT(synchronizeSafariCacheCheckSlot(int)),
+            SIGNAL(checkBoxChangeSafariCacheSignal(bool)));
+        break;
+    case DATA_SAFARI_COOKIE:
+        ShowRecordView(m_pSafariCookieView, &pStore->m_obLSafariCookie,
+            SLOT(synchronizeSafariCookieCheckSlot(int)),
+            SIGNAL(checkBoxChangeSafariCookieSignal(bool)));
+        break;
+    case DATA_VOICE_MEMO:
+        if (!m_pVoiceMemosView) {
+            m_pVoiceMemosView = new VoiceMemos(m_nMode, &pStore->m_obLVoiceMemo, ui.widget_2);
+            PlaceView(m_pVoiceMemosView);
+            connect(m_pVoiceMemosView, &VoiceMemos::checkCheckSignal, this,
+                &KZScanResultView::synchronizeVoiceMemoCheckSlot);
+            connect(this, &KZScanResultView::checkBoxChangeVoiceMemoSignal, m_pVoiceMemosView,
+                &VoiceMemos::receiveLeftCheckBoxState);
+            m_pVoiceMemosView->ShowAllVoiceMemo();
+            m_pVoiceMemosView->LoadChangedData();
+        } else if (m_pVoiceMemosView->DataIsChange()) {
+            m_pVoiceMemosView->LoadChangedData();
+        }
+        m_pVoiceMemosView->show();
+        break;
     default:
         break;
     }
@@ -1939,4 +2031,6 @@ void KZScanResultView::HideAllChildView()
 {
     if (m_pScanningData)
         m_pScanningData->hide();
+    hideViews(m_pCallLogView, m_pCalendarView, m_pContactView, m_pNoteView, m_pBookMarkView,
+        m_pSafariHistoryView, m_pVoiceMemosView, m_pSafariCacheView, m_pSafariCookieView);
 }

@@ -375,6 +375,11 @@ private:
     int KindCount(ScanKind eKind, int nAccount = 0) const;
     Qt::CheckState FlagsState(ScanKind eKind, int nAccount = 0);
     void PlaceView(QWidget* pView);
+    // The record view of a kind: created on first use on the kind's list,
+    // wired to the kind's box both ways and filled; then shown.
+    template <class View, class Record>
+    void ShowRecordView(
+        View*& pView, QList<Record>* pList, const char* pszSync, const char* pszChange);
 
     Ui_KZScanResultView ui;
     int m_nMode = 0;
