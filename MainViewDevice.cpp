@@ -193,13 +193,15 @@ void MainView::OnBackAfterRestart()
     CController* pController = CController::GetInstance();
     // Selective modes: the pass count of the confirmation page decides.
     auto selective = [&](auto* pModel, void (MainView::*pSignal)(int)) {
-        const int nPasses = pModel ? pModel->GetEraseSafeConfirm()->m_nFillPassCount : 0;
-        if (nPasses <= 0) {
-            SetControlWidgetEnabled(true);
-            emit(this->*pSignal)(EP_FINISHED);
-        } else {
+        if (!pModel)
+            return;
+        const int nPasses = pModel->GetEraseSafeConfirm()->m_nTotalFillTimes;
+        if (nPasses == 1 || nPasses == 2) {
             pController->PostFillDataTask();
             emit(this->*pSignal)(EP_FILLING);
+        } else if (nPasses == 0) {
+            SetControlWidgetEnabled(true);
+            emit(this->*pSignal)(EP_FINISHED);
         }
     };
     switch (GetCurrentModelIndex()) {

@@ -1,75 +1,504 @@
 #include "DeviceRestartView.h"
 
+#include "CController.h"
 #include "CSkin.h"
+#include "CTaskCallback.h"
+#include "ErasingReturnView.h"
 #include "KZMessageBox.h"
 
-#include <QLabel>
+#include <QDebug>
+#include <QHideEvent>
+#include <QMovie>
 #include <QTimer>
-#include <QVBoxLayout>
 
-DeviceRestartView::DeviceRestartView(etype eType, QWidget* parent)
+struct DeviceRestartView::Category {
+    const char* key;
+    bool DeviceRestartView::*flag;
+    const char* signal;
+    const char* slot;
+    const char* name;
+};
+
+namespace {
+
+constexpr int kRestoreDone = 27;
+constexpr int kRestoreProgress = 75;
+constexpr int kEraseSuccess = 14;
+constexpr int kStoppedCode = 1003;
+constexpr int kCategoryCount = 21;
+// Rows from this one on write no debug line of their own.
+constexpr int kQuietRows = 17;
+
+} // namespace
+
+const DeviceRestartView::Category* DeviceRestartView::Categories()
+{
+    using V = DeviceRestartView;
+    static const Category kCategories[kCategoryCount] = {
+        { "Message", &V::m_EraseMsgFinished, SIGNAL(signalEraseSMSData(int, int)),
+            SLOT(slotEraseMsgFinished(int, int)), "slotEraseMsgFinished" },
+        { "Call History", &V::m_EraseCallhistoryFinished, SIGNAL(signalEraseCallLogData(int, int)),
+            SLOT(slotEraseCallhistoryFinished(int, int)), "slotEraseCallhistoryFinished" },
+        { "SafariCookie", &V::m_EraseSafiriCookieFinished,
+            SIGNAL(signalEraseSafariCookieData(int, int)),
+            SLOT(slotEraseSafiriCookieFinished(int, int)), "slotEraseSafiriCookieFinished" },
+        { "SafariCache", &V::m_EraseSafiriCacheFinished,
+            SIGNAL(signalEraseSafariCacheData(int, int)),
+            SLOT(slotEraseSafiriCacheFinished(int, int)), "slotEraseSafiriCacheFinished" },
+        { "SafariHistory", &V::m_EraseSafiriHistoryFinished,
+            SIGNAL(signalEraseSafariHistoryData(int, int)),
+            SLOT(slotEraseSafiriHistoryFinished(int, int)), "slotEraseSafiriHistoryFinished" },
+        { "Photo&Videos", &V::m_ErasePhotosFinished, SIGNAL(signalErasePhotoAndVideoData(int, int)),
+            SLOT(slotErasePhotosFinished(int, int)), "slotErasePhotosFinished" },
+        { "Note", &V::m_EraseNoteFinished, SIGNAL(signalEraseNoteData(int, int)),
+            SLOT(slotEraseNoteFinished(int, int)), "slotEraseNoteFinished" },
+        { "MsgAttach", &V::m_EraseMsgAttachFinished, SIGNAL(signalEraseSMSAttachmentData(int, int)),
+            SLOT(slotEraseMsgAttachFinished(int, int)), "slotEraseMsgAttachFinished" },
+        { "NoteAttach", &V::m_EraseNoteAttachFinished,
+            SIGNAL(signalEraseNoteAttachmentData(int, int)),
+            SLOT(slotEraseNoteAttachFinished(int, int)), "slotEraseNoteAttachFinished" },
+        { "WhatsApp", &V::m_EraseWhatappsFinished, SIGNAL(signalEraseWhatsAppData(int, int)),
+            SLOT(slotEraseWhatappsFinished(int, int)), "slotEraseWhatappsFinished" },
+        { "WhatsAppAttach", &V::m_EraseWhatappsAttachFinished,
+            SIGNAL(signalEraseWhatsAppAttachmentData(int, int)),
+            SLOT(slotEraseWhatappsAttachFinished(int, int)), "slotEraseWhatappsAttachFinished" },
+        { "WeChat", &V::m_EraseWechatFinished, SIGNAL(signalEraseWeChatData(int, int)),
+            SLOT(slotEraseWechatFinished(int, int)), "slotEraseWechatFinished" },
+        { "WeChatAttachment", &V::m_EraseWechatAttachmentFinished,
+            SIGNAL(signalEraseWeChatAttachmentData(int, int)),
+            SLOT(slotEraseWechatAttachmentFinished(int, int)),
+            "slotEraseWechatAttachmentFinished" },
+        { "Viber", &V::m_EraseViberFinished, SIGNAL(signalEraseViberData(int, int)),
+            SLOT(slotEraseViberFinished(int, int)), "slotEraseViberFinished" },
+        { "LINE", &V::m_EraseLineFinished, SIGNAL(signalEraseLineData(int, int)),
+            SLOT(slotEraseLineFinished(int, int)), "slotEraseLineFinished" },
+        { "Kik", &V::m_EraseKikFinished, SIGNAL(signalEraseKikData(int, int)),
+            SLOT(slotEraseKikFinished(int, int)), "slotEraseKikFinished" },
+        { "KikAttachment", &V::m_EraseKikAttachFinished,
+            SIGNAL(signalEraseKikAttachmentData(int, int)),
+            SLOT(slotEraseKikAttachFinished(int, int)), "slotEraseKikAttachFinished" },
+        { "Contact", &V::m_EraseContactFinished, SIGNAL(signalEraseContactData(int, int)),
+            SLOT(slotEraseContactFinished(int, int)), "slotEraseContactFinished" },
+        { "Calendar&Reminder", &V::m_EraseCalendarFinished,
+            SIGNAL(signalEraseCalendarData(int, int)), SLOT(slotEraseCalendarFinished(int, int)),
+            "slotEraseCalendarFinished" },
+        { "Bookmark", &V::m_EraseBookmarkFinished, SIGNAL(signalEraseBookMarkData(int, int)),
+            SLOT(slotEraseBookmarkFinished(int, int)), "slotEraseBookmarkFinished" },
+        { "Voice", &V::m_EraseVoiceFinished, SIGNAL(signalEraseVoiceMemoData(int, int)),
+            SLOT(slotEraseVoiceFinished(int, int)), "slotEraseVoiceFinished" },
+    };
+    return kCategories;
+}
+
+QStringList DeviceRestartView::CategoryKeys()
+{
+    QStringList obLKeys;
+    for (int i = 0; i < kCategoryCount; ++i)
+        obLKeys.append(QLatin1String(Categories()[i].key));
+    return obLKeys;
+}
+
+DeviceRestartView::DeviceRestartView(ModelIndex index, etype type, QWidget* parent)
     : QWidget(parent)
-    , m_eType(eType)
-    , m_pTimer(new QTimer(this))
-    , m_pNextStep(new QLabel(this))
+    , m_pDeviceMovie(nullptr)
+    , m_pEraseMovie(nullptr)
+    , m_timer(nullptr)
+    , m_type(type)
+    , m_nModelIndex(index)
 {
-    m_pTimer->setSingleShot(true);
-    connect(m_pTimer, &QTimer::timeout, this, &DeviceRestartView::SlotTimeout);
-    QVBoxLayout* pLayout = new QVBoxLayout(this);
-    QLabel* pLabel = new QLabel(tr("The device is restarting, please wait..."), this);
-    pLabel->setAlignment(Qt::AlignCenter);
-    pLabel->setFont(gSkin.GetFontStyle(CSkin::FS_18PX));
-    pLayout->addWidget(pLabel);
-    m_pNextStep->setAlignment(Qt::AlignCenter);
-    pLayout->addWidget(m_pNextStep);
+    ui.setupUi(this);
+    const QString strRoot = gSkin.GetImagePath();
+    m_pDeviceMovie = new QMovie(
+        strRoot + QStringLiteral("device_mini.png"), QByteArray(), ui.labelImageMini_2);
+    ui.labelImageMini_2->setMovie(m_pDeviceMovie);
+    m_pDeviceMovie->start();
+    m_pEraseMovie = new QMovie(
+        strRoot + QStringLiteral("erase_process.gif"), QByteArray(), ui.labelImageMax_2);
+    ui.labelImageMax_2->setMovie(m_pEraseMovie);
+    m_pEraseMovie->start();
+
+    ui.widget_3->setProgressBarTime(1);
+    ui.labelInfo_2->setText(tr("Erasing data, please wait..."));
+    ui.labelInfo_2->setFont(gSkin.GetFontStyle(CSkin::FS_14PX));
+    eraseparts::StyleStopButton(ui.pushButton_2, gSkin.GetFontStyle(CSkin::FS_14PX), QSize(60, 24));
+    connect(ui.pushButton_2, SIGNAL(clicked()), this, SLOT(OnRestartStopBtn()));
+    ui.labelImageMax_2->hide();
+    ui.labelNoteText->setFont(gSkin.GetFontStyle(CSkin::FS_16PX));
+    ui.labelNotePng->setPixmap(QPixmap(strRoot + QStringLiteral("/next_process.png")));
+    ui.labelNoteText->adjustSize();
+
+    m_timer = new QTimer(this);
+    connect(m_timer, SIGNAL(timeout()), this, SLOT(SlotTimeoutDone()));
+
+    CTaskCallback* pHub = CTaskCallback::GetInstance();
+    if (m_type == ETYPE_ERASE_WAIT) {
+        ui.labelInfo_2->setText(tr("Erasing data..."));
+        ui.widget_3->setGif(strRoot + QStringLiteral("cache_clean_processBar.gif"));
+        for (int i = 0; i < kCategoryCount; ++i) {
+            this->*(Categories()[i].flag) = true;
+            connect(pHub, Categories()[i].signal, this, Categories()[i].slot);
+        }
+        connect(this, SIGNAL(signEraseFinished()), this, SLOT(slotEraseFinished()));
+    } else {
+        InitUpdateWid();
+        connect(
+            pHub, SIGNAL(signalRestoreDevData(int, int)), this, SLOT(slotResatrProcess(int, int)));
+        connect(this, SIGNAL(signalUpdateRestoreProcess(int)), this,
+            SLOT(slotUpdateBackupProcess(int)));
+    }
 }
 
-DeviceRestartView::DeviceRestartView(ModelIndex eIndex, etype eType, QWidget* parent)
-    : DeviceRestartView(eType, parent)
+DeviceRestartView::~DeviceRestartView()
 {
-    Q_UNUSED(eIndex);
+    m_pDeviceMovie->stop();
+    m_pEraseMovie->stop();
+    delete m_pDeviceMovie;
+    delete m_pEraseMovie;
 }
 
-void DeviceRestartView::SetNextStepText(const QString& strText)
+bool DeviceRestartView::IsCurrentMode() const
 {
-    m_pNextStep->setText(strText);
+    MainView* pMain = MainView::GetMainView();
+    return pMain && pMain->GetCurrentModelIndex() == m_nModelIndex;
 }
 
-void DeviceRestartView::InitUpdateWid()
+void DeviceRestartView::SetNextStepText(QString strText)
 {
-    SetNextStepText(tr("Next Process: Restart Device"));
-    StopTimer();
-}
-
-void DeviceRestartView::ResetData(QMap<QString, bool>* pMapPosted)
-{
-    Q_UNUSED(pMapPosted);
-}
-
-void DeviceRestartView::StopTimer()
-{
-    if (m_eType == ETYPE_RESTART && m_pTimer->isActive())
-        m_pTimer->stop();
-}
-
-void DeviceRestartView::Startimer()
-{
-    if (m_pTimer->isActive())
-        m_pTimer->stop();
-    if (m_eType == ETYPE_RESTART)
-        m_pTimer->start(kWatchdogMs);
+    ui.labelNoteText->setText(strText);
+    ui.labelNoteText->adjustSize();
 }
 
 bool DeviceRestartView::IsTimerActive() const
 {
-    return m_pTimer->isActive();
+    return m_timer->isActive();
 }
 
-void DeviceRestartView::SlotTimeout()
+// ---- erase wait role ----
+
+bool DeviceRestartView::ResetData(QMap<QString, bool>* map)
 {
-    KZMessageBox obBox(
-        tr("Connection timeout! Please disconnect your device and reconnect it. Then "
-           "unlock your device and click \"OK\" to continue. "),
-        tr("Warning"), MBB_OK, this);
+    bool bAwaiting = false;
+    for (int i = 0; i < kCategoryCount; ++i) {
+        const bool bPosted = map && map->value(QLatin1String(Categories()[i].key), false);
+        this->*(Categories()[i].flag) = !bPosted;
+        bAwaiting = bAwaiting || bPosted;
+    }
+    m_bWaiting = bAwaiting;
+    m_bEraseFailed = false;
+    m_nEraseFailCode = 0;
+    m_bCompletionHeld = false;
+    // The estimate is of the device connected now.
+    ui.widget_3->setGif(gSkin.GetImagePath() + QStringLiteral("cache_clean_processBar.gif"));
+    ui.widget_restart->InitGridLayout(m_nModelIndex, map);
+    return bAwaiting;
+}
+
+void DeviceRestartView::OnCategoryReport(int nRow, int nType, int nParam)
+{
+    const Category& stCategory = Categories()[nRow];
+    if (nRow < kQuietRows)
+        qDebug() << stCategory.name << "Over";
+    if (!IsCurrentMode())
+        return;
+    // Reports not awaited, or of a category that already ended, change nothing.
+    if (!m_bWaiting || this->*(stCategory.flag))
+        return;
+    this->*(stCategory.flag) = true;
+    const QString strKey = QLatin1String(stCategory.key);
+    if (nType == kEraseSuccess) {
+        ui.widget_restart->SetItemState(strKey, CEraseDataWid::IS_DONE);
+    } else {
+        ui.widget_restart->SetItemState(strKey, CEraseDataWid::IS_FAILED);
+        if (!m_bEraseFailed) {
+            m_bEraseFailed = true;
+            m_nEraseFailCode = nParam;
+        }
+    }
+    CheckEraseFinished();
+}
+
+void DeviceRestartView::CheckEraseFinished()
+{
+    for (int i = 0; i < kCategoryCount; ++i) {
+        if (!(this->*(Categories()[i].flag)))
+            return;
+    }
+    emit signEraseFinished();
+}
+
+void DeviceRestartView::slotEraseFinished()
+{
+    if (!m_bWaiting || !IsCurrentMode())
+        return;
+    if (m_bStopBoxOpen) {
+        m_bCompletionHeld = true;
+        return;
+    }
+    m_bWaiting = false;
+    m_bCompletionHeld = false;
+    if (m_bEraseFailed) {
+        // The records are still on the device: restoring would hide that.
+        MainView::GetMainView()->SetControlWidgetEnabled(true);
+        KZMessageBox obBox(
+            RestoreFailureText(m_nEraseFailCode), tr("Data Erasing Failed"), MBB_OK, this);
+        obBox.exec();
+        emit SignalSwitchPage(8);
+        return;
+    }
+    CController::GetInstance()->PostRestoreDevDataTask(RT_AFTER_SELECTIVE_ERASE);
+    emit SignalSwitchPage(5);
+}
+
+#define KZ_CATEGORY_SLOT(Slot, Row)                                                                \
+    void DeviceRestartView::Slot(int nType, int nParam)                                            \
+    {                                                                                              \
+        OnCategoryReport(Row, nType, nParam);                                                      \
+    }
+
+KZ_CATEGORY_SLOT(slotEraseMsgFinished, 0)
+KZ_CATEGORY_SLOT(slotEraseCallhistoryFinished, 1)
+KZ_CATEGORY_SLOT(slotEraseSafiriCookieFinished, 2)
+KZ_CATEGORY_SLOT(slotEraseSafiriCacheFinished, 3)
+KZ_CATEGORY_SLOT(slotEraseSafiriHistoryFinished, 4)
+KZ_CATEGORY_SLOT(slotErasePhotosFinished, 5)
+KZ_CATEGORY_SLOT(slotEraseNoteFinished, 6)
+KZ_CATEGORY_SLOT(slotEraseMsgAttachFinished, 7)
+KZ_CATEGORY_SLOT(slotEraseNoteAttachFinished, 8)
+KZ_CATEGORY_SLOT(slotEraseWhatappsFinished, 9)
+KZ_CATEGORY_SLOT(slotEraseWhatappsAttachFinished, 10)
+KZ_CATEGORY_SLOT(slotEraseWechatFinished, 11)
+KZ_CATEGORY_SLOT(slotEraseWechatAttachmentFinished, 12)
+KZ_CATEGORY_SLOT(slotEraseViberFinished, 13)
+KZ_CATEGORY_SLOT(slotEraseLineFinished, 14)
+KZ_CATEGORY_SLOT(slotEraseKikFinished, 15)
+KZ_CATEGORY_SLOT(slotEraseKikAttachFinished, 16)
+KZ_CATEGORY_SLOT(slotEraseContactFinished, 17)
+KZ_CATEGORY_SLOT(slotEraseCalendarFinished, 18)
+KZ_CATEGORY_SLOT(slotEraseBookmarkFinished, 19)
+KZ_CATEGORY_SLOT(slotEraseVoiceFinished, 20)
+
+#undef KZ_CATEGORY_SLOT
+
+// ---- both roles: Stop ----
+
+int DeviceRestartView::StopPage() const
+{
+    return m_nModelIndex == eEraseFragmentDataModel ? 6 : 7;
+}
+
+void DeviceRestartView::OnRestartStopBtn()
+{
+    KZMessageBox obBox(tr("It may damage your data or device if you stop. Are you sure you want "
+                          "to stop now?"),
+        tr("Warning"), MBB_YES | MBB_NO, this);
+    obBox.setIcon(QStringLiteral("tip_warning.png"));
+    obBox.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+    m_bStopBoxOpen = true;
     obBox.exec();
+    m_bStopBoxOpen = false;
+    const bool bYes = obBox.GetClickedBtn() == MBB_YES;
+
+    if (m_type == ETYPE_ERASE_WAIT) {
+        if (!bYes) {
+            if (m_bCompletionHeld)
+                slotEraseFinished();
+            return;
+        }
+        // Yes wins over an end that came meanwhile: nothing is restored.
+        m_bWaiting = false;
+        m_bCompletionHeld = false;
+        CController::GetInstance()->PostCancalAllTask();
+        MainView::GetMainView()->SetControlWidgetEnabled(true);
+        emit SignalStopStage(ErasingReturnView::SS_BEFORE_RESTORE);
+        emit SignalSwitchPage(StopPage());
+        return;
+    }
+
+    // Restart role: an end that came while the box was open wins.
+    if (m_bEndHeld) {
+        m_bEndHeld = false;
+        EndRestore(m_nHeldType, m_nHeldValue);
+        return;
+    }
+    if (!bYes || m_bRestoreEnded || m_bRestoreStopped)
+        return;
+    m_bRestoreStopped = true;
+    CController::GetInstance()->CancelTask(TT_RESTORE);
+    CController::GetInstance()->PostCancalAllTask();
+    StopRestore();
+}
+
+void DeviceRestartView::StopRestore()
+{
+    MainView::GetMainView()->SetControlWidgetEnabled(true);
+    emit SignalStopStage(ErasingReturnView::SS_BEFORE_RESTORE);
+    if (m_nModelIndex == eEraseFragmentDataModel) {
+        ui.widget_3->SetResatrtGif(
+            gSkin.GetImagePath() + QStringLiteral("cache_clean_processBar.gif"));
+        ui.labelInfo_2->setText(tr("Cancelling, please wait a moment ..."));
+        ui.pushButton_2->hide();
+        QTimer::singleShot(kStopReturnMs, this, SLOT(SlotRestoreReturn()));
+    } else {
+        emit SignalSwitchPage(StopPage());
+    }
+}
+
+// ---- restart role ----
+
+void DeviceRestartView::InitUpdateWid()
+{
+    ui.widget_3->setProgressBarTime(1);
+    ui.labelInfo_2->setText(tr("Analyzing data, please wait..."));
+    ui.labelNoteText->setText(tr("Next Process: Restart Device"));
+    ui.labelNoteText->adjustSize();
+    ui.labelImageMax_2->show();
+    ui.widget_restart->hide();
+    ui.pushButton_2->show();
+    m_timer->stop();
+}
+
+void DeviceRestartView::slotResatrProcess(int type, int value)
+{
+    if (m_nModelIndex < eEraseDeletedDataModel || m_nModelIndex > eEraseFragmentDataModel
+        || !IsCurrentMode())
+        return;
+    // Reports of a restore this page no longer follows (stopped, ended, or
+    // the page left) change nothing.
+    if (!isVisible() || m_bRestoreStopped || m_bRestoreEnded)
+        return;
+    qDebug() << ">>>>restore<<<<"
+             << "type:" << type << "value:" << value;
+    if (type == kRestoreProgress) {
+        emit signalUpdateRestoreProcess(value);
+        return;
+    }
+    m_bRestoreEnded = true;
+    if (m_bStopBoxOpen && type != kRestoreDone) {
+        m_bEndHeld = true;
+        m_nHeldType = type;
+        m_nHeldValue = value;
+        return;
+    }
+    EndRestore(type, value);
+}
+
+void DeviceRestartView::EndRestore(int nType, int nValue)
+{
+    if (nType == kRestoreDone) {
+        ui.labelInfo_2->setText(tr("Restarting, please unlock your device after it restarts..."));
+        const int nLevel = MainView::s_iSetLevel;
+        if (nLevel == SL_LOW
+            || ((nLevel == SL_HIGH || nLevel == SL_MEDIUM)
+                && m_nModelIndex == eEraseFragmentDataModel))
+            ui.labelNoteText->setText(tr("Next Process: Finish"));
+        else if (nLevel == SL_HIGH || nLevel == SL_MEDIUM)
+            ui.labelNoteText->setText(tr("Next Process: Unrecoverable Erasure"));
+        ui.labelNoteText->adjustSize();
+        MainView::GetMainView()->SetRestrartingFlag(true);
+        ui.widget_3->SetResatrtGif(
+            gSkin.GetImagePath() + QStringLiteral("cache_clean_processBar.gif"));
+        ui.pushButton_2->hide();
+        m_timer->start(kWatchdogMs);
+        return;
+    }
+    if (nValue == kStoppedCode) {
+        // The engine's own end of a stopped restore: a stop, not a failure.
+        StopRestore();
+        return;
+    }
+    MainView::GetMainView()->SetControlWidgetEnabled(true);
+    KZMessageBox obBox(RestoreFailureText(nValue), tr("Data Erasing Failed"), MBB_OK, this);
+    obBox.exec();
+    emit SignalSwitchPage(8);
+}
+
+QString DeviceRestartView::RestoreFailureText(int nCode)
+{
+    QString strText;
+    switch (nCode) {
+    case 1022:
+        strText = tr("Data erasing failed for unknown reason. Please restart the program and try "
+                     "it again. (Error code: %1)");
+        break;
+    case -40:
+        strText = tr("Your iDevice doesn't have enough storage to process data. Please free up "
+                     "your device space and try it again. (Error code: %1)");
+        break;
+    case -36:
+        strText = tr("Your PC doesn't have enough storage for data processing. Please free up "
+                     "space in the disk which has the most available space and try it again. "
+                     "(Error code: %1)");
+        break;
+    case -35:
+        strText = tr("Kadro Pro could not erase your device because it's locked with a passcode. "
+                     "You must enter your passcode on the device before it can be erased. (Error "
+                     "code: %1)");
+        break;
+    default:
+        strText = tr("There may be unknown error with your iTunes. Please uninstall and reinstall "
+                     "iTunes to fix. Make sure you have the latest version of iTunes and try it "
+                     "again. (Error code: %1)");
+        break;
+    }
+    return strText.arg(nCode);
+}
+
+void DeviceRestartView::slotUpdateBackupProcess(int nValue)
+{
+    ui.widget_3->setProgressBarTime(qMin(nValue, 99));
+}
+
+void DeviceRestartView::Startimer()
+{
+    if (m_timer->isActive())
+        m_timer->stop();
+    if (m_type == ETYPE_RESTART)
+        m_timer->start(kWatchdogMs);
+}
+
+void DeviceRestartView::StopTimer()
+{
+    if (m_type == ETYPE_RESTART && m_timer->isActive())
+        m_timer->stop();
+}
+
+void DeviceRestartView::SlotTimeoutDone()
+{
+    KZMessageBox obBox(tr("Connection timeout! Please disconnect your device and reconnect it. "
+                          "Then unlock your device and click \"OK\" to continue. "),
+        tr("Warning"), MBB_OK, this);
+    obBox.setIcon(QStringLiteral("/tip_warning.png"));
+    obBox.exec();
+}
+
+void DeviceRestartView::SlotRestoreReturn()
+{
+    emit SignalSwitchPage(6);
+}
+
+void DeviceRestartView::showEvent(QShowEvent* event)
+{
+    if (m_type == ETYPE_RESTART && !event->spontaneous()) {
+        m_bRestoreEnded = false;
+        m_bRestoreStopped = false;
+        m_bEndHeld = false;
+    }
+    QWidget::showEvent(event);
+}
+
+void DeviceRestartView::hideEvent(QHideEvent* event)
+{
+    qDebug() << "hideEvent"
+             << "m_type =" << m_type;
+    // A minimise hides the window spontaneously: the restart goes on.
+    if (!event->spontaneous()) {
+        if (m_type == ETYPE_RESTART) {
+            InitUpdateWid();
+            if (m_timer->isActive())
+                m_timer->stop();
+        }
+        if (MainView* pMain = MainView::GetMainView())
+            pMain->SetRestrartingFlag(false);
+    }
+    QWidget::hideEvent(event);
 }

@@ -70,6 +70,13 @@ ERASE_MODEL_PAGES BuildEraseModelPages(KZModel* pModel, const ERASE_MODEL_SETUP&
     ErasingReturnView* pStopped = new ErasingReturnView(pModel);
     pStopped->SetReturnShowImage(0);
     addPage(pModel, EP_STOPPED, pStopped);
+    // The stopped page shows how far the erase got.
+    QObject::connect(stPages.pWaitView, &DeviceRestartView::SignalStopStage, pStopped,
+        &ErasingReturnView::SlotStopStage);
+    QObject::connect(stPages.pRestartView, &DeviceRestartView::SignalStopStage, pStopped,
+        &ErasingReturnView::SlotStopStage);
+    QObject::connect(
+        pFill, &CompleteEraseView::SignalStopStage, pStopped, &ErasingReturnView::SlotStopStage);
 
     addPage(pModel, EP_FAILED, new EraseAllDataFailureView(pModel));
 

@@ -1,41 +1,103 @@
 #pragma once
 
+#include "CController.h"
 #include "MainView.h"
+#include "Ui_EraseSafeConfirm.h"
 
+#include <QMap>
 #include <QWidget>
 
-class KZCustomNOButton;
-class QLabel;
+#include <vector>
 
-// Minimal form the main window needs: the erase confirmation page with the
-// security level of the next erase and the fill passes it asks for.
-// Temporary (the erase pages issue replaces it): in modes 2 and 3 it only
-// offers Back to the scan result.
+class CStrangeCheckbox;
+class KZScanResultView;
+
+// The last page before a selective erase: the security level, the typed
+// "delete", the time estimate, and the posting of one erase task per ticked
+// category.
 class EraseSafeConfirm : public QWidget {
     Q_OBJECT
 public:
-    explicit EraseSafeConfirm(QWidget* parent = nullptr);
-    EraseSafeConfirm(ModelIndex eIndex, QWidget* parent);
+    EraseSafeConfirm(ModelIndex index, QWidget* parent = nullptr);
 
-    int Level() const { return m_nLevel; }
-    QString LevelText() const;
-    void SetEraseTitleText(const QString& strTitle);
-    void SetChangeIcon(const QString& strIcon);
-    KZCustomNOButton* BackButton() const { return m_pBack; }
+    void SetEraseTitleText(QString strText);
+    void SetChangeIcon(QString strName);
+    void SettingLevel(int level);
+    void ReadLevelInfo();
+    bool IsShowFindMyiPhone();
+    bool IsChecked(CStrangeCheckbox* pBox);
+    int GetSafeLevel() const { return m_iSafeLevel; }
+    void SetAboutEraseDataTime(int nMinutes) { m_nEraseMinutes = nMinutes; }
+    int EraseMinutes() const { return m_nEraseMinutes; }
+    // Minutes of an erase of a device with these byte counts and passes.
+    static int EstimateMinutes(long long llTotal, long long llFree, int nFillTimes);
+    const Ui_EraseSafeConfirm& form() const { return ui; }
 
-    // Set when the user confirms an erase: 2 High, 1 Medium, 0 Low.
-    int m_nFillPassCount = 1;
+    // The posting steps; each enters its category key into m_mapPostedErase.
+    void PostEraseMsgTask(int nArg);
+    void PostEraseContactTask();
+    void PostEraseCalendarTask(int nArg);
+    void PostEraseCallHistoryTask(int nArg);
+    void PostEraseNoteTask(int nArg);
+    void PostEraseSafariHistoryTask(int nArg);
+    void PostEraseBookmarkTask();
+    void PostErasePhotoVideosTask(int nArg);
+    void PostEraseVoiceTask();
+    void PostEraseViberTask(int nArg);
+    void PostEraseLineTask(int nArg);
+    void PostEraseKikTask(int nArg);
+    void PostEraseWhatsAppTask(int nArg);
+    void PostEraseWechatTask(int nArg);
+    void PostEraseWechatAttachmentTask(int nArg);
+    void PostEraseSafariCookieTask();
+    void PostEraseSafariCacheTask();
+    void PostEraseMsgAttachTask();
+    void PostEraseNoteAttachTask();
+    void PostEraseWhatsAppAttachTask();
+    void PostEraseKikAttachmentTask();
+    // The sequence of a model (1 Erase Deleted Files, 0 Erase Private Data).
+    void PostEraseSequence(int nArg);
+
+    QMap<QString, bool> m_mapPostedErase;
+    int m_nFillTimes = 1;
+    int m_iSafeLevel = SL_MEDIUM;
+    int m_nTotalFillTimes = 1;
 
 signals:
-    void SignalSwitchPage(int nPage);
+    void signalClickedCancelBtn(int);
+    void SignalSwitchPage(int);
+    void signalClickedEraseNowBtn();
+    void SignalConfirmFinshed();
 
 public slots:
-    // 0 High, 1 Medium, 2 Low; any other value is shown as Medium.
-    void onConfirmSettingLevel(int nLevel);
+    void onConfirmSettingLevel(int level);
+    void SlotInitData();
+    void ReInitCtrl();
+
+private slots:
+    void OnClickedCancelBtn();
+    void OnClickedEraseNowBtn();
+    void OnLinkLevel();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
-    int m_nLevel = 1;
-    QLabel* m_pTitle;
-    QLabel* m_pLevelLink;
-    KZCustomNOButton* m_pBack;
+    using IdList = std::vector<unsigned long long>;
+
+    void InitCtrl();
+    void StartSelectiveErase(int nModelIndex);
+    // The scan result of the step's model, with its category box taken.
+    KZScanResultView* StepView(int nArg, CStrangeCheckbox* KZScanResultView::*pBox) const;
+    template <class List>
+    void PostListStep(const char* pszKey, int nArg, CStrangeCheckbox* KZScanResultView::*pBox,
+        const List& obList, int nLimit, bool (CController::*pfnPost)(ERASE_TYPE, const IdList&),
+        bool bIdsWhenDeleted);
+    void PostCountStep(const char* pszKey, CStrangeCheckbox* KZScanResultView::*pBox, int nCount,
+        bool (CController::*pfnPost)());
+
+    Ui_EraseSafeConfirm ui;
+    int m_nEraseMinutes = 0;
+    ModelIndex m_nModelIndex;
 };

@@ -1,39 +1,50 @@
 #pragma once
 
 #include "MainView.h"
+#include "Ui_EraseTabPage.h"
 
 #include <QWidget>
 
-class KZCustomNOButton;
-class QLabel;
-
-// Minimal form the main window needs: the start page of an erase mode,
-// showing the connected device.
-// Temporary (the erase pages issue replaces it): the start button of modes 2
-// and 3 only switches to the result page and posts the backup.
+// The start page of an erase mode: title, description, the start button with
+// the pre-erase checks, the device card and the Find My iPhone note.
 class EraseTabPage : public QWidget {
     Q_OBJECT
 public:
-    EraseTabPage(const QString& strTitle, QWidget* parent = nullptr);
-    EraseTabPage(QWidget* parent, ModelIndex eIndex);
+    EraseTabPage(QWidget* parent, ModelIndex index);
 
-    void initView(const QString& strButton, const QString& strTitle, const QString& strDesc);
+    void initView(const QString& strButton, const QString& strTitle, const QString& strContent);
     // Name + " (" + model + ")" and the free and total bytes from the store.
     void InitDeviceInfo();
-    QString DeviceText() const;
-    KZCustomNOButton* StartButton() const { return m_pStart; }
+    bool IsShowFindMyiPhone();
+    // The card's text as last set.
+    QString DeviceText() const { return m_strDeviceText; }
+    const Ui_EraseTabPage& form() const { return ui; }
+
+    // The help page behind the note's link (empty when the setting holds no
+    // web address).
+    static QString NoteLinkUrl();
 
 signals:
-    void SignalSwitchPage(int nPage);
+    void SignalSwitchPage(int);
+
+public slots:
+    void slotNext();
+    void SetDeviceInfo(QString strText, qulonglong ullFree, qulonglong ullTotal);
 
 private slots:
-    void OnClickedStartBtn();
+    void SlotNoteLink(const QString& strLink);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
-    ModelIndex m_eIndex = eDeviceConnectModel;
-    QLabel* m_pTitle;
-    QLabel* m_pDesc;
-    QLabel* m_pDevice;
-    QLabel* m_pSpace;
-    KZCustomNOButton* m_pStart;
+    // True when the backup reads unencrypted at the end; false when the
+    // user closed the password dialog.
+    bool RunPasswordChecks();
+    bool IsUnactivated() const;
+
+    Ui_EraseTabPage ui;
+    ModelIndex m_nModelIndex;
+    QString m_strDeviceText;
 };

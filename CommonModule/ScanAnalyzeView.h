@@ -1,22 +1,41 @@
 #pragma once
 
 #include "MainView.h"
+#include "Ui_ScanAnalyzeView.h"
 
 #include <QWidget>
 
-class QLabel;
+class QMovie;
 
-// Temporary stand-in until its owner's issue lands: a titled page with the
-// set-up calls of the selective erase modes.
+// The analysing page: an animation, the backup progress and Stop, which
+// cancels the backup and returns to the start page 5 seconds later.
 class ScanAnalyzeView : public QWidget {
     Q_OBJECT
 public:
-    ScanAnalyzeView(ModelIndex eIndex, QWidget* parent = nullptr);
-    void StartGfi() { }
-    void SetNextStepText(const QString& strText);
+    ScanAnalyzeView(ModelIndex index, QWidget* parent = nullptr);
+    ~ScanAnalyzeView() override;
+
+    void StartGfi();
+    void SetNextStepText(QString strText);
+    const Ui_ScanAnalyzeView& form() const { return ui; }
+
+    static constexpr int kReturnHomeMs = 5000;
+
 signals:
-    void SignalSwitchPage(int nPage);
+    void SignalSwitchPage(int);
+
+public slots:
+    void OnClickedAnalyzeStopBtn();
+    void slotUpdateBackupProcess(int nValue);
+    void SlotReturnHome();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
-    QLabel* m_pLabel;
+    QMovie* m_pAnalyzeMovie;
+    QMovie* m_pDeviceMovie;
+    ModelIndex m_nModelIndex;
+    Ui_ScanAnalyzeView ui;
 };

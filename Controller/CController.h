@@ -73,27 +73,29 @@ public:
     int PostOneKeyClearTask(int nClearType);
 
     // ---- erases (ControllerErase.cpp) ----
-    void PostEraseSMSDataTask(ERASE_TYPE eType, const IdList& vIds);
-    void PostEraseCallLogDataTask(ERASE_TYPE eType, const IdList& vIds);
-    void PostEraseNoteDataTask(ERASE_TYPE eType, const IdList& vIds);
-    void PostEraseSMSAttachmentTask(ERASE_TYPE eType, const IdList& vIds);
-    void PostEraseNoteAttachmentTask(ERASE_TYPE eType, const IdList& vIds);
-    void PostEraseSafariHistoryDataTask(ERASE_TYPE eType, const IdList& vIds);
-    void PostEraseSafariCookieDataTask(ERASE_TYPE eType, const IdList& vIds);
-    void PostEraseSafariCacheDataTask(ERASE_TYPE eType, const IdList& vIds);
-    void PostErasePhotoAndVideoDataTask(ERASE_TYPE eType, const IdList& vIds);
-    void PostEraseWhatsAppDataTask(ERASE_TYPE eType, const IdList& vIds);
-    void PostEraseWhatsAppAttachmentDataTask(ERASE_TYPE eType, const IdList& vIds);
-    void PostEraseWeChatDataTask(ERASE_TYPE eType, const AccountIdMap& mapIds);
-    void PostEraseWeChatAttachmentDataTask(ERASE_TYPE eType, const AccountIdMap& mapIds);
-    void PostEraseViberDataTask(ERASE_TYPE eType, const IdList& vIds);
-    void PostEraseLineDataTask(ERASE_TYPE eType, const IdList& vIds);
-    void PostEraseKikDataTask(ERASE_TYPE eType, const IdList& vIds);
-    void PostEraseKikAttachmentDataTask(ERASE_TYPE eType, const IdList& vIds);
-    void PostEraseContactDataTask();
-    void PostEraseCallendarDataTask(ERASE_TYPE eType, const IdList& vIds);
-    void PostEraseBookMarkDataTask();
-    void PostEraseVoiceMemosDataTask();
+    // True when a task with a library operation was queued: only such a
+    // task reports (WeChat: at least one account's).
+    bool PostEraseSMSDataTask(ERASE_TYPE eType, const IdList& vIds);
+    bool PostEraseCallLogDataTask(ERASE_TYPE eType, const IdList& vIds);
+    bool PostEraseNoteDataTask(ERASE_TYPE eType, const IdList& vIds);
+    bool PostEraseSMSAttachmentTask(ERASE_TYPE eType, const IdList& vIds);
+    bool PostEraseNoteAttachmentTask(ERASE_TYPE eType, const IdList& vIds);
+    bool PostEraseSafariHistoryDataTask(ERASE_TYPE eType, const IdList& vIds);
+    bool PostEraseSafariCookieDataTask(ERASE_TYPE eType, const IdList& vIds);
+    bool PostEraseSafariCacheDataTask(ERASE_TYPE eType, const IdList& vIds);
+    bool PostErasePhotoAndVideoDataTask(ERASE_TYPE eType, const IdList& vIds);
+    bool PostEraseWhatsAppDataTask(ERASE_TYPE eType, const IdList& vIds);
+    bool PostEraseWhatsAppAttachmentDataTask(ERASE_TYPE eType, const IdList& vIds);
+    bool PostEraseWeChatDataTask(ERASE_TYPE eType, const AccountIdMap& mapIds);
+    bool PostEraseWeChatAttachmentDataTask(ERASE_TYPE eType, const AccountIdMap& mapIds);
+    bool PostEraseViberDataTask(ERASE_TYPE eType, const IdList& vIds);
+    bool PostEraseLineDataTask(ERASE_TYPE eType, const IdList& vIds);
+    bool PostEraseKikDataTask(ERASE_TYPE eType, const IdList& vIds);
+    bool PostEraseKikAttachmentDataTask(ERASE_TYPE eType, const IdList& vIds);
+    bool PostEraseContactDataTask();
+    bool PostEraseCallendarDataTask(ERASE_TYPE eType, const IdList& vIds);
+    bool PostEraseBookMarkDataTask();
+    bool PostEraseVoiceMemosDataTask();
 
     // ---- synchronous queries ----
     void GetIOSDeviceDetailInfo();

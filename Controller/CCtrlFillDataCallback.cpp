@@ -17,10 +17,14 @@ int CCtrlFillDataCallback::OnStateChange(
         delete this;
         return CBR_CANCEL;
     }
-    const int nPercent = Percent(ullParam1, ullParam2);
+    // Progress and the end of a pass carry the percentage; a failure carries
+    // the library's error code.
+    const bool bPercent = nType == CBT_SUCCESS || nType == CBT_PROGRESS;
+    const int nValue = bPercent ? Percent(ullParam1, ullParam2)
+                                : static_cast<int>(static_cast<long long>(ullParam1));
     UtilityTool::WriteToLogFile(
         "********fill progress. Notify_Type:%d value:%d param1:%lld param2:%lld",
-        static_cast<int>(nType), nPercent, ullParam1, ullParam2);
-    m_pfnCallback(static_cast<int>(nType), nPercent);
+        static_cast<int>(nType), nValue, ullParam1, ullParam2);
+    m_pfnCallback(static_cast<int>(nType), nValue);
     return CBR_CONTINUE;
 }

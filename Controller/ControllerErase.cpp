@@ -14,22 +14,27 @@
 
 namespace {
 
-template <class Task, class... Args> void postErase(CController* pController, Args&&... args)
+// True when the task has a library operation, so that its report will come.
+template <class Task, class... Args> bool postErase(CController* pController, Args&&... args)
 {
     if (!pController->GetFirstScrubCore())
-        return;
-    pController->AddTask(new Task(std::forward<Args>(args)...));
+        return false;
+    Task* pTask = new Task(std::forward<Args>(args)...);
+    const bool bOperation = pTask->HasOperation();
+    pController->AddTask(pTask);
+    return bOperation;
 }
 
 // One task per account with identifiers, in ascending account order. The
 // callbacks report once the last task that has an operation has answered,
 // so a task that creates none cannot hold the report back.
+// True when at least one account's task has an operation.
 template <class Task, class Callback>
-void postWeChatErase(CController* pController, ERASE_TYPE eType,
+bool postWeChatErase(CController* pController, ERASE_TYPE eType,
     const CController::AccountIdMap& mapIds, CEraseDataTask::ReportFn pfnCallback)
 {
     if (!pController->GetFirstScrubCore())
-        return;
+        return false;
     QList<Task*> obLTasks;
     int nReporting = 0;
     for (auto it = mapIds.cbegin(); it != mapIds.cend(); ++it) {
@@ -43,105 +48,110 @@ void postWeChatErase(CController* pController, ERASE_TYPE eType,
     Callback::setTaskNumber(nReporting);
     for (Task* pTask : obLTasks)
         pController->AddTask(pTask);
+    return nReporting > 0;
 }
 
 } // namespace
 
-void CController::PostEraseSMSDataTask(ERASE_TYPE eType, const IdList& vIds)
+bool CController::PostEraseSMSDataTask(ERASE_TYPE eType, const IdList& vIds)
 {
-    postErase<CEraseSMSDataTask>(this, eType, vIds, &CTaskCallback::OnEraseSMSDataTask);
+    return postErase<CEraseSMSDataTask>(this, eType, vIds, &CTaskCallback::OnEraseSMSDataTask);
 }
 
-void CController::PostEraseCallLogDataTask(ERASE_TYPE eType, const IdList& vIds)
+bool CController::PostEraseCallLogDataTask(ERASE_TYPE eType, const IdList& vIds)
 {
-    postErase<CEraseCallLogDataTask>(this, eType, vIds, &CTaskCallback::OnEraseCallLogDataTask);
+    return postErase<CEraseCallLogDataTask>(
+        this, eType, vIds, &CTaskCallback::OnEraseCallLogDataTask);
 }
 
-void CController::PostEraseNoteDataTask(ERASE_TYPE eType, const IdList& vIds)
+bool CController::PostEraseNoteDataTask(ERASE_TYPE eType, const IdList& vIds)
 {
-    postErase<CEraseNoteDataTask>(this, eType, vIds, &CTaskCallback::OnEraseNoteDataTask);
+    return postErase<CEraseNoteDataTask>(this, eType, vIds, &CTaskCallback::OnEraseNoteDataTask);
 }
 
-void CController::PostEraseSMSAttachmentTask(ERASE_TYPE eType, const IdList& vIds)
+bool CController::PostEraseSMSAttachmentTask(ERASE_TYPE eType, const IdList& vIds)
 {
-    postErase<CEraseSMSAttachmentTask>(this, eType, vIds, &CTaskCallback::OnEraseSMSAttachmentTask);
+    return postErase<CEraseSMSAttachmentTask>(
+        this, eType, vIds, &CTaskCallback::OnEraseSMSAttachmentTask);
 }
 
-void CController::PostEraseNoteAttachmentTask(ERASE_TYPE eType, const IdList& vIds)
+bool CController::PostEraseNoteAttachmentTask(ERASE_TYPE eType, const IdList& vIds)
 {
-    postErase<CEraseNoteAttachmentTask>(
+    return postErase<CEraseNoteAttachmentTask>(
         this, eType, vIds, &CTaskCallback::OnEraseNoteAttachmentTask);
 }
 
-void CController::PostEraseSafariHistoryDataTask(ERASE_TYPE eType, const IdList& vIds)
+bool CController::PostEraseSafariHistoryDataTask(ERASE_TYPE eType, const IdList& vIds)
 {
-    postErase<CEraseSafariHistoryDataTask>(
+    return postErase<CEraseSafariHistoryDataTask>(
         this, eType, vIds, &CTaskCallback::OnEraseSafariHistoryDataTask);
 }
 
-void CController::PostEraseSafariCookieDataTask(ERASE_TYPE eType, const IdList& vIds)
+bool CController::PostEraseSafariCookieDataTask(ERASE_TYPE eType, const IdList& vIds)
 {
-    postErase<CEraseSafariCookieDataTask>(
+    return postErase<CEraseSafariCookieDataTask>(
         this, eType, vIds, &CTaskCallback::OnEraseSafariCookieDataTask);
 }
 
-void CController::PostEraseSafariCacheDataTask(ERASE_TYPE eType, const IdList& vIds)
+bool CController::PostEraseSafariCacheDataTask(ERASE_TYPE eType, const IdList& vIds)
 {
-    postErase<CEraseSafariCacheDataTask>(
+    return postErase<CEraseSafariCacheDataTask>(
         this, eType, vIds, &CTaskCallback::OnEraseSafariCacheDataTask);
 }
 
-void CController::PostErasePhotoAndVideoDataTask(ERASE_TYPE eType, const IdList& vIds)
+bool CController::PostErasePhotoAndVideoDataTask(ERASE_TYPE eType, const IdList& vIds)
 {
-    postErase<CErasePhotoAndVideoDataTask>(
+    return postErase<CErasePhotoAndVideoDataTask>(
         this, eType, vIds, &CTaskCallback::OnErasePhotoAndVideoDataTask);
 }
 
-void CController::PostEraseWhatsAppDataTask(ERASE_TYPE eType, const IdList& vIds)
+bool CController::PostEraseWhatsAppDataTask(ERASE_TYPE eType, const IdList& vIds)
 {
-    postErase<CEraseWhatsAppDataTask>(this, eType, vIds, &CTaskCallback::OnEraseWhatsAppDataTask);
+    return postErase<CEraseWhatsAppDataTask>(
+        this, eType, vIds, &CTaskCallback::OnEraseWhatsAppDataTask);
 }
 
-void CController::PostEraseWhatsAppAttachmentDataTask(ERASE_TYPE eType, const IdList& vIds)
+bool CController::PostEraseWhatsAppAttachmentDataTask(ERASE_TYPE eType, const IdList& vIds)
 {
-    postErase<CEraseWhatsAppAttachmentDataTask>(
+    return postErase<CEraseWhatsAppAttachmentDataTask>(
         this, eType, vIds, &CTaskCallback::OnEraseWhatsAppAttachmentDataTask);
 }
 
-void CController::PostEraseViberDataTask(ERASE_TYPE eType, const IdList& vIds)
+bool CController::PostEraseViberDataTask(ERASE_TYPE eType, const IdList& vIds)
 {
-    postErase<CEraseViberDataTask>(this, eType, vIds, &CTaskCallback::OnEraseViberDataTask);
+    return postErase<CEraseViberDataTask>(this, eType, vIds, &CTaskCallback::OnEraseViberDataTask);
 }
 
-void CController::PostEraseLineDataTask(ERASE_TYPE eType, const IdList& vIds)
+bool CController::PostEraseLineDataTask(ERASE_TYPE eType, const IdList& vIds)
 {
-    postErase<CEraseLineDataTask>(this, eType, vIds, &CTaskCallback::OnEraseLineDataTask);
+    return postErase<CEraseLineDataTask>(this, eType, vIds, &CTaskCallback::OnEraseLineDataTask);
 }
 
-void CController::PostEraseKikDataTask(ERASE_TYPE eType, const IdList& vIds)
+bool CController::PostEraseKikDataTask(ERASE_TYPE eType, const IdList& vIds)
 {
     UtilityTool::WriteToLogFile("Eraseing KikData");
-    postErase<CEraseKikDataTask>(this, eType, vIds, &CTaskCallback::OnEraseKikDataTask);
+    return postErase<CEraseKikDataTask>(this, eType, vIds, &CTaskCallback::OnEraseKikDataTask);
 }
 
-void CController::PostEraseKikAttachmentDataTask(ERASE_TYPE eType, const IdList& vIds)
+bool CController::PostEraseKikAttachmentDataTask(ERASE_TYPE eType, const IdList& vIds)
 {
-    postErase<CEraseKikAttachmentDataTask>(
+    return postErase<CEraseKikAttachmentDataTask>(
         this, eType, vIds, &CTaskCallback::OnEraseKikAttachmentDataTask);
 }
 
-void CController::PostEraseCallendarDataTask(ERASE_TYPE eType, const IdList& vIds)
+bool CController::PostEraseCallendarDataTask(ERASE_TYPE eType, const IdList& vIds)
 {
-    postErase<CEraseCalendarDataTask>(this, eType, vIds, &CTaskCallback::OnEraseCalendarDataTask);
+    return postErase<CEraseCalendarDataTask>(
+        this, eType, vIds, &CTaskCallback::OnEraseCalendarDataTask);
 }
 
-void CController::PostEraseWeChatDataTask(ERASE_TYPE eType, const AccountIdMap& mapIds)
+bool CController::PostEraseWeChatDataTask(ERASE_TYPE eType, const AccountIdMap& mapIds)
 {
-    postWeChatErase<CEraseWeChatDataTask, CCtrlEraseWeChatDataCallback>(
+    return postWeChatErase<CEraseWeChatDataTask, CCtrlEraseWeChatDataCallback>(
         this, eType, mapIds, &CTaskCallback::OnEraseWeChatDataTask);
 }
 
-void CController::PostEraseWeChatAttachmentDataTask(ERASE_TYPE eType, const AccountIdMap& mapIds)
+bool CController::PostEraseWeChatAttachmentDataTask(ERASE_TYPE eType, const AccountIdMap& mapIds)
 {
     QStringList obLAccounts;
     for (auto it = mapIds.cbegin(); it != mapIds.cend(); ++it) {
@@ -151,21 +161,21 @@ void CController::PostEraseWeChatAttachmentDataTask(ERASE_TYPE eType, const Acco
     }
     UtilityTool::WriteToLogFile(
         "obAccontID.keys()========================%s", qPrintable(obLAccounts.join(',')));
-    postWeChatErase<CEraseWeChatAttachmentDataTask, CCtrlEraseWeChatAttachmentDataCallback>(
+    return postWeChatErase<CEraseWeChatAttachmentDataTask, CCtrlEraseWeChatAttachmentDataCallback>(
         this, eType, mapIds, &CTaskCallback::OnEraseWeChatAttachmentDataTask);
 }
 
-void CController::PostEraseContactDataTask()
+bool CController::PostEraseContactDataTask()
 {
-    postErase<CEraseContactDataTask>(this, &CTaskCallback::OnEraseContactDataTask);
+    return postErase<CEraseContactDataTask>(this, &CTaskCallback::OnEraseContactDataTask);
 }
 
-void CController::PostEraseBookMarkDataTask()
+bool CController::PostEraseBookMarkDataTask()
 {
-    postErase<CEraseBooMarkDataTask>(this, &CTaskCallback::OnEraseBookMarkDataTask);
+    return postErase<CEraseBooMarkDataTask>(this, &CTaskCallback::OnEraseBookMarkDataTask);
 }
 
-void CController::PostEraseVoiceMemosDataTask()
+bool CController::PostEraseVoiceMemosDataTask()
 {
-    postErase<CEraseVoiceMemoDataTask>(this, &CTaskCallback::OnEraseVoiceMemoDataTask);
+    return postErase<CEraseVoiceMemoDataTask>(this, &CTaskCallback::OnEraseVoiceMemoDataTask);
 }

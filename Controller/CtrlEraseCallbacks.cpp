@@ -18,7 +18,9 @@ int CCtrlEraseDataCallback::OnStateChange(
         static_cast<int>(nType), static_cast<void*>(QThread::currentThreadId()));
     if (IsCallbackCancelled())
         return CBR_CANCEL;
-    if (ShouldReport())
-        m_pfnCallback(static_cast<int>(nType), static_cast<int>(ullParam1));
+    int nReportType = static_cast<int>(nType);
+    int nReportParam = static_cast<int>(ullParam1);
+    if (ShouldReport(nReportType, nReportParam))
+        m_pfnCallback(nReportType, nReportParam);
     return CBR_CONTINUE;
 }

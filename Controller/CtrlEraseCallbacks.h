@@ -20,8 +20,9 @@ public:
         unsigned long long ullParam2, void* pData) override;
 
 protected:
-    // False holds the report back (the counted WeChat erases).
-    virtual bool ShouldReport() { return true; }
+    // False holds the report back (the counted WeChat erases), which may
+    // also change what is reported.
+    virtual bool ShouldReport(int& /*nType*/, int& /*nParam*/) { return true; }
 
 private:
     ReportFn m_pfnCallback;
@@ -29,22 +30,48 @@ private:
 };
 
 // WeChat erases run one task per account and report once the last of
-// them has answered: setTaskNumber gives the number of tasks posted.
+// them has answered: setTaskNumber gives the number of tasks posted. When an
+// account failed, the report is its failure (15 and its code), the first
+// one's if several failed; otherwise the last account's notification.
 template <int Kind> class CCtrlCountedEraseCallback : public CCtrlEraseDataCallback {
 public:
     using CCtrlEraseDataCallback::CCtrlEraseDataCallback;
 
-    static void setTaskNumber(int nCount) { s_nTaskCount = nCount; }
+    static void setTaskNumber(int nCount)
+    {
+        s_nFailCode = 0;
+        s_bFailed = false;
+        s_nTaskCount = nCount;
+    }
     static int taskNumber() { return s_nTaskCount; }
 
 protected:
-    bool ShouldReport() override { return s_nTaskCount.fetch_sub(1) <= 1; }
+    bool ShouldReport(int& nType, int& nParam) override
+    {
+        // The tasks run one at a time on the worker, so the failure record
+        // is never written by two at once.
+        if (nType != CBT_SUCCESS && !s_bFailed) {
+            s_nFailCode = nParam;
+            s_bFailed = true;
+        }
+        if (s_nTaskCount.fetch_sub(1) > 1)
+            return false;
+        if (s_bFailed) {
+            nType = CBT_FAILED;
+            nParam = s_nFailCode;
+        }
+        return true;
+    }
 
 private:
     static std::atomic<int> s_nTaskCount;
+    static std::atomic<int> s_nFailCode;
+    static std::atomic<bool> s_bFailed;
 };
 
 template <int Kind> std::atomic<int> CCtrlCountedEraseCallback<Kind>::s_nTaskCount { 1 };
+template <int Kind> std::atomic<int> CCtrlCountedEraseCallback<Kind>::s_nFailCode { 0 };
+template <int Kind> std::atomic<bool> CCtrlCountedEraseCallback<Kind>::s_bFailed { false };
 
 #define KZ_ERASE_CALLBACK(ClassName, Base)                                                         \
     class ClassName final : public Base {                                                          \

@@ -3,7 +3,7 @@
 #include <QDebug>
 
 EraseAllDataProcessView::EraseAllDataProcessView(QWidget* parent)
-    : DeviceRestartView(ETYPE_RESTART, parent)
+    : DeviceRestartView(eEraseAllDataModel, ETYPE_RESTART, parent)
 {
 }
 

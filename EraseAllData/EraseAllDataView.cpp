@@ -1,12 +1,13 @@
 #include "EraseAllDataView.h"
 
 EraseAllDataView::EraseAllDataView(QWidget* parent)
-    : EraseSafeConfirm(parent)
+    : EraseSafeConfirm(eEraseAllDataModel, parent)
 {
 }
 
 void EraseAllDataView::slotSettingLevel(int nLevel)
 {
     onConfirmSettingLevel(nLevel);
-    m_nFillPassCount = 2 - Level();
+    const int nShown = (nLevel == SL_HIGH || nLevel == SL_LOW) ? nLevel : SL_MEDIUM;
+    m_nFillPassCount = 2 - nShown;
 }

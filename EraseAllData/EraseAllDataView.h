@@ -9,6 +9,9 @@ class EraseAllDataView : public EraseSafeConfirm {
 public:
     explicit EraseAllDataView(QWidget* parent = nullptr);
 
+    QString LevelText() const { return form().label_level_link->text(); }
+    int m_nFillPassCount = 1;
+
 public slots:
     // 0 High (two fill passes), 1 Medium (one), 2 Low (none).
     void slotSettingLevel(int nLevel);

@@ -12,7 +12,9 @@
 //               TimeoutMs (15000)
 //   [About]     SupportUrl (ending in "/support/"), HomeUrl (ending in "/")
 //   [Links]     Tutorial, ContactUS, FAQ, WriteProductReview, Facebook, Twitter:
-//               the Help menu's default links
+//               the Help menu's default links; FindMyiPhoneNote,
+//               TurnOffFindMyiPhone(French), FindMyiPhonePopup(French): the
+//               help pages of the erase start page and the Find My iPhone tip
 //
 // A default file with placeholders is put beside the executable by the build.
 // The password is read only for the mail login; it is never logged or shown.

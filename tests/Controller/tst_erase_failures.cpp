@@ -121,8 +121,9 @@ void TstEraseFailures::fillPassAndFailure()
     CController::GetInstance()->PostFillDataTask();
     obEnd = waitForEnd();
     QVERIFY(!obEnd.isEmpty());
-    QVERIFY(obEnd.at(0).toInt() != CBT_SUCCESS);
-    QVERIFY(obEnd.at(1).toInt() >= 0 && obEnd.at(1).toInt() <= 100);
+    // A failure carries the library's error code, not a percentage.
+    QCOMPARE(obEnd.at(0).toInt(), int(CBT_FAILED));
+    QCOMPARE(obEnd.at(1).toInt(), -40);
 }
 
 QTEST_GUILESS_MAIN(TstEraseFailures)

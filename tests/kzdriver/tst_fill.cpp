@@ -78,11 +78,13 @@ private slots:
         RecordingCallback cb;
         runOnWorker(fillTask(arrival.core, &cb));
         QCOMPARE(cb.types().back(), int(CBT_FAILED));
-        // the failure carries the progress reached: the caller divides p1 by p2
+        // the failure carries the error code in p1, after progress up to the fault
         const Note failure = cb.notes().back();
+        QCOMPARE(static_cast<long long>(failure.p1), -40ll);
         QCOMPARE(failure.p2, 4ull << 20);
-        QVERIFY(failure.p1 * 100 / failure.p2 >= 20);
-        QVERIFY(failure.p1 < failure.p2);
+        const Note before = cb.notes().at(cb.notes().size() - 2);
+        QCOMPARE(before.type, int(CBT_PROGRESS));
+        QVERIFY(before.p1 * 100 / before.p2 >= 20);
         QVERIFY(!QFile::exists(filler("fill-fail")));
     }
 

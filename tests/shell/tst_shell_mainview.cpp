@@ -280,9 +280,11 @@ void TstShellMainView::leaveQuestion()
         QCOMPARE(m_pView->TabBar()->GetCurrentTabButton(), mode);
     if (mode == 4) {
         QCOMPARE(obClears.count(), 2);
-        QVERIFY(
-            KZEraseFragmentDataModel::GetInstance()->GetEraseSafeConfirm()->LevelText().contains(
-                "Low"));
+        QVERIFY(KZEraseFragmentDataModel::GetInstance()
+                    ->GetEraseSafeConfirm()
+                    ->form()
+                    .label_level_link->text()
+                    .contains("Low"));
     } else {
         QCOMPARE(obClears.count(), asked && switched ? 1 : 0);
     }
@@ -327,7 +329,9 @@ void TstShellMainView::restartAfterErase_data()
     QTest::addColumn<int>("finalPage");
     QTest::addColumn<bool>("fillPosted");
     QTest::newRow("deleted files, High: fill") << 2 << 2 << int(EP_FILLING) << true;
+    QTest::newRow("private data, Medium: fill") << 3 << 1 << int(EP_FILLING) << true;
     QTest::newRow("private data, Low: finished") << 3 << 0 << int(EP_FINISHED) << false;
+    QTest::newRow("deleted files, no pass count: stays") << 2 << 7 << int(EP_RESTARTING) << false;
     QTest::newRow("fragments: history written") << 4 << 0 << int(FP_FINISHED) << false;
 }
 
@@ -337,7 +341,7 @@ void TstShellMainView::restartAfterErase()
     QFETCH(int, passes);
     QFETCH(int, finalPage);
     QFETCH(bool, fillPosted);
-    const QString strUdid = QStringLiteral("RESTART%1").arg(mode);
+    const QString strUdid = QStringLiteral("RESTART%1P%2").arg(mode).arg(passes);
     // Locked after the reboot until unlocked, so the unlock tip shows.
     QVERIFY(g_obFixture.CreateDevice(strUdid, { "passcodeset=1", "autounlockseconds=-1" }));
     QVERIFY(connectDevice(strUdid));
@@ -360,7 +364,7 @@ void TstShellMainView::restartAfterErase()
             pRestart = KZErasePrivateDataModel::GetInstance()->m_pRestartView;
             pConfirm = KZErasePrivateDataModel::GetInstance()->m_pEraseSafeConfirm;
         }
-        pConfirm->m_nFillPassCount = passes;
+        pConfirm->m_nTotalFillTimes = passes;
     }
     pModel->SwitchPage(mode == 4 ? int(FP_RESTART) : int(EP_RESTARTING));
     m_pView->SetControlWidgetEnabled(false);
@@ -378,7 +382,9 @@ void TstShellMainView::restartAfterErase()
     QCOMPARE(bool(CController::GetInstance()->GetActiveTaskKinds() & TK_FILL)
             || !QDir(g_obFixture.Root() + "/" + strUdid + "/files/.fill").isEmpty(),
         fillPosted);
-    QCOMPARE(enabledTabs(m_pView.get()), fillPosted ? 1 : 5);
+    // Neither a fill nor the finished page for a count that is no pass count.
+    const bool bTabsOn = !fillPosted && finalPage != EP_RESTARTING;
+    QCOMPARE(enabledTabs(m_pView.get()), bTabsOn ? 5 : 1);
     if (mode == 4) {
         QVERIFY(KZEraseFragmentDataModel::GetInstance()->m_vDevHistoryRecords.empty());
         std::vector<DEV_HISTORY_RECORD> vRecords;

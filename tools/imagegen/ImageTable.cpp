@@ -287,6 +287,8 @@ std::vector<ImageEntry> buildTable()
         img("question_mark.png", 16, 16, K::Badge, S::Normal, G::Question, Blue),
         img("next_process.png", 20, 20, K::Badge, S::Normal, G::ArrowRight, Blue),
         img("erase_completed.png", 16, 16, K::Badge, S::Normal, G::Check, Green),
+        img("erase_pending.png", 16, 16, K::Badge, S::Normal, G::Clock, Grey),
+        img("erase_failed_mark.png", 16, 16, K::Badge, S::Normal, G::Cross, Red),
         img("unloading_completed.png", 20, 20, K::Badge, S::Normal, G::Check, Green),
         img("stopped_icon.png", 120, 120, K::Badge, S::Normal, G::Stop, Orange),
         img("last_use.png", 22, 22, K::IconButton, S::Normal, G::Clock, Blue),

@@ -32,7 +32,8 @@ int FillTask::execute()
 {
     std::lock_guard<std::recursive_mutex> lock(session()->operationMutex());
     if (!attached()) {
-        notify(CBT_FAILED, 0, 1);
+        notify(CBT_FAILED,
+            static_cast<unsigned long long>(static_cast<long long>(KZE_DEVICE_ERROR)), 1);
         return -1;
     }
     const DeviceState state = device().readState();
@@ -50,9 +51,9 @@ int FillTask::execute()
     if (code == kCancelled)
         return 0;
     if (code != 0) {
-        // the caller turns p1 / p2 into a percent for every code, so a failure
-        // reports how far the pass got rather than its error code
-        notify(CBT_FAILED, m_written, total);
+        // p1 the error code (negative, as a two's complement), p2 the bytes
+        // the pass was to write
+        notify(CBT_FAILED, static_cast<unsigned long long>(static_cast<long long>(code)), total);
         return -1;
     }
     notify(CBT_SUCCESS, total, total);

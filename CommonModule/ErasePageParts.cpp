@@ -1,0 +1,94 @@
+#include "ErasePageParts.h"
+
+#include "KZCustomNOButton.h"
+#include "KZProgressBarGif.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QWidget>
+
+namespace eraseparts {
+
+void BuildProgressBand(QWidget* page, QBoxLayout* layout, int nHeight, QSize miniSize,
+    QSize stopSize, QLabel*& mini, QLabel*& info, KZProgressBarGif*& bar, KZCustomNOButton*& stop)
+{
+    QWidget* band = new QWidget(page);
+    band->setObjectName(QStringLiteral("widget"));
+    band->setFixedHeight(nHeight);
+    QHBoxLayout* row = new QHBoxLayout(band);
+    row->setContentsMargins(40, 0, 48, 0);
+    row->setSpacing(10);
+    mini = new QLabel(band);
+    mini->setObjectName(QStringLiteral("labelImageMini_2"));
+    mini->setFixedSize(miniSize);
+    mini->setAlignment(Qt::AlignCenter);
+    row->addWidget(mini);
+    QVBoxLayout* column = new QVBoxLayout();
+    column->setSpacing(4);
+    info = new QLabel(band);
+    info->setObjectName(QStringLiteral("labelInfo_2"));
+    info->setStyleSheet(QStringLiteral("color: rgb(72, 72, 72);"));
+    info->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    bar = new KZProgressBarGif(band);
+    bar->setObjectName(QStringLiteral("widget_3"));
+    bar->setFixedHeight(22);
+    column->addStretch();
+    column->addWidget(info);
+    column->addWidget(bar);
+    column->addStretch();
+    row->addLayout(column, 1);
+    stop = new KZCustomNOButton(band);
+    stop->setObjectName(QStringLiteral("pushButton_2"));
+    stop->setFixedSize(stopSize);
+    row->addWidget(stop);
+    layout->addWidget(band);
+}
+
+QLabel* BuildRule(QWidget* page, const char* pszName, const char* pszColour)
+{
+    QLabel* rule = new QLabel(page);
+    rule->setObjectName(QLatin1String(pszName));
+    rule->setFixedHeight(1);
+    rule->setStyleSheet(QStringLiteral("background-color: %1;").arg(QLatin1String(pszColour)));
+    return rule;
+}
+
+QWidget* BuildNextStepFoot(QWidget* page, QLabel*& png, QLabel*& text)
+{
+    QWidget* foot = new QWidget(page);
+    foot->setObjectName(QStringLiteral("widgetFoot"));
+    foot->setFixedHeight(77);
+    QHBoxLayout* row = new QHBoxLayout(foot);
+    row->addStretch();
+    png = new QLabel(foot);
+    png->setObjectName(QStringLiteral("labelNotePng"));
+    png->setFixedSize(20, 20);
+    text = new QLabel(foot);
+    text->setObjectName(QStringLiteral("labelNoteText"));
+    text->setAlignment(Qt::AlignCenter);
+    text->setStyleSheet(QStringLiteral("color: rgb(120, 120, 120);"));
+    row->addWidget(png);
+    row->addWidget(text);
+    row->addStretch();
+    return foot;
+}
+
+void StyleImageButton(
+    KZCustomNOButton* button, const char* pszNormal, const char* pszHover, const char* pszPressed)
+{
+    button->SetCustomButtonBkFileName(QLatin1String(pszNormal), QLatin1String(pszHover),
+        QLatin1String(pszPressed), QString(), QString());
+    const QColor white(255, 255, 255);
+    button->SetCustomButtonTextColor(white, white, white, white, white);
+}
+
+void StyleStopButton(KZCustomNOButton* button, const QFont& font, QSize size)
+{
+    button->SetBtnTextFont(font);
+    StyleImageButton(
+        button, "stop_button_normal.png", "stop_button_hover.png", "stop_button_pressing.png");
+    button->SetCustomButtonTextAlignmentStyle(Qt::AlignHCenter | Qt::AlignVCenter);
+    button->SetCustomButtonTextPos(QRect(QPoint(0, 0), size));
+}
+
+} // namespace eraseparts

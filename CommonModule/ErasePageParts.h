@@ -1,0 +1,35 @@
+#pragma once
+
+// Pieces the forms and pages of the erase progress pages share: the top
+// band (device picture, status line over the progress row, Stop), the
+// footer with the next step, and the look of their buttons.
+
+#include <QSize>
+#include <QString>
+
+class KZCustomNOButton;
+class KZProgressBarGif;
+class QBoxLayout;
+class QFont;
+class QLabel;
+class QWidget;
+
+namespace eraseparts {
+
+// Builds the band of height nHeight into layout: picture of miniSize, the
+// status line over the progress row, and a Stop button of stopSize.
+void BuildProgressBand(QWidget* page, QBoxLayout* layout, int nHeight, QSize miniSize,
+    QSize stopSize, QLabel*& mini, QLabel*& info, KZProgressBarGif*& bar, KZCustomNOButton*& stop);
+// A 1 px rule of that colour.
+QLabel* BuildRule(QWidget* page, const char* pszName, const char* pszColour);
+// The footer of height 77: the next-step icon beside its text, centred.
+QWidget* BuildNextStepFoot(QWidget* page, QLabel*& png, QLabel*& text);
+
+// The three stop images, white text in every state, text drawn in the
+// rectangle of the button's size.
+void StyleStopButton(KZCustomNOButton* button, const QFont& font, QSize size);
+// Three state images, white text in every state.
+void StyleImageButton(
+    KZCustomNOButton* button, const char* pszNormal, const char* pszHover, const char* pszPressed);
+
+} // namespace eraseparts
