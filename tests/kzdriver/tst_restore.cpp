@@ -1,6 +1,7 @@
 #include "KzTestSupport.h"
 
 #include "core/FaultControl.h"
+#include "core/VirtualDevice.h"
 
 #include <QtTest>
 
@@ -175,13 +176,70 @@ private slots:
             QCOMPARE(userDataSnapshot(folder(udid)), before);
     }
 
+    // Either type fails at once without a backup, and the device keeps its data.
+    void noBackupFails_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("selective") << int(KZ_RESTORE_AFTER_SELECTIVE_ERASE);
+        QTest::newRow("erase all") << int(KZ_RESTORE_AFTER_ERASE_ALL);
+    }
+
     void noBackupFails()
     {
-        Connection arrival = Environment::get().attach("restore-nobackup");
+        QFETCH(int, type);
+        const std::string udid
+            = std::string("restore-nobackup-") + QByteArray::number(type).constData();
+        Connection arrival = Environment::get().attach(udid);
+        const auto before = userDataSnapshot(folder(udid));
+        QVERIFY(!before.empty());
         RecordingCallback cb;
-        runOnWorker(restoreTask(arrival.core, KZ_RESTORE_AFTER_SELECTIVE_ERASE, &cb));
+        runOnWorker(restoreTask(arrival.core, type, &cb));
         QCOMPARE(cb.types(), std::vector<int>({ CBT_RESTORE_FAILED }));
         QCOMPARE(cb.notes().back().code(), int(KZE_INTERNAL));
+        QCOMPARE(userDataSnapshot(folder(udid)), before);
+        QVERIFY(!Environment::get().connections().waitForRemoval(arrival.device, 600));
+    }
+
+    // A failure between two folder swaps puts the swapped ones back: the
+    // device has all its old data, nothing restored, no staging left; the
+    // next restore then works.
+    void swapFailureRollsBack_data()
+    {
+        QTest::addColumn<int>("at");
+        const int folders = int(kz::VirtualDevice::userDataFolders().size());
+        for (int at = 1; at < folders; ++at)
+            QTest::newRow(qPrintable(QString("before folder %1").arg(at))) << at;
+    }
+
+    void swapFailureRollsBack()
+    {
+        QFETCH(int, at);
+        Environment& env = Environment::get();
+        const std::string udid = "restore-swap-" + std::to_string(at);
+        Connection arrival = env.attach(udid);
+        QVERIFY(backUp(arrival.core));
+        // the backup differs from the device in every folder
+        const QString backup = QString::fromStdString(env.backupDir(udid));
+        for (const std::string& name : kz::VirtualDevice::userDataFolders())
+            writeFile(backup + "/" + QString::fromStdString(name) + "/restored.txt", "restored");
+        const auto before = userDataSnapshot(folder(udid));
+        kz::Fault fault;
+        fault.operation = "restore:swap";
+        fault.at = at;
+        QVERIFY(kz::FaultControl::add(env.device(udid), fault));
+
+        RecordingCallback cb;
+        runOnWorker(restoreTask(arrival.core, KZ_RESTORE_AFTER_SELECTIVE_ERASE, &cb));
+        verifyShape(cb, CBT_RESTORE_FAILED);
+        QCOMPARE(cb.notes().back().code(), int(KZE_INTERNAL));
+        QCOMPARE(userDataSnapshot(folder(udid)), before);
+        QVERIFY(!QFile::exists(folder(udid) + "/.restore.partial"));
+        QVERIFY(!QFile::exists(folder(udid) + "/.restore.old"));
+
+        RecordingCallback again;
+        runOnWorker(restoreTask(arrival.core, KZ_RESTORE_AFTER_SELECTIVE_ERASE, &again));
+        verifyShape(again, CBT_RESTORE_DONE);
+        QCOMPARE(userDataSnapshot(folder(udid)), userDataSnapshot(backup));
     }
 };
 

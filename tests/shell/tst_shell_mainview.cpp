@@ -345,6 +345,12 @@ void TstShellMainView::restartAfterErase()
     // Locked after the reboot until unlocked, so the unlock tip shows.
     QVERIFY(g_obFixture.CreateDevice(strUdid, { "passcodeset=1", "autounlockseconds=-1" }));
     QVERIFY(connectDevice(strUdid));
+    // The restore that restarts the device needs a backup.
+    QSignalSpy obBackup(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
+    CController::GetInstance()->PostBackupDevDataTask();
+    QVERIFY(ShellFixture::WaitFor([&] {
+        return !obBackup.isEmpty() && obBackup.last().at(0).toInt() == CBT_BACKUP_DONE;
+    }));
 
     m_pView->SwitchModel(mode);
     KZModeModel* pModel = static_cast<KZModeModel*>(m_pView->form().widgetMain->widget(mode));

@@ -25,11 +25,11 @@ int OperationTask::notify(
     return m_cb ? m_cb->OnStateChange(type, p1, p2, data) : 0;
 }
 
-OperationTask::Step OperationTask::checkpoint(int point)
+OperationTask::Step OperationTask::checkpoint(const std::string& operation, int point)
 {
     if (!attached())
         return Gone;
-    const std::optional<Fault> fault = FaultControl::take(device(), m_operation, point);
+    const std::optional<Fault> fault = FaultControl::take(device(), operation, point);
     if (!fault)
         return Go;
     switch (fault->action) {
@@ -43,16 +43,16 @@ OperationTask::Step OperationTask::checkpoint(int point)
         m_session->detach();
         return Gone;
     case Fault::Hang:
-        while (attached() && FaultControl::hangArmed(device(), m_operation))
+        while (attached() && FaultControl::hangArmed(device(), operation))
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         return attached() ? Go : Gone;
     }
     return Go;
 }
 
-int OperationTask::checkpointCode(int point)
+int OperationTask::checkpointCode(const std::string& operation, int point)
 {
-    switch (checkpoint(point)) {
+    switch (checkpoint(operation, point)) {
     case Failed:
         return m_failCode;
     case Gone:

@@ -39,11 +39,14 @@ protected:
     // slept here, a hang blocks until cleared or unplugged (then Gone), remove
     // unplugs the device (Gone), fail sets failCode() (Failed). Gone also
     // when the device was removed.
-    Step checkpoint(int point);
+    Step checkpoint(int point) { return checkpoint(m_operation, point); }
+    // The same for a point of its own name (e.g. "restore:swap").
+    Step checkpoint(const std::string& operation, int point);
     int failCode() const { return m_failCode; }
     // checkpoint() as an error code: 0 go on, the fault's code, or
     // KZE_DEVICE_ERROR when the device is gone.
-    int checkpointCode(int point);
+    int checkpointCode(int point) { return checkpointCode(m_operation, point); }
+    int checkpointCode(const std::string& operation, int point);
 
     // The pause between progress steps (the device's StepMs), honouring removal.
     void stepPause() const;

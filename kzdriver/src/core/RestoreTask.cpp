@@ -26,6 +26,8 @@ int RestoreTask::execute()
             code = KZE_DEVICE_ERROR;
         else if (state.passcodeLocked())
             code = KZE_PASSCODE_LOCKED;
+        else if (!BackupStore::hasBackup(device().udid()))
+            code = KZE_INTERNAL; // either type: the device is not touched
         else
             code = m_type == KZ_RESTORE_AFTER_SELECTIVE_ERASE ? restoreData()
                 : m_type == KZ_RESTORE_AFTER_ERASE_ALL        ? wipeData()
@@ -45,8 +47,6 @@ int RestoreTask::restoreData()
 {
     const DeviceState state = device().readState();
     const std::string udid = device().udid();
-    if (!BackupStore::hasBackup(udid))
-        return KZE_INTERNAL;
     if (notify(CBT_RESTORE_PROGRESS, 0) == CBR_CANCEL)
         return KZE_STOPPED;
     if (const int fault = checkpointCode(0))
@@ -69,18 +69,52 @@ int RestoreTask::restoreData()
     // swap each folder for its restored copy, then destroy the old data
     shredTree(old);
     platform::makePath(old);
-    for (const std::string& name : VirtualDevice::userDataFolders()) {
-        const std::string live = device().folder() + "/" + name;
-        const std::string aside = old + "/" + name;
-        const std::string fresh = staging + "/" + name;
-        if (platform::pathExists(live) && std::rename(live.c_str(), aside.c_str()) != 0)
-            return KZE_INTERNAL;
-        if (std::rename(fresh.c_str(), live.c_str()) != 0)
-            return KZE_INTERNAL;
-    }
+    bool oldKept = false;
+    code = swapFolders(staging, old, &oldKept);
     shredTree(staging);
-    shredTree(old);
-    return 0;
+    if (!oldKept)
+        shredTree(old);
+    return code;
+}
+
+int RestoreTask::swapFolders(const std::string& staging, const std::string& old, bool* oldKept)
+{
+    // All or nothing: a failure part way puts the folders already swapped
+    // back, so the device keeps its old data whole.
+    const auto& folders = VirtualDevice::userDataFolders();
+    auto live = [this](const std::string& name) { return device().folder() + "/" + name; };
+    auto move = [](const std::string& from, const std::string& to) {
+        return std::rename(from.c_str(), to.c_str()) == 0;
+    };
+    size_t swapped = 0;
+    int code = 0;
+    for (; swapped < folders.size(); ++swapped) {
+        const std::string& name = folders[swapped];
+        if (swapped > 0 && (code = checkpointCode("restore:swap", int(swapped))) != 0)
+            break;
+        const bool existed = platform::pathExists(live(name));
+        if (existed && !move(live(name), old + "/" + name)) {
+            code = KZE_INTERNAL;
+            break;
+        }
+        if (!move(staging + "/" + name, live(name))) {
+            if (existed && !move(old + "/" + name, live(name)))
+                *oldKept = true;
+            code = KZE_INTERNAL;
+            break;
+        }
+    }
+    if (code == 0)
+        return 0;
+    while (swapped-- > 0) {
+        const std::string& name = folders[swapped];
+        const std::string aside = old + "/" + name;
+        // a folder that cannot be put back stays in old, which is then kept
+        if (!move(live(name), staging + "/" + name)
+            || (platform::pathExists(aside) && !move(aside, live(name))))
+            *oldKept = true;
+    }
+    return code;
 }
 
 int RestoreTask::wipeData()

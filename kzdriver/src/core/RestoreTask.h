@@ -15,6 +15,10 @@ protected:
 
 private:
     int restoreData();
+    // Swaps the device's user-data folders for those in staging, moving the
+    // old ones into old; on a failure the swapped ones go back. oldKept is
+    // set when some old folder could not go back (old must then stay).
+    int swapFolders(const std::string& staging, const std::string& old, bool* oldKept);
     int wipeData();
 
     int m_type;
