@@ -3,6 +3,7 @@
 #include "KZStyleCheckBoxDH.h"
 #include "KZStyleTabelWidgetCheckBox.h"
 
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -204,4 +205,35 @@ void KZRecordTableView::KeepChatScroll(QScrollBar* bar, int loadCount, int* last
     const int maximum = bar->maximum();
     bar->setValue(loadCount == 0 ? maximum : maximum - *lastMaximum);
     *lastMaximum = maximum;
+}
+
+void KZRecordTableView::SetUpChatList(QTableWidget* table, int columns)
+{
+    table->setColumnCount(columns);
+    table->setColumnHidden(1, true);
+    table->verticalHeader()->hide();
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setFixedHeight(40);
+    table->horizontalHeader()->hide();
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QString KZRecordTableView::ChatListStyle()
+{
+    return QStringLiteral(
+        "color: rgb(97, 108, 114);selection-color: rgb(97, 108, 114);selection-background-color: "
+        "rgb(229, 242, 255);gridline-color: rgb(238, 238, 238);border-color: rgb(238, 238, "
+        "238);border: 1px solid #eeeeee;");
+}
+
+void KZRecordTableView::WireChatPane(QAbstractScrollArea* pane, const char* rangeSlot)
+{
+    pane->setFocusPolicy(Qt::NoFocus);
+    pane->setFrameShape(QFrame::NoFrame);
+    pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(pane, SIGNAL(signalScrollPoint(int, int)), this, SLOT(onSliderChanged(int, int)));
+    connect(pane->verticalScrollBar(), SIGNAL(rangeChanged(int, int)), this, rangeSlot);
 }

@@ -8,6 +8,7 @@
 
 class KZStyleCheckBoxDH;
 class KZStyleTabelWidgetCheckBox;
+class QAbstractScrollArea;
 class QScrollBar;
 class QTableWidget;
 class QTableWidgetItem;
@@ -37,6 +38,13 @@ public:
     // After a range change of a chat pane: the bottom for a fresh pane, else
     // the same messages in view after a page was added above.
     static void KeepChatScroll(QScrollBar* bar, int loadCount, int* lastMaximum);
+    // The conversation list of a chat view: key column 1 and the header
+    // (40 px) hidden, read only, whole rows, the last column stretched.
+    static void SetUpChatList(QTableWidget* table, int columns);
+    static QString ChatListStyle();
+    // A chat pane without focus, frame or horizontal bar, wired to the view's
+    // onSliderChanged(int, int) and to rangeSlot.
+    void WireChatPane(QAbstractScrollArea* pane, const char* rangeSlot);
     // Empties a chat pane: its bubbles, last first, then the spacers and stretches.
     template <class W> static void ClearChatPane(QVBoxLayout* layout, QVector<W*>& bubbles)
     {

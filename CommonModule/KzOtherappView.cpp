@@ -52,45 +52,27 @@ void KzOtherappView::Init()
 {
     m_strImagePath = gSkin.GetImagePath();
     SetTable_Rough();
-    ui.table_Detail->setFocusPolicy(Qt::NoFocus);
-    ui.table_Detail->setFrameShape(QFrame::NoFrame);
-    ui.table_Detail->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui.label_rentou->setPixmap(QPixmap(m_strImagePath + QStringLiteral("avatar_def.png")));
     ui.label_2->setFont(gSkin.GetFontStyle(CSkin::FS_14PX_BOLD));
     ui.label_3->setFont(gSkin.GetFontStyle(CSkin::FS_14PX));
     ui.label_4->setFont(gSkin.GetFontStyle(CSkin::FS_14PX));
-    connect(ui.table_Detail, SIGNAL(signalScrollPoint(int, int)), this,
-        SLOT(onSliderChanged(int, int)));
-    connect(ui.table_Detail->verticalScrollBar(), SIGNAL(rangeChanged(int, int)), this,
-        SLOT(SetScrollBar()));
+    WireChatPane(ui.table_Detail, SLOT(SetScrollBar()));
 }
 
 void KzOtherappView::SetTable_Rough()
 {
     QTableWidget* table = ui.roughTWdg;
-    table->setColumnCount(3);
-    table->setColumnHidden(1, true);
-    table->verticalHeader()->hide();
-    table->setFocusPolicy(Qt::NoFocus);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->horizontalHeader()->setFixedHeight(40);
-    table->horizontalHeader()->hide();
+    SetUpChatList(table, 3);
     table->setFont(QFont(QStringLiteral("Avenir"), 12));
     table->setColumnWidth(0, 60);
     table->verticalHeader()->setDefaultSectionSize(44);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetUpRecordTable(table);
     ApplyMode();
     // No header box here; the scroll bar goes to IsHideBtn.
     m_pHeadCheckBox->hide();
     disconnect(table->verticalScrollBar(), SIGNAL(valueChanged(int)), this, SLOT(LoadData(int)));
     connect(table->verticalScrollBar(), SIGNAL(valueChanged(int)), this, SLOT(IsHideBtn(int)));
-    table->setStyleSheet(QStringLiteral(
-        "color: rgb(97, 108, 114);selection-color: rgb(97, 108, 114);selection-background-color: "
-        "rgb(229, 242, 255);gridline-color: rgb(238, 238, 238);border-color: rgb(238, 238, "
-        "238);border: 1px solid #eeeeee;"));
+    table->setStyleSheet(ChatListStyle());
 }
 
 void KzOtherappView::InsertItemToTable(OTHER_APP record, int row)

@@ -6,6 +6,7 @@
 #include "KZStyleCheckBoxDH.h"
 #include "KZStyleTabelWidgetCheckBox.h"
 #include "MyMessageControl.h"
+#include "RecordViewTools.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -42,9 +43,6 @@ MessageView::MessageView(int mode, QList<SMS_SESSION>* list, QWidget* parent)
     ui.label->setFont(gSkin.GetFontStyle(CSkin::FS_14PX_BOLD));
     ui.label_2->setFont(gSkin.GetFontStyle(CSkin::FS_14PX));
     ui.table_Detail->setFont(gSkin.GetFontStyle(CSkin::FS_14PX));
-    ui.table_Detail->setFocusPolicy(Qt::NoFocus);
-    ui.table_Detail->setFrameShape(QFrame::NoFrame);
-    ui.table_Detail->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui.label_rentou->setPixmap(QPixmap(m_strImagePath + QStringLiteral("avatar_def")));
     const QColor slate = gSkin.GetColorStyle(CSkin::CS_SLATE);
     for (QWidget* w : { static_cast<QWidget*>(ui.label_6), static_cast<QWidget*>(ui.label),
@@ -55,10 +53,7 @@ MessageView::MessageView(int mode, QList<SMS_SESSION>* list, QWidget* parent)
         w->setPalette(palette);
     }
     InitMiddleTable();
-    connect(ui.table_Detail, SIGNAL(signalScrollPoint(int, int)), this,
-        SLOT(onSliderChanged(int, int)));
-    connect(ui.table_Detail->verticalScrollBar(), SIGNAL(rangeChanged(int, int)), this,
-        SLOT(SetScrollBar()));
+    WireChatPane(ui.table_Detail, SLOT(SetScrollBar()));
 }
 
 void MessageView::InitMiddleTable()
@@ -152,7 +147,7 @@ void MessageView::OpenConversation(const SMS_SESSION& session, bool bold)
     const QFont font = nameFont(bold && session.strName.isEmpty());
     ui.label->setFont(font);
     ui.label->setText(KZMessageListShowWidget::ElideFrom(font, name, 180, 180));
-    ui.label->setToolTip(name);
+    ui.label->setToolTip(PlainTip(name));
 }
 
 void MessageView::LoadDetailTable(const SMS_SESSION& session)

@@ -75,13 +75,20 @@ void KZLabel::SetContent(QString text)
                 result += QLatin1Char('\n');
                 remain = m_nLineWidth;
             }
-            for (const QChar u : w) {
-                const int uw = GetStrWidth(QString(u));
+            // Between code points, so that a surrogate pair stays whole.
+            for (int i = 0; i < w.size();) {
+                const int n
+                    = w.at(i).isHighSurrogate() && i + 1 < w.size() && w.at(i + 1).isLowSurrogate()
+                    ? 2
+                    : 1;
+                const QString c = w.mid(i, n);
+                i += n;
+                const int uw = GetStrWidth(c);
                 if (uw > remain) {
                     result += QLatin1Char('\n');
                     remain = m_nLineWidth;
                 }
-                result += u;
+                result += c;
                 remain -= uw;
             }
         }
