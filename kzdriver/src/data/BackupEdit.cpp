@@ -17,7 +17,8 @@ BackupEdit::BackupEdit(std::string root, const std::string& file)
     struct stat st;
     if (::stat(m_path.c_str(), &st) != 0)
         return; // an empty kind
-    m_ok = m_db.open(m_path, false) && m_db.begin();
+    // a failed edit discards the whole copy, so the journal needs no file
+    m_ok = m_db.open(m_path, false, SqliteDb::Journal::InMemory) && m_db.begin();
     m_open = m_ok;
 }
 

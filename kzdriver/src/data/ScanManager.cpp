@@ -268,7 +268,7 @@ bool ScanManager::removeFromDevice(const Found& f) const
         if (!f.thumbRel.empty())
             ok = shredFile(device + "/" + f.thumbRel) && ok;
         SqliteDb db;
-        ok = db.open(device + "/data/photos.db", false) && ok;
+        ok = db.open(device + "/data/photos.db", false, SqliteDb::Journal::InMemory) && ok;
         auto st = db.prepare("DELETE FROM asset WHERE path=?");
         ok = st.bind(1, f.rel).exec() && ok;
     }

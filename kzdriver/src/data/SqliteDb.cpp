@@ -98,7 +98,7 @@ SqliteDb::~SqliteDb()
     close();
 }
 
-bool SqliteDb::open(const std::string& path, bool readOnly)
+bool SqliteDb::open(const std::string& path, bool readOnly, Journal journal)
 {
     close();
     const int flags
@@ -111,7 +111,9 @@ bool SqliteDb::open(const std::string& path, bool readOnly)
     sqlite3_busy_timeout(m_db, 5000);
     bool ok = exec("PRAGMA secure_delete=ON") && exec("PRAGMA temp_store=MEMORY");
     if (!readOnly)
-        ok = ok && exec("PRAGMA journal_mode=DELETE");
+        ok = ok
+            && exec(journal == Journal::InMemory ? "PRAGMA journal_mode=MEMORY"
+                                                 : "PRAGMA journal_mode=DELETE");
     if (!ok)
         close();
     return ok;

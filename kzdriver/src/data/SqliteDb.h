@@ -9,9 +9,11 @@ struct sqlite3_stmt;
 
 namespace kz {
 
-// A SQLite database of a data kind. Opened with secure_delete on, a rollback
-// journal that is deleted after each transaction and temporary data kept in
-// memory, so that erased rows leave no bytes on disk.
+// A SQLite database of a data kind. Opened with secure_delete on and
+// temporary data kept in memory. Edits that erase rows keep their rollback
+// journal in memory too (Journal::InMemory): an on-disk journal would hold
+// the pages from before the erase and be unlinked with them unwiped. Other
+// writers use a rollback journal deleted after each transaction.
 class SqliteDb {
 public:
     class Statement {
@@ -66,8 +68,9 @@ public:
     SqliteDb(const SqliteDb&) = delete;
     SqliteDb& operator=(const SqliteDb&) = delete;
 
+    enum class Journal { OnDisk, InMemory };
     // readOnly: an existing file only; otherwise created when missing.
-    bool open(const std::string& path, bool readOnly);
+    bool open(const std::string& path, bool readOnly, Journal journal = Journal::OnDisk);
     bool isOpen() const { return m_db != nullptr; }
     void close();
     const std::string& path() const { return m_path; }

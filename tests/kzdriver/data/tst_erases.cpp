@@ -5,6 +5,9 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <thread>
 
 using namespace kztest;
@@ -42,6 +45,58 @@ void addFile(Plan& plan, const std::string& path)
     if (!path.empty())
         plan.files << QString::fromStdString(path);
 }
+
+// Names of the files created in the watched folders, since the watch began.
+class CreationWatch {
+public:
+    CreationWatch()
+        : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+    }
+    ~CreationWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool watch(const QString& folder)
+    {
+        const int wd = inotify_add_watch(
+            m_fd, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO | IN_ONLYDIR);
+        if (wd < 0)
+            return false;
+        m_folders[wd] = folder;
+        return true;
+    }
+    // The folder and each folder below it.
+    bool watchTree(const QString& root)
+    {
+        bool ok = watch(root);
+        QDirIterator it(
+            root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            ok = watch(it.next()) && ok;
+        return ok;
+    }
+    QStringList created()
+    {
+        alignas(inotify_event) char buffer[8192];
+        ssize_t n = 0;
+        while ((n = ::read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (char* p = buffer; p < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(p);
+                if (event->len)
+                    m_created << m_folders.value(event->wd) + "/" + QFile::decodeName(event->name);
+                p += sizeof(inotify_event) + event->len;
+            }
+        }
+        return m_created;
+    }
+
+private:
+    int m_fd;
+    QMap<int, QString> m_folders;
+    QStringList m_created;
+};
 
 template <class M> M* loaded(M* m, ITask* (M::*call)())
 {
@@ -497,6 +552,43 @@ private slots:
             }
         }
         QVERIFY(!p.drop.isEmpty());
+    }
+
+    // The erased rows never reach a file that is later unlinked: no rollback
+    // journal, temporary or staging file is made beside the backup's
+    // databases, nor a SQLite temporary file, while the erases run.
+    void erasesCreateNoFiles()
+    {
+        Connection device = createDevice("erase-watch");
+        QVERIFY(device.core);
+        QVERIFY(backUp(device.core));
+        IPrivacyDataManager* d = privacy(device.core);
+        auto sms = loaded(get(d, &IPrivacyDataManager::GetSmsManager), &ISmsManager::LoadSmsData);
+        auto calls = loaded(
+            get(d, &IPrivacyDataManager::GetCallLogManager), &ICallLogManager::LoadCallLogData);
+        auto notes
+            = loaded(get(d, &IPrivacyDataManager::GetNoteManager), &INoteManager::LoadNoteData);
+        auto history = loaded(get(d, &IPrivacyDataManager::GetSafariHistoryManager),
+            &ISafariHistoryManager::LoadSafariHistoryData);
+        auto whatsapp = loaded(
+            get(d, &IPrivacyDataManager::GetWhatsAppManager), &IWhatsAppManager::LoadWhatsAppData);
+        QTemporaryDir sqliteTemp;
+        qputenv("SQLITE_TMPDIR", QFile::encodeName(sqliteTemp.path()));
+        CreationWatch watch;
+        QVERIFY(
+            watch.watchTree(QString::fromStdString(Environment::get().backupDir("erase-watch"))));
+        QVERIFY(watch.watch(sqliteTemp.path()));
+
+        RecordingCallback cb;
+        for (ITask* task : { sms->CreateEraseSelectedTask({ sms->GetItem(0) }, &cb),
+                 sms->CreateEraseDeletedTask(&cb), calls->CreateEraseDeletedTask(&cb),
+                 notes->CreateEraseSelectedTask({ notes->GetItem(0) }, &cb),
+                 notes->CreateEraseDeletedTask(&cb), history->CreateEraseDeletedTask(&cb),
+                 whatsapp->CreateEraseDeletedTask(&cb) })
+            runOnWorker(task);
+        qunsetenv("SQLITE_TMPDIR");
+        QCOMPARE(cb.types(), std::vector<int>(7, CBT_SUCCESS));
+        QCOMPARE(watch.created(), QStringList());
     }
 
     // Erases change only the backup; the device keeps its data until the restore.

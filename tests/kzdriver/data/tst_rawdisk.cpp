@@ -1,0 +1,186 @@
+#include "DataTestSupport.h"
+
+#include "data/SqliteDb.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+using namespace kztest;
+
+namespace {
+
+bool runProgram(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.start(program, args);
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
+        && process.exitCode() == 0;
+}
+
+// True when no file below folder but the one named holds the text.
+bool onlyIn(const QString& folder, const QString& file, const QByteArray& text)
+{
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path != file && readFile(path).contains(text))
+            return false;
+    }
+    return true;
+}
+
+// Texts of the rows the query answers, long enough to be told apart and held
+// by no other file of the device (a kept record elsewhere may share them).
+QList<QByteArray> texts(const QString& device, const QString& database, const char* query)
+{
+    QList<QByteArray> out;
+    const QString file = device + "/data/" + database;
+    kz::SqliteDb db;
+    if (!db.open(file.toStdString(), true))
+        return out;
+    auto st = db.prepare(query);
+    while (st.step()) {
+        const QByteArray text = QByteArray::fromStdString(st.text(0));
+        if (text.size() >= 10 && onlyIn(device, file, text))
+            out << text;
+    }
+    return out;
+}
+
+} // namespace
+
+// The erase road on a file system of its own: after selected records and the
+// deleted ones are erased and the backup restored, no erased text is left
+// anywhere in the raw image, not even in blocks the file system marks free.
+class TestRawDisk : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_outside;
+    QString m_image;
+    QString m_mount;
+    bool m_mounted = false;
+
+private slots:
+    void initTestCase()
+    {
+        if (geteuid() != 0)
+            QSKIP("mounting a file-system image needs root");
+        const QString mkfs = QStandardPaths::findExecutable("mkfs.ext4", { "/usr/sbin", "/sbin" });
+        if (!QFile::exists("/dev/loop-control") || mkfs.isEmpty())
+            QSKIP("no loop devices or mkfs.ext4 here");
+        // a mount namespace of this process: the image is seen by nobody else
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr))
+            QSKIP("no mount namespace here");
+        m_image = m_outside.path() + "/disk.img";
+        m_mount = m_outside.path() + "/mnt";
+        QVERIFY(QDir().mkpath(m_mount));
+        QFile image(m_image);
+        QVERIFY(image.open(QIODevice::WriteOnly) && image.resize(160ll << 20));
+        image.close();
+        QVERIFY(runProgram(mkfs, { "-q", "-F", m_image }));
+        if (!runProgram("mount", { "-o", "loop", m_image, m_mount }))
+            QSKIP("loop mounts are not available here");
+        m_mounted = true;
+        // home, devices root and temporary files all on the image
+        QVERIFY(QDir().mkpath(m_mount + "/tmp"));
+        qputenv("TMPDIR", QFile::encodeName(m_mount + "/tmp"));
+        QVERIFY(Environment::get().root().startsWith(m_mount));
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_mounted)
+            runProgram("umount", { "-l", m_mount });
+    }
+
+    void noErasedTextInTheRawImage()
+    {
+        Connection device = createDevice("raw-1", { "--preset", "small" });
+        QVERIFY(device.core);
+        const QString folder = QString::fromStdString(Environment::get().device("raw-1").folder());
+        // What goes: the deleted rows of five kinds and every message of one
+        // conversation; texts that an existing row also holds stay legitimately.
+        QList<QByteArray> gone;
+        gone << texts(folder, "sms.db",
+            "SELECT text FROM message WHERE deleted=1 AND text NOT IN"
+            " (SELECT text FROM message WHERE deleted=0)");
+        gone << texts(folder, "calllog.db",
+            "SELECT number FROM call WHERE deleted=1 AND number NOT IN"
+            " (SELECT number FROM call WHERE deleted=0)");
+        gone << texts(folder, "notes.db",
+            "SELECT title FROM note WHERE deleted=1 AND title NOT IN"
+            " (SELECT title FROM note WHERE deleted=0)");
+        gone << texts(folder, "safari.db",
+            "SELECT url FROM history WHERE deleted=1 AND url NOT IN"
+            " (SELECT url FROM history WHERE deleted=0)");
+        gone << texts(folder, "whatsapp.db",
+            "SELECT text FROM message WHERE deleted=1 AND text NOT IN"
+            " (SELECT text FROM message WHERE deleted=0)");
+
+        QVERIFY(backUp(device.core));
+        IPrivacyDataManager* d = privacy(device.core);
+        ISmsManager* sms = get(d, &IPrivacyDataManager::GetSmsManager);
+        runOnWorker(sms->LoadSmsData());
+        QVERIFY(sms->GetCount() > 1);
+        ISmsThread* first = sms->GetItem(0);
+        QSet<QByteArray> others;
+        for (int c = 1; c < sms->GetCount(); ++c) {
+            for (int i = 0; i < sms->GetItem(c)->GetCount(); ++i) {
+                if (!sms->GetItem(c)->GetItem(i)->IsDeleted())
+                    others << QByteArray::fromStdString(sms->GetItem(c)->GetItem(i)->GetText());
+            }
+        }
+        for (int i = 0; i < first->GetCount(); ++i) {
+            const QByteArray text = QByteArray::fromStdString(first->GetItem(i)->GetText());
+            if (text.size() >= 10 && !others.contains(text)
+                && onlyIn(folder, folder + "/data/sms.db", text))
+                gone << text;
+        }
+        QVERIFY(gone.size() >= 10);
+        for (const QByteArray& text : gone)
+            QVERIFY2(folderContains(m_mount, text), text.constData());
+        RecordingCallback cb;
+        for (ITask* task :
+            { sms->CreateEraseSelectedTask({ first }, &cb), sms->CreateEraseDeletedTask(&cb),
+                get(d, &IPrivacyDataManager::GetCallLogManager)->CreateEraseDeletedTask(&cb),
+                get(d, &IPrivacyDataManager::GetNoteManager)->CreateEraseDeletedTask(&cb),
+                get(d, &IPrivacyDataManager::GetSafariHistoryManager)->CreateEraseDeletedTask(&cb),
+                get(d, &IPrivacyDataManager::GetWhatsAppManager)->CreateEraseDeletedTask(&cb) })
+            runOnWorker(task);
+        QCOMPARE(cb.types(), std::vector<int>(6, CBT_SUCCESS));
+        RecordingCallback restore;
+        runOnWorker(get(device.core, &IPhoneScrubCore::GetRestoreManager)
+                        ->CreateRestoreTask(KZ_RESTORE_AFTER_SELECTIVE_ERASE, &restore));
+        QCOMPARE(restore.types().back(), int(CBT_RESTORE_DONE));
+        Connection back = device;
+        QVERIFY(Environment::get().connections().waitForArrival("raw-1", 30000, &back));
+
+        // No live file holds them, and no block of the image either.
+        for (const QByteArray& text : gone)
+            QVERIFY2(!folderContains(m_mount, text), text.constData());
+        sync();
+        QFile image(m_image);
+        QVERIFY(image.open(QIODevice::ReadOnly));
+        const qint64 chunk = 8 << 20, overlap = 4096;
+        QStringList found;
+        for (qint64 at = 0; at < image.size(); at += chunk) {
+            QVERIFY(image.seek(at));
+            const QByteArray bytes = image.read(chunk + overlap);
+            for (const QByteArray& text : gone) {
+                if (bytes.contains(text) && !found.contains(QString::fromUtf8(text)))
+                    found << QString::fromUtf8(text);
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(" | ")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRawDisk)
+#include "tst_rawdisk.moc"
