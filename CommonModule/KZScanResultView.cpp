@@ -3,6 +3,9 @@
 #include "CallLogView.h"
 #include "CallendarView.h"
 #include "ContactView.h"
+#include "KZWechatView.h"
+#include "KzOtherappView.h"
+#include "MessageView.h"
 #include "Note.h"
 #include "SafariCache.h"
 #include "SafariCookie.h"
@@ -30,6 +33,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <type_traits>
 
 bool ScanIsOverFlag = false;
 
@@ -485,6 +489,11 @@ void KZScanResultView::FreeMemory()
     m_pScanningData = nullptr;
     freeViews(m_pCallLogView, m_pCalendarView, m_pContactView, m_pNoteView, m_pBookMarkView,
         m_pSafariHistoryView, m_pVoiceMemosView, m_pSafariCacheView, m_pSafariCookieView);
+    // The WeChat views point into the store's tree: gone before it is freed.
+    freeViews(
+        m_pMessageView, m_pWhatsAppView, m_pKikView, m_pViberView, m_pLineView, m_pWechatView);
+    qDeleteAll(m_wechatViewList);
+    m_wechatViewList.clear();
     RemoveAccountNodes();
 }
 
@@ -1071,12 +1080,17 @@ void KZScanResultView::SlotScanWeChatFinished()
     }
 
     wechatAttachmentListBoxes.clear();
+    qDeleteAll(m_wechatViewList);
+    m_wechatViewList.clear();
     for (int i = 0; i < nAccounts; ++i) {
         m_nRecordCount += pStore->m_obLWeChatAccount.at(i).vecSession.size();
         if (m_nMode != 0)
             m_nRecordCount += obLAligned.at(i).listAttachMessage.size();
         if (i == 0)
             continue;
+        KZWechatView* pView = CreateWechatView(i);
+        pView->hide();
+        m_wechatViewList.append(pView);
         SetWeChatBox(i);
         if (m_nMode != 0)
             SetWeChatAttachmentBox(i);
@@ -1953,10 +1967,13 @@ void KZScanResultView::PlaceView(QWidget* pView)
 
 template <class View, class Record>
 void KZScanResultView::ShowRecordView(
-    View*& pView, QList<Record>* pList, const char* pszSync, const char* pszChange)
+    View*& pView, QList<Record>* pList, const char* pszSync, const char* pszChange, int nAppType)
 {
     if (!pView) {
-        pView = new View(m_nMode, pList, ui.widget_2);
+        if constexpr (std::is_same<View, KzOtherappView>::value)
+            pView = new View(nAppType, m_nMode, pList, ui.widget_2);
+        else
+            pView = new View(m_nMode, pList, ui.widget_2);
         PlaceView(pView);
         connect(pView, SIGNAL(checkCheckSignal(int)), this, pszSync);
         connect(this, pszChange, pView, SLOT(receiveLeftCheckBoxState(bool)));
@@ -1970,6 +1987,40 @@ void KZScanResultView::AddWidgetByType(DataType eType)
     HideAllChildView();
     CGlobalData* pStore = store();
     switch (eType) {
+    case DATA_MSG:
+        ShowRecordView(m_pMessageView, &pStore->m_obLSmsSession, SLOT(synchronizeMsgCheckSlot(int)),
+            SIGNAL(checkBoxChangeMessageSignal(bool)));
+        break;
+    case DATA_WHATSAPP:
+        ShowRecordView(m_pWhatsAppView, &pStore->m_obLWhatsApp,
+            SLOT(synchronizeWhatsAppCheckSlot(int)), SIGNAL(checkBoxChangeWhatsAppSignal(bool)),
+            OAT_WHATSAPP);
+        break;
+    case DATA_KIK:
+        ShowRecordView(m_pKikView, &m_obLKikApp, SLOT(synchronizeKikCheckSlot(int)),
+            SIGNAL(checkBoxChangeKikSignal(bool)), OAT_KIK);
+        break;
+    case DATA_VIBER:
+        ShowRecordView(m_pViberView, &m_obLViberApp, SLOT(synchronizeViberCheckSlot(int)),
+            SIGNAL(checkBoxChangeViberSignal(bool)), OAT_VIBER);
+        break;
+    case DATA_LINE:
+        ShowRecordView(m_pLineView, &m_obLLineApp, SLOT(synchronizeLineCheckSlot(int)),
+            SIGNAL(checkBoxChangeLineSignal(bool)), OAT_LINE);
+        break;
+    case DATA_WECHAT:
+        if (!m_pWechatView) {
+            m_pWechatView = CreateWechatView(0);
+            m_pWechatView->show();
+            SlotCheckBoxChangeWechat(weChatBox && weChatBox->checkState() != Qt::Unchecked);
+        }
+        m_pWechatView->show();
+        break;
+    case DATA_WECHAT_ACCOUNT:
+        if (m_nWechatIndex >= 0 && m_nWechatIndex < m_wechatViewList.size()
+            && m_wechatViewList.at(m_nWechatIndex))
+            m_wechatViewList.at(m_nWechatIndex)->show();
+        break;
     case DATA_CALL_RECORD:
         ShowRecordView(m_pCallLogView, &pStore->m_obLCallLogSession,
             SLOT(synchronizeCallHistoryCheckSlot(int)),
@@ -2033,4 +2084,27 @@ void KZScanResultView::HideAllChildView()
         m_pScanningData->hide();
     hideViews(m_pCallLogView, m_pCalendarView, m_pContactView, m_pNoteView, m_pBookMarkView,
         m_pSafariHistoryView, m_pVoiceMemosView, m_pSafariCacheView, m_pSafariCookieView);
+    hideViews(
+        m_pMessageView, m_pWhatsAppView, m_pKikView, m_pViberView, m_pLineView, m_pWechatView);
+    for (KZWechatView* pView : qAsConst(m_wechatViewList))
+        hideViews(pView);
+}
+
+KZWechatView* KZScanResultView::CreateWechatView(int nIndex)
+{
+    auto* pView = new KZWechatView(m_nMode, store()->m_obLWeChatAccount, nIndex, ui.widget_2);
+    PlaceView(pView);
+    if (nIndex == 0) {
+        connect(pView, SIGNAL(checkCheckSignal(int, int)), this,
+            SLOT(synchronizeWechatCheckSlot(int, int)));
+        connect(this, SIGNAL(checkBoxChangeWechatSignal(bool)), pView,
+            SLOT(receiveLeftCheckBoxState(bool)));
+    } else {
+        connect(pView, SIGNAL(checkCheckSignal(int, int)), this,
+            SLOT(synchronizeWechatListCheckSlot(int, int)));
+        connect(this, SIGNAL(checkBoxChangeWechatListSignal(bool, int)), pView,
+            SLOT(receiveLeftCheckBoxState(bool, int)));
+    }
+    pView->LoadStartData();
+    return pView;
 }

@@ -378,8 +378,10 @@ private:
     // The record view of a kind: created on first use on the kind's list,
     // wired to the kind's box both ways and filled; then shown.
     template <class View, class Record>
-    void ShowRecordView(
-        View*& pView, QList<Record>* pList, const char* pszSync, const char* pszChange);
+    void ShowRecordView(View*& pView, QList<Record>* pList, const char* pszSync,
+        const char* pszChange, int nAppType = -1);
+    // The view of WeChat account nIndex (0 the first), wired to its box.
+    KZWechatView* CreateWechatView(int nIndex);
 
     Ui_KZScanResultView ui;
     int m_nMode = 0;
