@@ -179,7 +179,8 @@ QString CEraseDataWid::ItemText(const QString& key) const
 
 CEraseDataWid::ITEM_STATE CEraseDataWid::ItemState(const QString& key) const
 {
-    return m_mapCells.value(key).eState;
+    auto it = m_mapCells.find(key);
+    return it == m_mapCells.end() ? IS_NONE : it->eState;
 }
 
 QString CEraseDataWid::MarkImage(ITEM_STATE eState)

@@ -12,7 +12,7 @@ class CEraseDataWid : public QWidget {
     Q_OBJECT
 public:
     // What a cell's mark shows.
-    enum ITEM_STATE { IS_PENDING = 0, IS_DONE = 1, IS_FAILED = 2 };
+    enum ITEM_STATE { IS_NONE = -1, IS_PENDING = 0, IS_DONE = 1, IS_FAILED = 2 };
 
     explicit CEraseDataWid(QWidget* parent = nullptr);
 
@@ -27,6 +27,7 @@ public:
     // The keys of the cells in grid order.
     QStringList ItemKeys() const;
     QString ItemText(const QString& key) const;
+    // IS_NONE for a key without a cell.
     ITEM_STATE ItemState(const QString& key) const;
     const Ui_CEraseDataWid& form() const { return ui; }
 

@@ -162,6 +162,7 @@ private slots:
     void eraseDeletedEveryKind();
     void eraseSelectedEveryKind();
     void eraseTickedRecordsOfTheStore();
+    void weChatReportsTheFirstFailedAccount();
 
 private:
     // Backs the device up and reads its data root; false skips the test.
@@ -206,10 +207,10 @@ void TstEraseKinds::postsNothingWithoutDevice()
 {
     CController* pController = CController::GetInstance();
     QVERIFY(!pController->GetFirstScrubCore());
-    pController->PostEraseSMSDataTask(ET_EXISTING, { 1, 2 });
-    pController->PostEraseContactDataTask();
+    QVERIFY(!pController->PostEraseSMSDataTask(ET_EXISTING, { 1, 2 }));
+    QVERIFY(!pController->PostEraseContactDataTask());
     CCtrlEraseWeChatDataCallback::setTaskNumber(5);
-    pController->PostEraseWeChatDataTask(ET_EXISTING, { { 7, { 1 } } });
+    QVERIFY(!pController->PostEraseWeChatDataTask(ET_EXISTING, { { 7, { 1 } } }));
     QCOMPARE(CCtrlEraseWeChatDataCallback::taskNumber(), 5); // untouched
     QCOMPARE(pController->GetActiveTaskKinds(), 0);
     QTest::qWait(200);
@@ -384,6 +385,37 @@ void TstEraseKinds::eraseDeletedEveryKind()
     EraseAndCheck(strUdid, postAll, { "wechat-attachments" }, mapDeltas,
         { "sms-messages", "contacts", "calllog", "notes", "calendar", "safari-history", "bookmarks",
             "voicememos", "photos", "videos", "whatsapp", "viber", "line", "kik", "wechat" });
+}
+
+void TstEraseKinds::weChatReportsTheFirstFailedAccount()
+{
+    const QString strUdid = "ERASE-WECHAT";
+    QVERIFY(Prepare(strUdid));
+    CController::AccountIdMap mapWeChat;
+    for (IWechatAccount* pAccount : WeChatAccounts()) {
+        for (int i = 0; i < pAccount->GetCount(); ++i)
+            mapWeChat[idOf(pAccount)].push_back(idOf(pAccount->GetItem(i)));
+    }
+    QVERIFY(mapWeChat.size() >= 2);
+    CController* pController = CController::GetInstance();
+    // Only an account the library does not know: no task reports.
+    QVERIFY(!pController->PostEraseWeChatDataTask(ET_EXISTING, { { 0, { 1 } } }));
+    // Attachments of deleted records have no erase.
+    QVERIFY(!pController->PostEraseWeChatAttachmentDataTask(ET_DELETED, mapWeChat));
+    // The first account's erase fails, the later ones end well.
+    QCOMPARE(m_obRoad.Vdevice({ "fault", strUdid, "erase:wechat", "fail", "code=-40" }), 0);
+    QSignalSpy obWeChat(CTaskCallback::GetInstance(), &CTaskCallback::signalEraseWeChatData);
+    QVERIFY(pController->PostEraseWeChatDataTask(ET_EXISTING, mapWeChat));
+    QTRY_COMPARE_WITH_TIMEOUT(obWeChat.count(), 1, 30000);
+    QTest::qWait(300);
+    QCOMPARE(obWeChat.count(), 1);
+    QCOMPARE(obWeChat.at(0).at(0).toInt(), int(CBT_FAILED));
+    QCOMPARE(obWeChat.at(0).at(1).toInt(), -40);
+    // A later run without failures reports success.
+    obWeChat.clear();
+    QVERIFY(pController->PostEraseWeChatDataTask(ET_EXISTING, mapWeChat));
+    QTRY_COMPARE_WITH_TIMEOUT(obWeChat.count(), 1, 30000);
+    QCOMPARE(obWeChat.at(0).at(0).toInt(), int(CBT_SUCCESS));
 }
 
 void TstEraseKinds::eraseSelectedEveryKind()
