@@ -66,6 +66,7 @@ class ISafariCookieManager : public IItemList<CCookieContent> {
 public:
     virtual ITask* LoadSafariCookieData() = 0;
     virtual ITask* CreateEraseSelectedTask(std::vector<CCookieContent*> v, CCallBack* cb) = 0;
+    // The virtual device holds no deleted cookies: succeeds, erases nothing.
     virtual ITask* CreateEraseDeletedTask(CCallBack* cb) = 0;
 };
 
@@ -73,6 +74,7 @@ class ISafariCacheManager : public IItemList<CacheGroupsModel> {
 public:
     virtual ITask* LoadSafariCacheData() = 0;
     virtual ITask* CreateEraseSelectedTask(std::vector<CacheGroupsModel*> v, CCallBack* cb) = 0;
+    // The virtual device holds no deleted cache entries: succeeds, erases nothing.
     virtual ITask* CreateEraseDeletedTask(CCallBack* cb) = 0;
 };
 

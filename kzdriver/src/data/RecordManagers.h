@@ -69,6 +69,7 @@ public:
     explicit SafariCacheManager(SessionPtr session);
     ITask* LoadSafariCacheData() override { return loadTask(); }
     ITask* CreateEraseSelectedTask(std::vector<CacheGroupsModel*> v, CCallBack* cb) override;
+    // Cache entries carry no deleted mark: nothing to purge.
     ITask* CreateEraseDeletedTask(CCallBack* cb) override;
 
 protected:

@@ -201,6 +201,9 @@ ITask* ScanManager::CreateScanTask(CCallBack* cb)
             if (task.report(CBT_ITEM_FOUND, 0, 0, found[reported].record) == CBR_CANCEL)
                 break;
         }
+        // a clean, export or apply works only on what was reported (and
+        // answered) before the scan ended
+        found.resize(reported);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_found = found;

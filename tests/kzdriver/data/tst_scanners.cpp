@@ -251,6 +251,54 @@ private slots:
         QCOMPARE(int(QDir(m_out.path() + "/photos").entryList(QDir::Files).size()), 2);
     }
 
+    // A scan stopped at an item keeps only what it reported before: a later
+    // clean removes those and nothing else, the rest cannot be added.
+    void stoppedScanKeepsWhatItReported_data()
+    {
+        QTest::addColumn<Getter>("getter");
+        QTest::addColumn<int>("stopAt");
+        QTest::newRow("temporary files at 1") << Getter(&IPhoneScrubCore::GetCacheScanner) << 1;
+        QTest::newRow("crash logs at 2") << Getter(&IPhoneScrubCore::GetCrashLogsScanner) << 2;
+        QTest::newRow("photo export at 1") << Getter(&IPhoneScrubCore::GetPhotoExportScanner) << 1;
+    }
+
+    void stoppedScanKeepsWhatItReported()
+    {
+        QFETCH(Getter, getter);
+        QFETCH(int, stopAt);
+        const std::string udid
+            = "scan-stop-" + QString(QTest::currentDataTag()).replace(' ', '-').toStdString();
+        Connection device = createDevice(udid, { "--preset", "small" });
+        QVERIFY(device.core);
+        const QString folder = QString::fromStdString(Environment::get().device(udid).folder());
+        IScanManager* s = get(device.core, getter);
+        const std::vector<CScanFileInfo*> all = scan(s);
+        QVERIFY(int(all.size()) > stopAt + 1);
+
+        RecordingCallback stopped;
+        stopped.answer = [stopAt](const Note& n, int index) {
+            return n.type == CBT_ITEM_FOUND && index == stopAt ? -1 : 0;
+        };
+        const std::vector<CScanFileInfo*> shown = scan(s, &stopped);
+        QCOMPARE(int(shown.size()), stopAt + 1);
+        QCOMPARE(stopped.types().back(), int(CBT_SUCCESS));
+        QCOMPARE(int(stopped.notes().back().p1), stopAt);
+        CScanFileInfo unreported;
+        unreported.nIndex = stopAt;
+        unreported.strPath = all[size_t(stopAt)]->strPath;
+        QCOMPARE(s->AddFile(&unreported), -1);
+
+        RecordingCallback clean;
+        runOnWorker(s->CreateCleanTask(&clean));
+        std::vector<int> expected(size_t(stopAt), CBT_PROGRESS);
+        expected.push_back(CBT_SUCCESS);
+        QCOMPARE(clean.types(), expected);
+        for (size_t i = 0; i < all.size(); ++i) {
+            const QString path = folder + QString::fromStdString(all[i]->strPath);
+            QVERIFY2(QFileInfo::exists(path) == (int(i) >= stopAt), qPrintable(path));
+        }
+    }
+
     // A fault at an item ends the scan there with its code.
     void faultAtAnItem()
     {
