@@ -1,0 +1,262 @@
+// The record views on the scan result page of the main window, on a demo
+// device: ticks given in the views (or a category box) decide what the erase
+// takes from the device's backup.
+
+#include "../shell/ShellFixture.h"
+
+#include "AppStartUp.h"
+#include "CController.h"
+#include "CGlobalData.h"
+#include "CStrangeCheckbox.h"
+#include "CTaskCallback.h"
+#include "CallLogView.h"
+#include "CallendarView.h"
+#include "EraseSafeConfirm.h"
+#include "EraseTabPage.h"
+#include "KZEraseDeletedFilesModel.h"
+#include "KZErasePrivateDataModel.h"
+#include "KZScanResultView.h"
+#include "KZStyleCheckBoxDH.h"
+#include "KZStyleTabelWidgetCheckBox.h"
+#include "MainView.h"
+#include "Note.h"
+#include "SafariCache.h"
+#include "SafariHistory.h"
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTranslator>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+ShellFixture g_obFixture;
+const QString kUdid = QStringLiteral("RECORDROADS1");
+
+CGlobalData* store()
+{
+    return CGlobalData::GetInstance();
+}
+
+QJsonObject backupKinds()
+{
+    QByteArray obOut;
+    if (g_obFixture.Vdevice({ "show", kUdid, "--json", "--backup" }, &obOut) != 0)
+        return {};
+    return QJsonDocument::fromJson(obOut).object().value("kinds").toObject();
+}
+
+int count(const QJsonObject& obKinds, const char* pszKind, const char* pszWhich)
+{
+    return obKinds.value(QLatin1String(pszKind))
+        .toObject()
+        .value(QLatin1String(pszWhich))
+        .toInt(-1);
+}
+
+QTreeWidgetItem* node(KZScanResultView* pPage, const QString& strKey)
+{
+    QTreeWidget* pTree = pPage->form().treeWidget_Scan_Type;
+    for (int i = 0; i < pTree->topLevelItemCount(); ++i)
+        if (pTree->topLevelItem(i)->text(3) == strKey)
+            return pTree->topLevelItem(i);
+    return nullptr;
+}
+
+// Opens the kind's view as a click on its node does; the view shown.
+template <class View> View* open(KZScanResultView* pPage, const QString& strKey)
+{
+    QTreeWidgetItem* pNode = node(pPage, strKey);
+    if (!pNode)
+        return nullptr;
+    emit pPage->form().treeWidget_Scan_Type->itemClicked(pNode, 0);
+    QCoreApplication::processEvents();
+    View* pView = pPage->findChild<View*>();
+    return pView && pView->isVisible() ? pView : nullptr;
+}
+
+void untickFirst(KZRecordTableView* pView, int nRow = 0)
+{
+    QVERIFY(pView);
+    KZStyleTabelWidgetCheckBox* pCell = pView->RowCheckBox(nRow);
+    QVERIFY(pCell);
+    QTest::mouseClick(pCell->box()->findChild<QWidget*>(QStringLiteral("widgetCheckBoxButton")),
+        Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(pCell->checkState(), Qt::Unchecked);
+}
+
+template <class R> int ticked(const QList<R>& obList)
+{
+    return int(std::count_if(obList.begin(), obList.end(), [](const R& r) { return r.bChecked; }));
+}
+
+} // namespace
+
+class TstRecordRoads : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void erasePrivateData();
+    void eraseDeletedFiles();
+
+private:
+    KZScanResultView* scan(ModelIndex eModel, bool bUntickEventDuringScan);
+    void erase(EraseSafeConfirm* pConfirm, int nArg);
+    std::unique_ptr<MainView> m_pView;
+};
+
+void TstRecordRoads::initTestCase()
+{
+    QVERIFY(ShellFixture::CopyBesideExecutable());
+    AppStartUp::DefaultQmFile(new QTranslator(qApp), qApp);
+    AppStartUp::SetUpSkin();
+    m_pView.reset(new MainView);
+    m_pView->show();
+    QVERIFY(g_obFixture.MakeDevice(
+        kUdid, { "--preset", "demo", "--seed", "14", "--apps=0", "--files=0", "--large-files=0" }));
+    QCOMPARE(g_obFixture.Vdevice({ "plug", kUdid }), 0);
+    QVERIFY(ShellFixture::WaitFor(
+        [this] { return m_pView->GetCurrentModelIndex() == eOneKeyClearModel; }, 60000));
+}
+
+void TstRecordRoads::cleanupTestCase()
+{
+    m_pView.reset();
+}
+
+void TstRecordRoads::cleanup()
+{
+    // Back to the start pages, so the next mode opens without a question.
+    KZErasePrivateDataModel::GetInstance()->SwitchPage(EP_START);
+    KZEraseDeletedFilesModel::GetInstance()->SwitchPage(EP_START);
+}
+
+KZScanResultView* TstRecordRoads::scan(ModelIndex eModel, bool bUntickEventDuringScan)
+{
+    KZScanResultView* pPage = eModel == eErasePrivateDataModel
+        ? KZErasePrivateDataModel::GetInstance()->GetScanResultView()
+        : KZEraseDeletedFilesModel::GetInstance()->GetScanResultView();
+    EraseTabPage* pStart = eModel == eErasePrivateDataModel
+        ? KZErasePrivateDataModel::GetInstance()->GetEraseTabPage()
+        : KZEraseDeletedFilesModel::GetInstance()->GetEraseTabPage();
+    m_pView->SwitchModel(eModel);
+    pStart->slotNext();
+    if (bUntickEventDuringScan) {
+        // The calendar has loaded, the scan is not over yet.
+        if (!ShellFixture::WaitFor(
+                [pPage] {
+                    return pPage->KindReported(KZScanResultView::SK_CALENDAR) || ScanIsOverFlag;
+                },
+                120000))
+            return nullptr;
+        if (ScanIsOverFlag)
+            return nullptr;
+        auto* pEvents = open<CallendarView>(pPage, QStringLiteral("Calendar"));
+        if (!pEvents || !pEvents->RowCheckBox(0))
+            return nullptr;
+        QTest::mouseClick(pEvents->RowCheckBox(0)->box()->findChild<QWidget*>(
+                              QStringLiteral("widgetCheckBoxButton")),
+            Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    if (!ShellFixture::WaitFor([] { return ScanIsOverFlag; }, 120000))
+        return nullptr;
+    // The tree takes its final state a moment after the end.
+    QTest::qWait(1500);
+    return pPage;
+}
+
+void TstRecordRoads::erase(EraseSafeConfirm* pConfirm, int nArg)
+{
+    QSignalSpy obMarker(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadBookMarkData);
+    pConfirm->m_mapPostedErase.clear();
+    pConfirm->PostEraseSequence(nArg);
+    // The worker runs the tasks in order: the marker's load ends after every erase.
+    CController::GetInstance()->PostLoadBookMarkDataTask();
+    QVERIFY(ShellFixture::WaitFor([&] { return obMarker.count() > 0; }, 120000));
+}
+
+void TstRecordRoads::erasePrivateData()
+{
+    KZScanResultView* pPage = scan(eErasePrivateDataModel, true);
+    QVERIFY(pPage);
+    // The event unticked during the scan keeps the box partial after it.
+    QCOMPARE(pPage->callendarBox->checkState(), Qt::PartiallyChecked);
+    QVERIFY(!store()->m_obLCalendarInfo.at(0).bChecked);
+
+    // Untick one call, note, history page and cache group.
+    untickFirst(open<CallLogView>(pPage, QStringLiteral("Call History")));
+    untickFirst(open<Note>(pPage, QStringLiteral("Note")));
+    untickFirst(open<SafariHistory>(pPage, QStringLiteral("Safari History")));
+    untickFirst(open<SafariCache>(pPage, QStringLiteral("Safari Cache")));
+    QCOMPARE(pPage->callLogBox->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(pPage->noteBox->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(pPage->safariHistoryBox->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(pPage->safariCacheBox->checkState(), Qt::PartiallyChecked);
+    // The note view ticks the store's records, which the erase reads.
+    QVERIFY(!store()->m_obLNoteInfo.at(0).bChecked);
+    QCOMPARE(ticked(store()->m_obLNoteInfo), store()->m_obLNoteInfo.size() - 1);
+
+    const QJsonObject obBefore = backupKinds();
+    const QList<QPair<const char*, int>> obLTicked = {
+        { "calendar", ticked(store()->m_obLCalendarInfo) },
+        { "calllog", ticked(store()->m_obLCallLogSession) },
+        { "notes", ticked(store()->m_obLNoteInfo) },
+        { "safari-history", ticked(store()->m_obLSafariHistory) },
+        { "cache", ticked(store()->m_obLSafariCache) },
+        { "cookies", ticked(store()->m_obLSafariCookie) },
+    };
+    QVERIFY(store()->m_obLSafariCookie.size() > 0);
+    erase(KZErasePrivateDataModel::GetInstance()->GetEraseSafeConfirm(), 0);
+
+    // Exactly the ticked records are gone; deleted ones are left alone.
+    const QJsonObject obAfter = backupKinds();
+    for (const auto& obKind : obLTicked) {
+        QVERIFY2(obKind.second > 0, obKind.first);
+        QCOMPARE(
+            count(obBefore, obKind.first, "existing") - count(obAfter, obKind.first, "existing"),
+            obKind.second);
+        QCOMPARE(count(obAfter, obKind.first, "deleted"), count(obBefore, obKind.first, "deleted"));
+    }
+    QCOMPARE(count(obAfter, "cookies", "existing"), 0);
+}
+
+void TstRecordRoads::eraseDeletedFiles()
+{
+    KZScanResultView* pPage = scan(eEraseDeletedDataModel, false);
+    QVERIFY(pPage);
+    // Clearing the call history's box keeps its deleted calls.
+    QVERIFY(open<CallLogView>(pPage, QStringLiteral("Call History")));
+    QTest::mouseClick(pPage->callLogBox, Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(pPage->callLogBox->checkState(), Qt::Unchecked);
+    QCOMPARE(ticked(store()->m_obLCallLogSession), 0);
+    QVERIFY(
+        open<CallendarView>(pPage, QStringLiteral("Calendar"))->RecordTable()->isColumnHidden(0));
+
+    const QJsonObject obBefore = backupKinds();
+    erase(KZEraseDeletedFilesModel::GetInstance()->GetEraseSafeConfirm(), 1);
+    const QJsonObject obAfter = backupKinds();
+    QVERIFY(count(obBefore, "calllog", "deleted") > 0);
+    QCOMPARE(count(obAfter, "calllog", "deleted"), count(obBefore, "calllog", "deleted"));
+    for (const char* pszKind : { "calendar", "notes", "safari-history" }) {
+        QVERIFY2(count(obBefore, pszKind, "deleted") > 0, pszKind);
+        QCOMPARE(count(obAfter, pszKind, "deleted"), 0);
+        QCOMPARE(count(obAfter, pszKind, "existing"), count(obBefore, pszKind, "existing"));
+    }
+}
+
+int main(int argc, char* argv[])
+{
+    if (!g_obFixture.Init())
+        return 1;
+    QApplication obApp(argc, argv);
+    TstRecordRoads obTest;
+    return QTest::qExec(&obTest, argc, argv);
+}
+
+#include "tst_recordroads.moc"
