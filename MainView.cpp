@@ -8,13 +8,13 @@
 #include "EraseSafeConfirm.h"
 #include "EraseTipDialog.h"
 #include "KZEraseAllDataModel.h"
+#include "KZEraseDeletedFilesModel.h"
 #include "KZEraseFragmentDataModel.h"
+#include "KZErasePrivateDataModel.h"
 #include "KZFragmentAppView.h"
 #include "KZMessageBox.h"
 #include "KZOneKeyClearModel.h"
 #include "KZScanResultView.h"
-#include "KZEraseDeletedFilesModel.h"
-#include "KZErasePrivateDataModel.h"
 #include "KZStyleShadow.h"
 #include "ThreadForLockState.h"
 
@@ -244,7 +244,7 @@ void MainView::SwitchModel(int nIndex)
             break;
         case eEraseFragmentDataModel:
             bResults = KZEraseFragmentDataModel::GetInstance()
-                && KZEraseFragmentDataModel::GetInstance()->GetFragmentAppView()->FragmentIsShow();
+                && KZEraseFragmentDataModel::GetInstance()->m_pFragmentAppView->FragmentIsShow();
             break;
         default:
             break;
@@ -264,7 +264,7 @@ void MainView::SwitchModel(int nIndex)
             if (nCur == eEraseFragmentDataModel) {
                 emit SignalPageClear();
                 if (KZEraseFragmentDataModel* pFragment = KZEraseFragmentDataModel::GetInstance())
-                    pFragment->GetEraseSafeConfirm()->onConfirmSettingLevel(s_iSetLevel);
+                    pFragment->m_pEraseSafeConfirm->onConfirmSettingLevel(s_iSetLevel);
             }
         }
     }

@@ -50,7 +50,7 @@ DeviceRestartView* restartPageOf(int nIndex)
         break;
     case eEraseFragmentDataModel:
         if (KZEraseFragmentDataModel* pModel = KZEraseFragmentDataModel::GetInstance())
-            return pModel->GetDeviceRestartView();
+            return pModel->m_pDeviceRestartView;
         break;
     default:
         break;
@@ -72,7 +72,7 @@ void MainView::SlotDevConnectToPC()
     const int nCur = GetCurrentModelIndex();
     if (nCur == eEraseAllDataModel) {
         if (KZEraseAllDataModel* pModel = KZEraseAllDataModel::GetInstance())
-            pModel->GetProcessView()->StopRestartTimer();
+            pModel->m_pRestartView->StopRestartTimer();
     } else if (DeviceRestartView* pRestart = restartPageOf(nCur)) {
         pRestart->StopTimer();
     }
@@ -207,7 +207,7 @@ void MainView::OnBackAfterRestart()
     switch (GetCurrentModelIndex()) {
     case eEraseAllDataModel: {
         KZEraseAllDataModel* pModel = KZEraseAllDataModel::GetInstance();
-        if (!pModel || pModel->m_nRemainingFillPasses <= 0) {
+        if (!pModel || pModel->m_nRemainingPasses < 1) {
             SetControlWidgetEnabled(true);
             if (pModel)
                 pModel->SetSwitchPage(EAP_FINISHED);
@@ -224,13 +224,10 @@ void MainView::OnBackAfterRestart()
         selective(KZErasePrivateDataModel::GetInstance(), &MainView::SignalPrivateSwitchPage);
         break;
     case eEraseFragmentDataModel:
-        SetControlWidgetEnabled(true);
-        if (KZEraseFragmentDataModel* pFragment = KZEraseFragmentDataModel::GetInstance()) {
-            CommonTools::WriteDevHistoryRecord(pFragment->m_vDevHistoryRecords);
-            while (!pFragment->m_vDevHistoryRecords.empty())
-                pFragment->m_vDevHistoryRecords.pop_back();
-        }
-        emit SignalFragmentPage(FP_FINISHED);
+        // The model measures the apps once the device is unlocked, keeps
+        // their sizes and shows its finished page.
+        if (KZEraseFragmentDataModel* pFragment = KZEraseFragmentDataModel::GetInstance())
+            pFragment->SetFragmentSwitchPage();
         break;
     default:
         break;

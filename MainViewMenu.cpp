@@ -10,11 +10,11 @@
 #include "EraseAllDataView.h"
 #include "EraseSafeConfirm.h"
 #include "KZEraseAllDataModel.h"
+#include "KZEraseDeletedFilesModel.h"
 #include "KZEraseFragmentDataModel.h"
+#include "KZErasePrivateDataModel.h"
 #include "KZFeedback.h"
 #include "KZMessageBox.h"
-#include "KZEraseDeletedFilesModel.h"
-#include "KZErasePrivateDataModel.h"
 #include "LanguageSelectView.h"
 #include "SafeLevelSettingDialog.h"
 #include "libAutoUpdate.h"
@@ -223,7 +223,7 @@ void MainView::slotMenuLevel(int nLevel)
     switch (GetCurrentModelIndex()) {
     case eEraseAllDataModel:
         if (KZEraseAllDataModel* pModel = KZEraseAllDataModel::GetInstance())
-            pModel->GetEraseAllDataView()->slotSettingLevel(nLevel);
+            pModel->m_pEraseAllDataSafe->slotSettingLevel(nLevel);
         break;
     case eEraseDeletedDataModel:
         if (KZEraseDeletedFilesModel* pModel = KZEraseDeletedFilesModel::GetInstance())
@@ -235,7 +235,7 @@ void MainView::slotMenuLevel(int nLevel)
         break;
     case eEraseFragmentDataModel:
         if (KZEraseFragmentDataModel* pModel = KZEraseFragmentDataModel::GetInstance())
-            pModel->GetEraseSafeConfirm()->onConfirmSettingLevel(nLevel);
+            pModel->m_pEraseSafeConfirm->onConfirmSettingLevel(nLevel);
         break;
     default:
         break;

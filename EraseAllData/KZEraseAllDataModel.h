@@ -2,43 +2,88 @@
 
 #include "KZModeModel.h"
 
+class EraseAllDataFailureView;
+class EraseAllDataFinishedView;
 class EraseAllDataProcessView;
 class EraseAllDataView;
 class EraseTabPage;
+class FillDataProcessView;
 
 // Pages of "Erase All Data".
 enum ERASE_ALL_PAGE {
     EAP_START = 0,
     EAP_CONFIRM = 1,
-    EAP_PROCESS = 2,
+    EAP_ANALYZING = 2,
+    EAP_ANALYZE_STOPPED = 3,
+    EAP_ERASE_FAILED = 4,
+    EAP_ERASING = 5,
+    EAP_ERASE_STOPPED = 6,
+    EAP_RESTARTING = 7,
     EAP_FILLING = 8,
-    EAP_STOPPED = 9,
-    EAP_FAILED = 10,
-    EAP_FINISHED = 11,
-    EAP_COUNT = 12
+    EAP_FILL_FAILED = 9,
+    EAP_FILL_STOPPED = 10,
+    EAP_FINISHED = 11
 };
 
-// Minimal form the main window needs of "Erase All Data": the twelve-page
-// stack, its start, confirmation and process pages and the remaining fill
-// passes.
+// "Erase All Data": backup, the four erase stages, the restore and the
+// restart, then as many fill passes as the security level asks for.
 class KZEraseAllDataModel : public KZModeModel, public KZModelInstance<KZEraseAllDataModel> {
     Q_OBJECT
 public:
     explicit KZEraseAllDataModel(QWidget* parent = nullptr);
 
+    void InitModel();
     void SetSwitchPage(int nPage);
     void EraseAllDataGetDeviceInfo();
 
-    EraseTabPage* GetEraseTabPage() const { return m_pTabPage; }
-    EraseAllDataView* GetEraseAllDataView() const { return m_pConfirm; }
-    EraseAllDataProcessView* GetProcessView() const { return m_pProcess; }
+    // True from the start of a run until it ends on a result page or page 0.
+    bool IsRunning() const { return m_bRunning; }
 
-    // Taken from the confirmation page when an erase starts, counted down by
-    // the fill handling.
-    int m_nRemainingFillPasses = 1;
+    EraseAllDataView* m_pEraseAllDataSafe = nullptr;
+    EraseAllDataProcessView* m_pRestartView = nullptr;
+    int m_nTotalPasses = 1;
+    int m_nRemainingPasses = 1;
+
+    static constexpr int kStopDelayMs = 15000;
+
+signals:
+    void onUpdateBackupData(int nPercent);
+    void onUpdateEraseData(int nValue);
+
+public slots:
+    void slotErase(int iPage);
+    void SlotBackupCallback(int nNotifyType, int nParam);
+    void SlotEraseAllTaskCallback(int nFlage, int nNotifyType);
+    void SlotRestoreCallback(int nNotifyType, int nParam);
+    void SlotFillDataCallback(int nNotifyType, int nParam);
+    void slotStopBackupTask(int nPage);
+    void slotStopRestoreTask(int nPage);
+    void slotStopFillTask(int nPage);
+
+private slots:
+    void slotPageShown(int nPage);
 
 private:
-    EraseTabPage* m_pTabPage;
-    EraseAllDataView* m_pConfirm;
-    EraseAllDataProcessView* m_pProcess;
+    bool isMyReport() const;
+    void setRestartNextStep();
+    void endRun();
+    void finishBackupStop();
+    void stopRun();
+
+    EraseTabPage* m_pStart = nullptr;
+    EraseAllDataProcessView* m_pAnalyzing = nullptr;
+    EraseAllDataProcessView* m_pErasing = nullptr;
+    FillDataProcessView* m_pFilling = nullptr;
+    EraseAllDataFailureView* m_pAnalyzeStopped = nullptr;
+    EraseAllDataFailureView* m_pEraseFailed = nullptr;
+    EraseAllDataFailureView* m_pFillFailed = nullptr;
+    EraseAllDataFailureView* m_pFillStopped = nullptr;
+
+    // Each run has its own number, so that late reports and timers of an
+    // ended run change nothing.
+    int m_nRun = 0;
+    bool m_bRunning = false;
+    bool m_bStopping = false;
+    bool m_bBackupDone = false;
+    bool m_bRestorePosted = false;
 };

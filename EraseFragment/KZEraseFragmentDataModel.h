@@ -3,28 +3,40 @@
 #include "DevHistoryRecord.h"
 #include "KZModeModel.h"
 
+#include <QMap>
+#include <QStringList>
+
 #include <vector>
 
+class CompleteEraseView;
 class DeviceRestartView;
+class EraseAllDataFailureView;
+class EraseDataView;
 class EraseSafeConfirm;
 class EraseTabPage;
+class ErasingReturnView;
 class KZFragmentAppView;
+class QTimer;
+class ScanAnalyzeView;
 
 // Pages of "Erase Private Fragments".
 enum FRAGMENT_PAGE {
     FP_START = 0,
-    FP_APPS = 1,
-    FP_CONFIRM = 2,
-    FP_ERASING = 3,
-    FP_RESTORE = 4,
-    FP_RESTART = 5,
-    FP_FINISHED = 9,
-    FP_COUNT = 10
+    FP_ANALYZING = 1,
+    FP_APP_LIST = 2,
+    FP_CONFIRM = 3,
+    FP_ERASING = 4,
+    FP_RESTARTING = 5,
+    FP_STOPPED = 6,
+    FP_FILLING = 7,
+    FP_FAILED = 8,
+    FP_FINISHED = 9
 };
 
-// Minimal form the main window needs of "Erase Private Fragments": its page
-// stack, the pages the main window reaches and the device-history records
-// written back once the device is back after the restart.
+// "Erase Private Fragments": measures how much the data of seventeen apps
+// changed since the device's last clean, fills the free space, erases the
+// deleted records of WhatsApp, Kik and Viber, restores and restarts the
+// device and keeps the apps' new sizes in "clean.ini".
 class KZEraseFragmentDataModel : public KZModeModel,
                                  public KZModelInstance<KZEraseFragmentDataModel> {
     Q_OBJECT
@@ -32,17 +44,80 @@ public:
     explicit KZEraseFragmentDataModel(QWidget* parent = nullptr);
 
     void FragmentDataGetDeviceInfo();
+    void LoadFragmentApp();
+    // Called when the device is back after the restart: once it is unlocked,
+    // measures the apps again for the size history.
+    void SetFragmentSwitchPage();
+    void SendEraseTask();
+    void CheckEraseFinish();
 
-    EraseTabPage* GetEraseTabPage() const { return m_pTabPage; }
-    KZFragmentAppView* GetFragmentAppView() const { return m_pApps; }
-    EraseSafeConfirm* GetEraseSafeConfirm() const { return m_pConfirm; }
-    DeviceRestartView* GetDeviceRestartView() const { return m_pRestart; }
+    bool IsRunning() const { return m_bRunning; }
+    // The size difference of an app in units of 10240 bytes, 0 below the
+    // threshold; stored -1 means none kept.
+    static qint64 FragmentUnits(qint64 llStored, qint64 llCurrent);
 
-    std::vector<DEV_HISTORY_RECORD> m_vDevHistoryRecords;
+    QMap<QString, bool> m_mapSelectedApp;
+    EraseSafeConfirm* m_pEraseSafeConfirm = nullptr;
+    int m_nFillTimes = 1;
+    int m_nRemainFillTimes = 1;
+    DeviceRestartView* m_pDeviceRestartView = nullptr;
+    KZFragmentAppView* m_pFragmentAppView = nullptr;
+    bool m_bSecondSizeScan = false;
+    QStringList m_strListAppName;
+    QStringList m_strListAppShowName;
+    QStringList m_strListAppIcon;
+    QStringList m_strListAppNoDataIcon;
+    bool m_bWhatsAppErased = true;
+    bool m_bWeChatErased = true;
+    bool m_bKikErased = true;
+    bool m_bViberErased = true;
+    std::vector<DEV_HISTORY_RECORD> m_vecDevHistory;
+
+    static constexpr int kWaitMs = 5000;
+    static constexpr int kUnlockPollMs = 1000;
+
+signals:
+    void signalUpdateBackupData(int nPercent);
+
+private slots:
+    void slotScanAppSize(int nPage);
+    void slotAppSizeCallback();
+    void slotFragmentBackupCallback(int nNotifyType, int nParam);
+    void slotFragmentPage(int nPage);
+    void slotStartErase(int nPage);
+    void SlotFragmentFillCallback(int nNotifyType, int nParam);
+    void slotEraseWhatappsData(int nNotifyType = 0, int nParam = 0);
+    void slotEraseWechatData(int nNotifyType = 0, int nParam = 0);
+    void slotEraseViberData(int nNotifyType = 0, int nParam = 0);
+    void slotEraseKikData(int nNotifyType = 0, int nParam = 0);
+    void slotWaitTime();
+    void slotScanStop(int nPage);
+    void slotEraseStop(int nPage);
+    void slotRestoreStop(int nPage);
+    void slotFillStop(int nPage);
+    void slotPageShown(int nPage);
+    void slotAnalyzeStopClicked();
+    void slotPollUnlock();
 
 private:
-    EraseTabPage* m_pTabPage;
-    KZFragmentAppView* m_pApps;
-    EraseSafeConfirm* m_pConfirm;
-    DeviceRestartView* m_pRestart;
+    bool isMyReport() const;
+    void endRun();
+    void eraseReported(bool& bFlag, int nNotifyType);
+    void waitThenRestore();
+    void firstSizePass();
+    void secondSizePass();
+
+    EraseTabPage* m_pStart = nullptr;
+    ScanAnalyzeView* m_pAnalyze = nullptr;
+    EraseDataView* m_pErasing = nullptr;
+    ErasingReturnView* m_pStopped = nullptr;
+    CompleteEraseView* m_pFilling = nullptr;
+    QTimer* m_pUnlockPoll = nullptr;
+
+    // Each run has its own number, so that late reports and timers of an
+    // ended run change nothing.
+    int m_nRun = 0;
+    bool m_bRunning = false;
+    bool m_bEraseFailed = false;
+    bool m_bRestorePosted = false;
 };

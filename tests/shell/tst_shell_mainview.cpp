@@ -11,6 +11,7 @@
 #include "DevConnectNullView.h"
 #include "DeviceConnectModel.h"
 #include "DeviceRestartView.h"
+#include "EraseAllDataProcessView.h"
 #include "EraseSafeConfirm.h"
 #include "EraseTabPage.h"
 #include "EraseTipDialog.h"
@@ -31,6 +32,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -247,7 +249,7 @@ void TstShellMainView::leaveQuestion_data()
     QTest::newRow("scan result, No") << 2 << int(EP_SCAN_RESULT) << int(MBB_NO) << true << false;
     QTest::newRow("private scan result, Yes")
         << 3 << int(EP_SCAN_RESULT) << int(MBB_YES) << true << true;
-    QTest::newRow("fragments result, Yes") << 4 << int(FP_APPS) << int(MBB_YES) << true << true;
+    QTest::newRow("fragments result, Yes") << 4 << int(FP_APP_LIST) << int(MBB_YES) << true << true;
     QTest::newRow("Erase All Data never asks") << 1 << int(EAP_FINISHED) << 0 << false << true;
 }
 
@@ -281,8 +283,7 @@ void TstShellMainView::leaveQuestion()
     if (mode == 4) {
         QCOMPARE(obClears.count(), 2);
         QVERIFY(KZEraseFragmentDataModel::GetInstance()
-                    ->GetEraseSafeConfirm()
-                    ->form()
+                    ->m_pEraseSafeConfirm->form()
                     .label_level_link->text()
                     .contains("Low"));
     } else {
@@ -328,11 +329,12 @@ void TstShellMainView::restartAfterErase_data()
     QTest::addColumn<int>("passes");
     QTest::addColumn<int>("finalPage");
     QTest::addColumn<bool>("fillPosted");
+    QTest::newRow("erase all, Medium: fill") << 1 << 1 << int(EAP_FILLING) << true;
+    QTest::newRow("erase all, Low: finished") << 1 << 0 << int(EAP_FINISHED) << false;
     QTest::newRow("deleted files, High: fill") << 2 << 2 << int(EP_FILLING) << true;
     QTest::newRow("private data, Medium: fill") << 3 << 1 << int(EP_FILLING) << true;
     QTest::newRow("private data, Low: finished") << 3 << 0 << int(EP_FINISHED) << false;
     QTest::newRow("deleted files, no pass count: stays") << 2 << 7 << int(EP_RESTARTING) << false;
-    QTest::newRow("fragments: history written") << 4 << 0 << int(FP_FINISHED) << false;
 }
 
 void TstShellMainView::restartAfterErase()
@@ -348,21 +350,21 @@ void TstShellMainView::restartAfterErase()
     // The restore that restarts the device needs a backup.
     QSignalSpy obBackup(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData);
     CController::GetInstance()->PostBackupDevDataTask();
-    QVERIFY(ShellFixture::WaitFor([&] {
-        return !obBackup.isEmpty() && obBackup.last().at(0).toInt() == CBT_BACKUP_DONE;
-    }));
+    QVERIFY(ShellFixture::WaitFor(
+        [&] { return !obBackup.isEmpty() && obBackup.last().at(0).toInt() == CBT_BACKUP_DONE; }));
 
     m_pView->SwitchModel(mode);
     KZModeModel* pModel = static_cast<KZModeModel*>(m_pView->form().widgetMain->widget(mode));
-    DeviceRestartView* pRestart = nullptr;
-    if (mode == 4) {
-        KZEraseFragmentDataModel* pFragment = KZEraseFragmentDataModel::GetInstance();
-        pRestart = pFragment->GetDeviceRestartView();
-        DEV_HISTORY_RECORD stRecord(strUdid);
-        stRecord.strWhatsAppSize = "4096";
-        pFragment->m_vDevHistoryRecords = { stRecord };
+    std::function<bool()> fnWatchdog;
+    if (mode == 1) {
+        KZEraseAllDataModel* pEraseAll = KZEraseAllDataModel::GetInstance();
+        pEraseAll->m_nRemainingPasses = passes;
+        pEraseAll->m_pRestartView->SetRestartTimerStart();
+        fnWatchdog = [pEraseAll] { return pEraseAll->m_pRestartView->IsRestartTimerActive(); };
+        pModel->SwitchPage(EAP_RESTARTING);
     } else {
         EraseSafeConfirm* pConfirm = nullptr;
+        DeviceRestartView* pRestart = nullptr;
         if (mode == eEraseDeletedDataModel) {
             pRestart = KZEraseDeletedFilesModel::GetInstance()->m_pRestartView;
             pConfirm = KZEraseDeletedFilesModel::GetInstance()->m_pEraseSafeConfirm;
@@ -370,19 +372,21 @@ void TstShellMainView::restartAfterErase()
             pRestart = KZErasePrivateDataModel::GetInstance()->m_pRestartView;
             pConfirm = KZErasePrivateDataModel::GetInstance()->m_pEraseSafeConfirm;
         }
+        fnWatchdog = [pRestart] { return pRestart->IsTimerActive(); };
         pConfirm->m_nTotalFillTimes = passes;
     }
-    pModel->SwitchPage(mode == 4 ? int(FP_RESTART) : int(EP_RESTARTING));
+    if (mode != 1)
+        pModel->SwitchPage(EP_RESTARTING);
     m_pView->SetControlWidgetEnabled(false);
     m_pView->SetRestrartingFlag(true);
     CController::GetInstance()->PostRestoreDevDataTask(RT_AFTER_ERASE_ALL);
 
     // Removal: the watchdog of the restart page runs; nothing else changes.
-    QVERIFY(ShellFixture::WaitFor([&] { return pRestart->IsTimerActive(); }));
+    QVERIFY(ShellFixture::WaitFor(fnWatchdog));
     QCOMPARE(m_pView->GetCurrentModelIndex(), mode);
     // Back: the watchdog stops, the device connects, the mode goes on.
     QVERIFY(ShellFixture::WaitFor([&] { return !m_pView->IsRestarting(); }, 60000));
-    QVERIFY(!pRestart->IsTimerActive());
+    QVERIFY(!fnWatchdog());
     QCOMPARE(pModel->CurrentPageIndex(), finalPage);
     QCOMPARE(m_pView->GetCurrentModelIndex(), mode);
     QCOMPARE(bool(CController::GetInstance()->GetActiveTaskKinds() & TK_FILL)
@@ -391,15 +395,6 @@ void TstShellMainView::restartAfterErase()
     // Neither a fill nor the finished page for a count that is no pass count.
     const bool bTabsOn = !fillPosted && finalPage != EP_RESTARTING;
     QCOMPARE(enabledTabs(m_pView.get()), bTabsOn ? 5 : 1);
-    if (mode == 4) {
-        QVERIFY(KZEraseFragmentDataModel::GetInstance()->m_vDevHistoryRecords.empty());
-        std::vector<DEV_HISTORY_RECORD> vRecords;
-        CommonTools::ReadDevHistoryRecord(vRecords);
-        QVERIFY(std::any_of(vRecords.begin(), vRecords.end(), [&](const DEV_HISTORY_RECORD& r) {
-            return r.strDevKey == strUdid && r.strWhatsAppSize == "4096";
-        }));
-    }
-
     // The lock poller shows the unlock tip while the device is locked.
     QVERIFY(m_pView->UnlockTipDialog());
     QVERIFY(ShellFixture::WaitFor([&] { return m_pView->UnlockTipDialog()->isVisible(); }));

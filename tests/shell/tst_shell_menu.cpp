@@ -378,15 +378,15 @@ void TstShellMenu::securityLevel()
     QVERIFY(obFile.open(QIODevice::ReadOnly));
     QCOMPARE(obFile.readAll(), QByteArray("0"));
     obFile.close();
-    EraseAllDataView* pConfirm = KZEraseAllDataModel::GetInstance()->GetEraseAllDataView();
-    QVERIFY(pConfirm->LevelText().contains("High"));
-    QCOMPARE(pConfirm->m_nFillPassCount, 2);
+    EraseAllDataView* pConfirm = KZEraseAllDataModel::GetInstance()->m_pEraseAllDataSafe;
+    QVERIFY(pConfirm->form().label_level_link->text().contains("High"));
+    QCOMPARE(pConfirm->m_nFillPasses, 2);
     // While the 1-Click mode is current only the level changes.
     pView->SwitchModel(eOneKeyClearModel);
     choose(SL_LOW);
     pLevel->trigger();
     QCOMPARE(MainView::s_iSetLevel, int(SL_LOW));
-    QVERIFY(pConfirm->LevelText().contains("High"));
+    QVERIFY(pConfirm->form().label_level_link->text().contains("High"));
     QVERIFY(obFile.open(QIODevice::ReadOnly));
     QCOMPARE(obFile.readAll(), QByteArray("2"));
 }

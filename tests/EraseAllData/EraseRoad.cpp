@@ -1,0 +1,79 @@
+#include "EraseRoad.h"
+
+#include "KZMessageBox.h"
+#include "KZTabControlWidget.h"
+#include "MainView.h"
+
+#include <Platform.h>
+
+#include <QJsonDocument>
+#include <QLabel>
+
+namespace kztest {
+
+int enabledTabs(MainView* pView)
+{
+    int n = 0;
+    for (int i = 0; i < pView->TabBar()->GetTabControlBtnNum(); ++i)
+        n += pView->TabBar()->GetTabBtnPointer(i)->isEnabled() ? 1 : 0;
+    return n;
+}
+
+bool plugIn(const ShellFixture& obFixture, MainView* pView, const QString& strUdid)
+{
+    if (obFixture.Vdevice({ "plug", strUdid }) != 0)
+        return false;
+    return ShellFixture::WaitFor([pView] {
+        return pView->GetCurrentModelIndex() == eOneKeyClearModel && enabledTabs(pView) == 5;
+    });
+}
+
+bool unplug(const ShellFixture& obFixture, MainView* pView, const QString& strUdid)
+{
+    if (obFixture.Vdevice({ "unplug", strUdid }) != 0)
+        return false;
+    return ShellFixture::WaitFor([pView] { return enabledTabs(pView) == 0; });
+}
+
+QJsonObject showDevice(const ShellFixture& obFixture, const QString& strUdid, bool bBackup)
+{
+    QByteArray obOut;
+    QStringList obLArgs { "show", strUdid, "--json" };
+    if (bBackup)
+        obLArgs << "--backup";
+    if (obFixture.Vdevice(obLArgs, &obOut) != 0)
+        return {};
+    return QJsonDocument::fromJson(obOut).object();
+}
+
+QMap<QString, int> kindTotals(const QJsonObject& obShown)
+{
+    QMap<QString, int> obMTotals;
+    const QJsonObject obKinds = obShown.value("kinds").toObject();
+    for (auto it = obKinds.begin(); it != obKinds.end(); ++it) {
+        const QJsonObject obKind = it.value().toObject();
+        obMTotals[it.key()] = obKind.value("existing").toInt() + obKind.value("deleted").toInt();
+    }
+    return obMTotals;
+}
+
+QStringList checkedFolders(const ShellFixture& obFixture, const QString& strUdid)
+{
+    return { obFixture.DeviceDir(strUdid),
+        QString::fromStdString(platform::backupCacheDir()) + "/" + strUdid,
+        QString::fromStdString(platform::libraryPath("Library/Application Support/vestrel")),
+        QString::fromStdString(platform::userDataDir()) };
+}
+
+void answerBox(const char* pszButton, QString* pText)
+{
+    ShellFixture::AnswerNextModal([pszButton, pText](QWidget* pModal) {
+        if (KZMessageBox* pBox = qobject_cast<KZMessageBox*>(pModal)) {
+            if (pText)
+                *pText = pBox->form().label->text();
+        }
+        ShellFixture::ClickButton(pModal, pszButton);
+    });
+}
+
+} // namespace kztest

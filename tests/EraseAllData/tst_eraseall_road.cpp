@@ -1,0 +1,366 @@
+// "Erase All Data" on a virtual device in the real main window: the road per
+// security level with the byte-level check, failures, and stops.
+
+#include "EraseRoad.h"
+#include "RecordBytes.h"
+
+#include "AppStartUp.h"
+#include "CController.h"
+#include "CTaskCallback.h"
+#include "EraseAllDataFailureView.h"
+#include "EraseAllDataFinishedView.h"
+#include "EraseAllDataProcessView.h"
+#include "EraseAllDataView.h"
+#include "EraseTabPage.h"
+#include "FillDataProcessView.h"
+#include "KZEraseAllDataModel.h"
+#include "MainView.h"
+#include "SafeLevelSettingDialog.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QtTest>
+
+#include <memory>
+
+using namespace kztest;
+
+namespace {
+
+ShellFixture g_obFixture;
+
+// device.ini settings of every test device: small fill passes and a locked
+// return from the reboot.
+const QStringList kSettings
+    = { "fillLimit=1048576", "passcodeset=1", "autounlockseconds=-1", "rebootseconds=1" };
+
+QMap<QString, QString> identity(const QString& strUdid)
+{
+    QSettings obIni(g_obFixture.DeviceDir(strUdid) + "/device.ini", QSettings::IniFormat);
+    QMap<QString, QString> obMIdentity;
+    for (const char* pszKey : { "UDID", "Name", "ProductType", "SerialNumber", "PhoneNumber" })
+        obMIdentity[pszKey] = obIni.value(QStringLiteral("Device/") + pszKey).toString();
+    return obMIdentity;
+}
+
+} // namespace
+
+class TstEraseAllRoad : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void road_data();
+    void road();
+    void failures_data();
+    void failures();
+    void stops_data();
+    void stops();
+
+private:
+    KZEraseAllDataModel* model() const { return KZEraseAllDataModel::GetInstance(); }
+    bool makeDevice(
+        const QString& strUdid, const QString& strPreset, const QStringList& obLMore = {});
+    // From page 0 through the typed confirmation: tabs off, backup posted.
+    void startErase(int nLevel);
+    bool waitPage(int nPage, int nTimeoutMs = 60000) const;
+    std::unique_ptr<MainView> m_pView;
+    QString m_strUdid;
+};
+
+void TstEraseAllRoad::initTestCase()
+{
+    QVERIFY(ShellFixture::CopyBesideExecutable());
+    AppStartUp::SetUpSkin();
+    m_pView.reset(new MainView);
+    m_pView->show();
+}
+
+void TstEraseAllRoad::cleanupTestCase()
+{
+    m_pView.reset();
+}
+
+void TstEraseAllRoad::init()
+{
+    if (!m_strUdid.isEmpty())
+        unplug(g_obFixture, m_pView.get(), m_strUdid);
+    m_strUdid.clear();
+}
+
+bool TstEraseAllRoad::makeDevice(
+    const QString& strUdid, const QString& strPreset, const QStringList& obLMore)
+{
+    m_strUdid = strUdid;
+    return g_obFixture.MakeDevice(strUdid, { "--preset", strPreset }, kSettings + obLMore)
+        && plugIn(g_obFixture, m_pView.get(), strUdid);
+}
+
+bool TstEraseAllRoad::waitPage(int nPage, int nTimeoutMs) const
+{
+    return ShellFixture::WaitFor(
+        [this, nPage] { return model()->CurrentPageIndex() == nPage; }, nTimeoutMs);
+}
+
+void TstEraseAllRoad::startErase(int nLevel)
+{
+    m_pView->SwitchModel(eEraseAllDataModel);
+    QCOMPARE(model()->CurrentPageIndex(), int(EAP_START));
+    emit static_cast<EraseTabPage*>(model()->Page(EAP_START))->SignalSwitchPage(EAP_CONFIRM);
+    QCOMPARE(model()->CurrentPageIndex(), int(EAP_CONFIRM));
+    EraseAllDataView* pConfirm = model()->m_pEraseAllDataSafe;
+    // The level link opens the dialog; OK there reaches the page at once.
+    ShellFixture::AnswerNextModal([nLevel](QWidget* pModal) {
+        if (SafeLevelSettingDialog* pDialog = qobject_cast<SafeLevelSettingDialog*>(pModal)) {
+            QCOMPARE(
+                pDialog->form().widget_title->titleLabel()->text(), QString("Set security level"));
+            pDialog->SelectLevel(nLevel);
+        }
+        ShellFixture::ClickButton(pModal, "pushButton_ok");
+    });
+    emit pConfirm->form().label_level_link->linkActivated("level");
+    QCOMPARE(pConfirm->m_nFillPasses, 2 - nLevel);
+    QCOMPARE(MainView::s_iSetLevel, nLevel);
+    QTest::keyClicks(pConfirm->form().lineEdit, "  Delete ");
+    answerBox("pushButton_yes");
+    QTest::mouseClick(pConfirm->form().pushButton_erase, Qt::LeftButton);
+    QCOMPARE(model()->CurrentPageIndex(), int(EAP_ANALYZING));
+    QCOMPARE(enabledTabs(m_pView.get()), 1);
+    QVERIFY(pConfirm->form().lineEdit->text().isEmpty());
+}
+
+void TstEraseAllRoad::road_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("nextStep");
+    QTest::addColumn<QStringList>("progress");
+    QTest::newRow("High") << int(SL_HIGH) << "Next Process: Unrecoverable Erasure"
+                          << QStringList { "0 %", "50 %", "99 %" };
+    QTest::newRow("Medium") << int(SL_MEDIUM) << "Next Process: Unrecoverable Erasure"
+                            << QStringList { "0 %", "99 %" };
+    QTest::newRow("Low") << int(SL_LOW) << "Next Process: Finish" << QStringList();
+}
+
+void TstEraseAllRoad::road()
+{
+    QFETCH(int, level);
+    QFETCH(QString, nextStep);
+    QFETCH(QStringList, progress);
+    const QString strUdid = QStringLiteral("ROAD-") + QTest::currentDataTag();
+    QVERIFY(makeDevice(strUdid, "small"));
+    const QString strDevice = g_obFixture.DeviceDir(strUdid);
+    const QMap<QString, QString> obMIdentity = identity(strUdid);
+    const QList<QByteArray> obLTexts = recordTexts(strDevice + "/data");
+    const QList<QByteArray> obLSamples
+        = fileSamples({ strDevice + "/media", strDevice + "/apps", strDevice + "/files" });
+    QVERIFY(obLTexts.size() > 50);
+    QVERIFY(obLSamples.size() > 20);
+    QCOMPARE(foundIn({ strDevice }, obLTexts.mid(0, 3) + obLSamples.mid(0, 3)).size(), 6);
+
+    // What page 8 shows at each fill report, and the passes that ended.
+    QStringList obLShown;
+    int nPasses = 0;
+    QMetaObject::Connection obFill = connect(CTaskCallback::GetInstance(),
+        &CTaskCallback::signalFillDataSignal, this, [&](int nType, int) {
+            const QString strShown = static_cast<FillDataProcessView*>(model()->Page(EAP_FILLING))
+                                         ->form()
+                                         .label_percent->text();
+            if (nType == CBT_PROGRESS && (obLShown.isEmpty() || obLShown.last() != strShown))
+                obLShown << strShown;
+            nPasses += nType == CBT_SUCCESS ? 1 : 0;
+        });
+    startErase(level);
+    QVERIFY(waitPage(EAP_RESTARTING));
+    QCOMPARE(model()->m_pRestartView->form().labelNoteText->text(), nextStep);
+    // The device comes back locked; the run waits for the unlock.
+    QVERIFY(ShellFixture::WaitFor([this] { return !m_pView->IsRestarting(); }));
+    QCOMPARE(g_obFixture.Vdevice({ "unlock", strUdid }), 0);
+    QVERIFY(waitPage(EAP_FINISHED));
+    disconnect(obFill);
+    QCOMPARE(nPasses, 2 - level);
+    if (!progress.isEmpty()) {
+        QCOMPARE(obLShown.first(), progress.first());
+        QCOMPARE(obLShown.last(), progress.last());
+        for (const QString& strValue : progress)
+            QVERIFY2(obLShown.contains(strValue), qPrintable(obLShown.join(", ")));
+    }
+    QCOMPARE(enabledTabs(m_pView.get()), 5);
+    QCOMPARE(static_cast<EraseAllDataFinishedView*>(model()->Page(EAP_FINISHED))
+                 ->form()
+                 .label_row1->text(),
+        QString("All the data has been erased."));
+    QTest::mouseClick(
+        static_cast<EraseAllDataFinishedView*>(model()->Page(EAP_FINISHED))->form().pushButton_done,
+        Qt::LeftButton);
+    QCOMPARE(model()->CurrentPageIndex(), int(EAP_START));
+
+    const QMap<QString, int> obMTotals = kindTotals(showDevice(g_obFixture, strUdid));
+    QVERIFY(!obMTotals.isEmpty());
+    for (auto it = obMTotals.begin(); it != obMTotals.end(); ++it)
+        QVERIFY2(it.value() == 0, qPrintable(it.key()));
+    QCOMPARE(identity(strUdid), obMIdentity);
+    const QList<QByteArray> obLLeft
+        = foundIn(checkedFolders(g_obFixture, strUdid), obLTexts + obLSamples);
+    QVERIFY2(obLLeft.isEmpty(), obLLeft.isEmpty() ? "" : obLLeft.first().constData());
+}
+
+void TstEraseAllRoad::failures_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<bool>("deviceKept");
+    QTest::newRow("backup -40") << "backup fail code=-40 at=50" << int(EAP_START)
+                                << "Your iDevice doesn't have enough storage" << true;
+    QTest::newRow("backup -39") << "backup fail code=-39" << int(EAP_START)
+                                << "There may be unknown error with your iTunes." << true;
+    QTest::newRow("backup 1022") << "backup fail code=1022" << int(EAP_START)
+                                 << "Data erasing failed for unknown reason." << true;
+    QTest::newRow("backup 1003, no Stop")
+        << "backup fail code=1003" << int(EAP_ERASE_FAILED) << QString() << true;
+    QTest::newRow("stage failure")
+        << "stage2 fail code=1022" << int(EAP_ERASE_FAILED) << QString() << true;
+    QTest::newRow("restore 28 with 5") << "restore fail code=5 at=50" << int(EAP_START)
+                                       << "It failed to erasing data for unknown error." << false;
+    QTest::newRow("fill failure") << "fill fail code=1022 at=50" << int(EAP_FILL_FAILED)
+                                  << QString() << false;
+}
+
+void TstEraseAllRoad::failures()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, page);
+    QFETCH(QString, boxText);
+    QFETCH(bool, deviceKept);
+    const QString strUdid
+        = QStringLiteral("FAIL-%1").arg(QTest::currentDataTag()).replace(' ', '-');
+    QVERIFY(makeDevice(strUdid, "small"));
+    const QMap<QString, int> obMBefore = kindTotals(showDevice(g_obFixture, strUdid));
+    QCOMPARE(g_obFixture.Vdevice(QStringList { "fault", strUdid } + fault.split(' ')), 0);
+    QString strShown;
+    startErase(SL_MEDIUM);
+    if (!boxText.isEmpty())
+        answerBox("pushButton_ok", &strShown);
+    if (fault.startsWith("fill")) {
+        QVERIFY(ShellFixture::WaitFor([this] {
+            return !m_pView->IsRestarting() && model()->CurrentPageIndex() == EAP_FILLING;
+        }));
+        QCOMPARE(g_obFixture.Vdevice({ "unlock", strUdid }), 0);
+    }
+    QVERIFY(waitPage(page));
+    if (!boxText.isEmpty()) {
+        QVERIFY(ShellFixture::WaitFor([&] { return !strShown.isEmpty(); }));
+        QVERIFY2(strShown.startsWith(boxText), qPrintable(strShown));
+        const QString strCode = fault.section("code=", 1).section(' ', 0, 0);
+        QVERIFY2(strShown.endsWith("(Error code: " + strCode + ")"), qPrintable(strShown));
+    }
+    QVERIFY(ShellFixture::WaitFor([this] { return enabledTabs(m_pView.get()) == 5; }));
+    // Nothing more follows: the page stays and no task runs.
+    QTest::qWait(1500);
+    QCOMPARE(model()->CurrentPageIndex(), page);
+    QVERIFY(!model()->IsRunning());
+    QCOMPARE(CController::GetInstance()->GetActiveTaskKinds(), 0);
+    if (deviceKept)
+        QCOMPARE(kindTotals(showDevice(g_obFixture, strUdid)), obMBefore);
+}
+
+void TstEraseAllRoad::stops_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("backup") << "backup";
+    QTest::newRow("stage") << "stage";
+    QTest::newRow("pass") << "pass";
+    QTest::newRow("queued pass end") << "queued pass end";
+    QTest::newRow("minimised reboot") << "minimised reboot";
+}
+
+void TstEraseAllRoad::stops()
+{
+    QFETCH(QString, where);
+    const QString strUdid = QStringLiteral("STOP-%1").arg(where).replace(' ', '-');
+    const bool bBackup = where == "backup";
+    const bool bStage = where == "stage";
+    QVERIFY(makeDevice(strUdid, "small", { bBackup ? "stepms=150" : "stepms=0" }));
+    const QMap<QString, int> obMBefore = kindTotals(showDevice(g_obFixture, strUdid));
+    if (bStage)
+        QCOMPARE(g_obFixture.Vdevice({ "fault", strUdid, "stage2", "hang" }), 0);
+    if (where == "pass")
+        QCOMPARE(g_obFixture.Vdevice({ "set", strUdid, "stepms=300" }), 0);
+    startErase(SL_HIGH);
+    EraseAllDataProcessView* pAnalyzing
+        = static_cast<EraseAllDataProcessView*>(model()->Page(EAP_ANALYZING));
+    if (bBackup || bStage) {
+        if (bBackup)
+            QVERIFY(ShellFixture::WaitFor(
+                [] { return CController::GetInstance()->GetActiveTaskKinds() & TK_BACKUP; }));
+        else
+            QVERIFY(ShellFixture::WaitFor([&] {
+                return pAnalyzing->form().labelInfo_2->text() == "Erasing, please wait...";
+            }));
+        answerBox("pushButton_ok");
+        QTest::mouseClick(pAnalyzing->form().pushButton_stop, Qt::LeftButton);
+        QVERIFY(waitPage(EAP_ANALYZE_STOPPED, 20000));
+        if (bStage)
+            QCOMPARE(g_obFixture.Vdevice({ "fault", strUdid, "clear" }), 0);
+    } else {
+        QVERIFY(waitPage(EAP_RESTARTING));
+        if (where == "minimised reboot") {
+            // The window goes away while the device reboots; the fill still follows.
+            m_pView->hide();
+            QTest::qWait(200);
+            m_pView->show();
+            QVERIFY(m_pView->IsRestarting());
+        }
+        QVERIFY(ShellFixture::WaitFor([this] { return !m_pView->IsRestarting(); }));
+        QCOMPARE(g_obFixture.Vdevice({ "unlock", strUdid }), 0);
+        QVERIFY(waitPage(EAP_FILLING));
+        if (where == "minimised reboot") {
+            QVERIFY(waitPage(EAP_FINISHED));
+            return;
+        }
+        QVERIFY(ShellFixture::WaitFor(
+            [] { return CController::GetInstance()->GetActiveTaskKinds() & TK_FILL; }));
+        FillDataProcessView* pFill = static_cast<FillDataProcessView*>(model()->Page(EAP_FILLING));
+        answerBox("pushButton_ok");
+        QTest::mouseClick(pFill->form().pushButton_stop, Qt::LeftButton);
+        QCOMPARE(model()->CurrentPageIndex(), int(EAP_FILL_STOPPED));
+        QCOMPARE(pFill->form().label_percent->text(), QString("0 %"));
+        if (where == "queued pass end")
+            emit CTaskCallback::GetInstance()->signalFillDataSignal(CBT_SUCCESS, 100);
+    }
+    QCOMPARE(enabledTabs(m_pView.get()), 5);
+    // The stopped page stays and nothing more runs.
+    QTest::qWait(2000);
+    QVERIFY(ShellFixture::WaitFor(
+        [] { return CController::GetInstance()->GetActiveTaskKinds() == 0; }));
+    QCOMPARE(model()->CurrentPageIndex(),
+        bBackup || bStage ? int(EAP_ANALYZE_STOPPED) : int(EAP_FILL_STOPPED));
+    QVERIFY(!model()->IsRunning());
+    if (bBackup || bStage) {
+        QCOMPARE(kindTotals(showDevice(g_obFixture, strUdid)), obMBefore);
+        QCOMPARE(pAnalyzing->form().pushButton_stop->isVisible(), false);
+        // A run started just after the stop ends normally.
+        QTest::mouseClick(static_cast<EraseAllDataFailureView*>(model()->Page(EAP_ANALYZE_STOPPED))
+                              ->form()
+                              .pushButton_home,
+            Qt::LeftButton);
+        QCOMPARE(g_obFixture.Vdevice({ "set", strUdid, "stepms=0" }), 0);
+        startErase(SL_LOW);
+        QVERIFY(waitPage(EAP_RESTARTING));
+        QVERIFY(ShellFixture::WaitFor([this] { return !m_pView->IsRestarting(); }));
+        QVERIFY(waitPage(EAP_FINISHED));
+        QCOMPARE(kindTotals(showDevice(g_obFixture, strUdid)).value("sms-messages"), 0);
+    }
+}
+
+int main(int argc, char* argv[])
+{
+    if (!g_obFixture.Init())
+        return 1;
+    QApplication obApp(argc, argv);
+    TstEraseAllRoad obTest;
+    return QTest::qExec(&obTest, argc, argv);
+}
+
+#include "tst_eraseall_road.moc"
