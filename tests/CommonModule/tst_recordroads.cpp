@@ -22,6 +22,7 @@
 #include "Note.h"
 #include "SafariCache.h"
 #include "SafariHistory.h"
+#include "ScanningData.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -104,6 +105,7 @@ private slots:
     void cleanup();
     void erasePrivateData();
     void eraseDeletedFiles();
+    void nothingFound();
 
 private:
     KZScanResultView* scan(ModelIndex eModel, bool bUntickEventDuringScan);
@@ -248,6 +250,29 @@ void TstRecordRoads::eraseDeletedFiles()
         QCOMPARE(count(obAfter, pszKind, "deleted"), 0);
         QCOMPARE(count(obAfter, pszKind, "existing"), count(obBefore, pszKind, "existing"));
     }
+}
+
+void TstRecordRoads::nothingFound()
+{
+    // An empty device in place of the demo one.
+    QCOMPARE(g_obFixture.Vdevice({ "unplug", kUdid }), 0);
+    QVERIFY(ShellFixture::WaitFor(
+        [this] { return m_pView->GetCurrentModelIndex() == eDeviceConnectModel; }, 60000));
+    const QString strEmpty = QStringLiteral("RECORDROADS2");
+    QVERIFY(g_obFixture.CreateDevice(strEmpty));
+    QCOMPARE(g_obFixture.Vdevice({ "plug", strEmpty }), 0);
+    QVERIFY(ShellFixture::WaitFor(
+        [this] { return m_pView->GetCurrentModelIndex() == eOneKeyClearModel; }, 60000));
+    KZScanResultView* pPage = scan(eErasePrivateDataModel, false);
+    QVERIFY(pPage);
+    auto* pPanel = pPage->findChild<ScanningData*>();
+    QVERIFY(pPanel);
+    QVERIFY(pPanel->isVisible());
+    QVERIFY(pPanel->form().widget->isVisible());
+    QCOMPARE(pPanel->form().labelTitle->text(), QStringLiteral("No data scanned"));
+    QCOMPARE(pPanel->form().labelDesc->text(),
+        QStringLiteral("No data scanned? Please confirm your device can be backed up via Itunes."));
+    QVERIFY(!pPanel->form().labelImageMax->pixmap(Qt::ReturnByValue).isNull());
 }
 
 int main(int argc, char* argv[])
