@@ -33,18 +33,12 @@ KIK_SMS makeChat(const IKikSmsThread& stThread)
 KIK_SMS_INFO makeMessage(const CKikSms& stSms)
 {
     KIK_SMS_INFO stMessage;
-    stMessage.strDate = ChatDateText(stSms.strTime);
-    stMessage.nExtra1 = stSms.nExtra1;
-    stMessage.nExtra2 = stSms.nExtra2;
+    CopyChatMessageFields(stSms, stMessage);
     stMessage.nDirection = stSms.nDirection;
-    stMessage.strText = QString::fromStdString(stSms.strText);
     stMessage.strMediaPath = QString::fromStdString(stSms.strMediaPath);
-    stMessage.bDeleted = stSms.nDeleted != 0;
     if (stSms.pAttachment)
         stMessage.stAttachment = makeAttachment(*stSms.pAttachment);
-    stMessage.strExtra1 = QString::fromStdString(stSms.strExtra1);
     stMessage.ullExtra1 = stSms.ullExtra1;
-    stMessage.tmDate = ChatTimeSeconds(stSms.strTime);
     return stMessage;
 }
 

@@ -3,36 +3,26 @@
 #include <kzdriver/kzdriver.h>
 
 #include "CGlobalData.h"
+#include "LoaderTools.h"
 
 namespace {
 
 VIBER_SMS makeChat(const IViberSmsThread& stThread)
 {
     VIBER_SMS stChat;
-    stChat.llId = reinterpret_cast<quint64>(&stThread);
-    stChat.strAddress = QString::fromStdString(stThread.strAddress);
-    stChat.ullExtra1 = stThread.ullExtra1;
-    stChat.strTitle = QString::fromStdString(stThread.strTitle);
-    stChat.strExtra1 = QString::fromStdString(stThread.strExtra1);
-    stChat.strExtra2 = QString::fromStdString(stThread.strExtra2);
+    CopyCommonChatFields(stThread, stChat);
     return stChat;
 }
 
 VIBER_SMS_INFO makeMessage(const CViberSms& stSms)
 {
     VIBER_SMS_INFO stMessage;
-    stMessage.nExtra1 = stSms.nExtra1;
-    stMessage.nExtra2 = stSms.nExtra2;
-    stMessage.strDate = ChatDateText(stSms.strTime);
-    stMessage.strExtra1 = QString::fromStdString(stSms.strExtra1);
+    CopyChatMessageFields(stSms, stMessage);
     stMessage.strExtra2 = QString::fromStdString(stSms.strExtra2);
     stMessage.strDirection = QString::fromStdString(stSms.strDirection);
     stMessage.strExtra3 = QString::fromStdString(stSms.strExtra3);
-    stMessage.strText = QString::fromStdString(stSms.strText);
-    stMessage.bDeleted = stSms.nDeleted != 0;
     stMessage.nExtra3 = stSms.nExtra3;
     stMessage.strExtra4 = QString::fromStdString(stSms.strExtra4);
-    stMessage.tmDate = ChatTimeSeconds(stSms.strTime);
     return stMessage;
 }
 

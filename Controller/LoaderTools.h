@@ -57,18 +57,37 @@ QString ChatDateText(const std::string& strTime);
 // The text without its U+FFFC (object replacement) characters.
 QString WithoutObjectReplacement(const QString& strText);
 
-// The chat fields that LINE and Kik conversations copy alike.
-template <class Thread, class Chat> void CopyChatFields(const Thread& stThread, Chat& stChat)
+// The chat fields that Viber, LINE and Kik conversations copy alike.
+template <class Thread, class Chat> void CopyCommonChatFields(const Thread& stThread, Chat& stChat)
 {
     stChat.llId = reinterpret_cast<quint64>(&stThread);
     stChat.ullExtra1 = stThread.ullExtra1;
     stChat.strAddress = QString::fromStdString(stThread.strAddress);
-    stChat.ullExtra2 = stThread.ullExtra2;
     stChat.strTitle = QString::fromStdString(stThread.strTitle);
     stChat.strExtra1 = QString::fromStdString(stThread.strExtra1);
     stChat.strExtra2 = QString::fromStdString(stThread.strExtra2);
+}
+
+// The chat fields that LINE and Kik conversations copy alike.
+template <class Thread, class Chat> void CopyChatFields(const Thread& stThread, Chat& stChat)
+{
+    CopyCommonChatFields(stThread, stChat);
+    stChat.ullExtra2 = stThread.ullExtra2;
     stChat.strExtra3 = QString::fromStdString(stThread.strExtra3);
     stChat.ullExtra3 = stThread.ullExtra3;
+}
+
+// The message fields that Viber and Kik messages copy alike (their time is
+// decimal seconds since 2001).
+template <class Sms, class Message> void CopyChatMessageFields(const Sms& stSms, Message& stMessage)
+{
+    stMessage.strDate = ChatDateText(stSms.strTime);
+    stMessage.tmDate = ChatTimeSeconds(stSms.strTime);
+    stMessage.nExtra1 = stSms.nExtra1;
+    stMessage.nExtra2 = stSms.nExtra2;
+    stMessage.strExtra1 = QString::fromStdString(stSms.strExtra1);
+    stMessage.strText = QString::fromStdString(stSms.strText);
+    stMessage.bDeleted = stSms.nDeleted != 0;
 }
 
 // A chat load keeps the records of its ERASE_TYPE: the deleted ones for

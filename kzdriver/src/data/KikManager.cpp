@@ -13,22 +13,12 @@ KikManager::KikManager(SessionPtr session)
 
 void KikManager::read(SqliteDb& db, const std::string& root, Gen& gen)
 {
-    const auto messages = readChats<Gen, KikThread, CKikSms>(
-        db, gen, "SELECT id, address, title FROM chat ORDER BY id DESC",
-        "SELECT id, chat_id, time, direction, type, text, media_path, deleted FROM message"
-        " ORDER BY time DESC, id DESC",
-        [](SqliteDb::Statement& st, KikThread& t) {
-            t.ullExtra1 = (unsigned long long)st.integer(0);
-            t.strAddress = st.text(1);
-            t.strTitle = st.text(2);
-        },
-        [&root](SqliteDb::Statement& st, CKikSms& m) {
-            m.strTime = TimeText::decimal(st.real(2));
-            m.nDirection = int(st.integer(3));
-            m.nExtra1 = int(st.integer(4));
-            m.strText = st.text(5);
-            m.strMediaPath = local(root, st.text(6));
-            m.nDeleted = st.integer(7) ? 1 : 0;
+    const auto messages = readAppChats<Gen, KikThread, CKikSms>(
+        db, gen, [&root](const AppMessageRow& row, CKikSms& m) {
+            m.strTime = TimeText::decimal(row.time);
+            m.nDirection = row.direction;
+            m.nExtra1 = row.type;
+            m.strMediaPath = local(root, row.mediaPath);
         });
     auto att = db.prepare("SELECT id, message_id, path, source FROM attachment ORDER BY id DESC");
     while (att.step()) {

@@ -12,22 +12,12 @@ LineManager::LineManager(SessionPtr session)
 
 void LineManager::read(SqliteDb& db, const std::string& root, Gen& gen)
 {
-    readChats<Gen, LineThread, CLineSms>(
-        db, gen, "SELECT id, address, title FROM chat ORDER BY id DESC",
-        "SELECT id, chat_id, time, direction, type, text, media_path, deleted FROM message"
-        " ORDER BY time DESC, id DESC",
-        [](SqliteDb::Statement& st, LineThread& t) {
-            t.ullExtra1 = (unsigned long long)st.integer(0);
-            t.strAddress = st.text(1);
-            t.strTitle = st.text(2);
-        },
-        [&root](SqliteDb::Statement& st, CLineSms& m) {
-            m.ullTime = (unsigned long long)st.integer(2);
-            m.nDirection = int(st.integer(3));
-            m.nType = int(st.integer(4));
-            m.strText = st.text(5);
-            m.strMediaPath = local(root, st.text(6));
-            m.nDeleted = st.integer(7) ? 1 : 0;
+    readAppChats<Gen, LineThread, CLineSms>(
+        db, gen, [&root](const AppMessageRow& row, CLineSms& m) {
+            m.ullTime = (unsigned long long)row.time;
+            m.nDirection = row.direction;
+            m.nType = row.type;
+            m.strMediaPath = local(root, row.mediaPath);
         });
 }
 
