@@ -11,13 +11,30 @@
 #include <QHash>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <QThread>
 #include <QUrl>
+
+#include <atomic>
 
 namespace {
 
 const QRect kThumbRect(0, 5, 110, 110);
+std::atomic_int s_nOffThreadWrites { 0 };
 
 } // namespace
+
+int ImageGraphicsItem::offThreadWrites()
+{
+    return s_nOffThreadWrites;
+}
+
+void ImageGraphicsItem::checkThread() const
+{
+    if (QThread::currentThread() != thread()) {
+        ++s_nOffThreadWrites;
+        qWarning() << "ImageGraphicsItem written off its thread";
+    }
+}
 
 ImageGraphicsItem::ImageGraphicsItem(ImageGraphicsGroup* group, PHOTO_DATA* data)
     : m_strPath(data ? data->strPath : QString())
@@ -90,6 +107,7 @@ qint64 ImageGraphicsItem::fileSize() const
 
 void ImageGraphicsItem::setPixmap(const QPixmap& pixmap)
 {
+    checkThread();
     QMutexLocker lock(&m_mutex);
     m_pixmap = pixmap;
 }
@@ -108,6 +126,7 @@ bool ImageGraphicsItem::loadFailed() const
 
 void ImageGraphicsItem::setLoadFailed(bool failed)
 {
+    checkThread();
     QMutexLocker lock(&m_mutex);
     m_bLoadFailed = failed;
 }

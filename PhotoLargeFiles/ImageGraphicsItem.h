@@ -43,6 +43,10 @@ public:
     void setStaticForSelected(bool staticForSelected);
     void openInDefaultEditor() const;
 
+    // Writes of a thumbnail or load state made off the GUI thread (none are
+    // expected: the loader hands its results to the gallery).
+    static int offThreadWrites();
+
     // The skin picture of that name, loaded once per process.
     static const QPixmap& skinPixmap(const QString& name);
 
@@ -59,6 +63,7 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    void checkThread() const;
     // Flag, both records and the group's count; true when it changed.
     bool applySelection(bool selected);
 

@@ -31,6 +31,7 @@ ImageItemLoader::ImageItemLoader(QObject* parent)
     : QThread(parent)
     , d(new ImageItemLoaderPrivate)
 {
+    qRegisterMetaType<ImageGraphicsItem*>();
     QThread::start(QThread::InheritPriority);
 }
 
@@ -80,10 +81,13 @@ void ImageItemLoader::setGeneration(quint64 generation)
     d->m_ullGeneration = generation;
 }
 
-int ImageItemLoader::queuedCount() const
+QList<ImageGraphicsItem*> ImageItemLoader::queuedItems() const
 {
     QMutexLocker lock(&d->m_mutex);
-    return d->m_queue.size();
+    QList<ImageGraphicsItem*> obLItems;
+    for (const LoadRequest& stRequest : d->m_queue)
+        obLItems.append(stRequest.pItem);
+    return obLItems;
 }
 
 void ImageItemLoader::doLoadImageItem(ImageGraphicsItem* item)

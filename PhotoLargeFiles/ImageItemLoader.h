@@ -29,7 +29,8 @@ public:
     void doLoadImageItem(ImageGraphicsItem* item);
     // Results of requests made before this generation are dropped.
     void setGeneration(quint64 generation);
-    int queuedCount() const;
+    // The tiles waiting, oldest first.
+    QList<ImageGraphicsItem*> queuedItems() const;
 
     // The thumbnail of a file: scaled to cover 110 x 110, then cropped to
     // it from the middle. Null when the file does not load.
