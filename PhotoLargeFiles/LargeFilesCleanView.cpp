@@ -52,8 +52,7 @@ LargeFilesCleanView::LargeFilesCleanView(QWidget* parent)
     m_pModel = new KZCustomWidget(this);
     connect(ui.tableView, &QTableView::clicked, this, &LargeFilesCleanView::changeIsCheck);
     QFile obSheet(QStringLiteral("./Nofile.qss"));
-    obSheet.open(QIODevice::ReadOnly);
-    const QByteArray obBytes = obSheet.readAll();
+    const QByteArray obBytes = obSheet.open(QIODevice::ReadOnly) ? obSheet.readAll() : QByteArray();
     ui.tableView->setStyleSheet(QString::fromUtf8(obBytes.left(obBytes.indexOf('\0'))));
 }
 
