@@ -141,7 +141,7 @@ private:
     void ScanLargeFiles();
     bool WaitForClearEnd(int nClearType);
     int DeviceItems(const QString& strKind) const;
-    KZOneKeyClearModel* Model() const { return KZOneKeyClearModel::GetInstance(); }
+    KZOneKeyClearModel* Model() const { return m_pView->findChild<KZOneKeyClearModel*>(); }
 
     std::unique_ptr<MainView> m_pView;
     QTemporaryDir m_obExport;
@@ -160,11 +160,9 @@ void TstPhotoRoad::initTestCase()
     QVERIFY(ShellFixture::WaitFor(
         [this] { return m_pView->GetCurrentModelIndex() == eOneKeyClearModel; }, 60000));
     connect(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, this,
-        [this](int nType, int nStatus, void* pData) {
+        [this](int nType, int nStatus) {
             if (nStatus == ONE_KEY_CLEAR_FINISHED)
                 m_obLEnds << nType;
-            else if (nType == OKT_PHOTO_COMPRESS && nStatus == CBT_PROGRESS && pData)
-                delete static_cast<ScanResultInfo*>(pData);
         });
 }
 
