@@ -4,6 +4,7 @@
 #include <climits>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +56,30 @@ bool copyFileData(const std::string& from, const std::string& to, mode_t mode)
     return ok;
 }
 
+// Visits each entry of a folder but "." and ".."; false when the folder
+// cannot be read or a visit failed. The walk stops at the first failure
+// only when asked to.
+bool forEachEntry(const std::string& dir, bool stopAtFailure,
+    const std::function<bool(const std::string& name)>& visit)
+{
+    DIR* d = opendir(dir.c_str());
+    if (!d)
+        return false;
+    bool ok = true;
+    while (dirent* e = readdir(d)) {
+        const std::string n = e->d_name;
+        if (n == "." || n == "..")
+            continue;
+        if (!visit(n)) {
+            ok = false;
+            if (stopAtFailure)
+                break;
+        }
+    }
+    closedir(d);
+    return ok;
+}
+
 }  // namespace
 
 bool pathExists(const std::string& path)
@@ -87,21 +112,8 @@ bool copyPath(const std::string& from, const std::string& to)
         return false;
     if (mkdir(to.c_str(), (st.st_mode & 07777) | S_IRWXU) != 0)
         return false;
-    DIR* d = opendir(from.c_str());
-    if (!d)
-        return false;
-    bool ok = true;
-    while (dirent* e = readdir(d)) {
-        std::string n = e->d_name;
-        if (n == "." || n == "..")
-            continue;
-        if (!copyPath(from + "/" + n, to + "/" + n)) {
-            ok = false;
-            break;
-        }
-    }
-    closedir(d);
-    return ok;
+    return forEachEntry(from, true,
+        [&](const std::string& n) { return copyPath(from + "/" + n, to + "/" + n); });
 }
 
 bool removePath(const std::string& path)
@@ -111,18 +123,9 @@ bool removePath(const std::string& path)
         return false;
     if (!S_ISDIR(st.st_mode))
         return unlink(path.c_str()) == 0;
-    DIR* d = opendir(path.c_str());
-    if (!d)
-        return false;
-    bool ok = true;
-    while (dirent* e = readdir(d)) {
-        std::string n = e->d_name;
-        if (n == "." || n == "..")
-            continue;
-        if (!removePath(path + "/" + n))
-            ok = false;
-    }
-    closedir(d);
+    // everything that can go goes, even after a failure
+    const bool ok = forEachEntry(
+        path, false, [&](const std::string& n) { return removePath(path + "/" + n); });
     return rmdir(path.c_str()) == 0 && ok;
 }
 
