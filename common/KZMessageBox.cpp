@@ -3,9 +3,9 @@
 #include "CSkin.h"
 #include "KZPalette.h"
 #include "KZStyleShadow.h"
+#include "StyleHelper.h"
 
 #include <QApplication>
-#include <QScreen>
 
 KZMessageBox::KZMessageBox(const QString& text, const QString& title, int buttons, QWidget* parent)
     : KZStyleDialog(parent)
@@ -114,20 +114,6 @@ void KZMessageBox::paintEvent(QPaintEvent* event)
 
 void KZMessageBox::showEvent(QShowEvent* event)
 {
-    if (QWidget* parent = parentWidget()) {
-        QPoint pos = parent->mapToGlobal(
-            QPoint((parent->width() - width()) / 2, (parent->height() - height()) / 2));
-        if (pos.x() < 0)
-            pos.setX(10);
-        if (pos.y() < 0)
-            pos.setY(10);
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        const QRect desktop = screen ? screen->virtualGeometry() : QRect(0, 0, 1920, 1080);
-        if (pos.x() + width() > desktop.width())
-            pos.setX(desktop.width() - width() - 10);
-        if (pos.y() + height() > desktop.height())
-            pos.setY(desktop.height() - height() - 40);
-        move(pos);
-    }
+    StyleHelper::centreOnParent(this);
     QWidget::showEvent(event);
 }

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QDebug>
 #include <QFile>
+#include <QGuiApplication>
 #include <QResource>
+#include <QScreen>
 #include <QStyleFactory>
+#include <QWidget>
 
 void StyleHelper::loadStyleSheet(const QString& path)
 {
@@ -28,4 +31,24 @@ bool StyleHelper::loadResources(const QString& name)
         return false;
     return QResource::registerResource(
         QCoreApplication::applicationDirPath() + QStringLiteral("/Skins/") + name);
+}
+
+void StyleHelper::centreOnParent(QWidget* pWindow)
+{
+    QWidget* pParent = pWindow->parentWidget();
+    if (!pParent)
+        return;
+    QPoint pos = pParent->mapToGlobal(QPoint(
+        (pParent->width() - pWindow->width()) / 2, (pParent->height() - pWindow->height()) / 2));
+    if (pos.x() < 0)
+        pos.setX(10);
+    if (pos.y() < 0)
+        pos.setY(10);
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    const QRect desktop = pScreen ? pScreen->virtualGeometry() : QRect(0, 0, 1920, 1080);
+    if (pos.x() + pWindow->width() > desktop.width())
+        pos.setX(desktop.width() - pWindow->width() - 10);
+    if (pos.y() + pWindow->height() > desktop.height())
+        pos.setY(desktop.height() - pWindow->height() - 40);
+    pWindow->move(pos);
 }

@@ -2,10 +2,15 @@
 
 #include <QString>
 
+class QWidget;
+
 class StyleHelper {
 public:
     // Sets the file's text as the application's style sheet, then the style "Fusion".
     static void loadStyleSheet(const QString& path);
     // Registers "<executable folder>/Skins/<name>"; a name must be a plain file name.
     static bool loadResources(const QString& name);
+    // Moves a window over the middle of its parent, kept within the screen;
+    // a window without a parent stays where it is. For showEvent.
+    static void centreOnParent(QWidget* pWindow);
 };

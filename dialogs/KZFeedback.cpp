@@ -4,10 +4,9 @@
 #include "CSkin.h"
 #include "KZMessageBox.h"
 #include "KZStyleButton.h"
+#include "StyleHelper.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QScrollBar>
 #include <QThread>
 
@@ -160,21 +159,6 @@ void KZFeedback::paintEvent(QPaintEvent* event)
 
 void KZFeedback::showEvent(QShowEvent* event)
 {
-    if (QWidget* pParent = parentWidget()) {
-        QPoint obPos = pParent->mapToGlobal(
-            QPoint((pParent->width() - width()) / 2, (pParent->height() - height()) / 2));
-        if (obPos.x() < 0)
-            obPos.setX(10);
-        if (obPos.y() < 0)
-            obPos.setY(10);
-        const QRect obDesktop = QGuiApplication::primaryScreen()
-            ? QGuiApplication::primaryScreen()->virtualGeometry()
-            : QRect();
-        if (obPos.x() + width() > obDesktop.width())
-            obPos.setX(obDesktop.width() - width() - 10);
-        if (obPos.y() + height() > obDesktop.height())
-            obPos.setY(obDesktop.height() - height() - 40);
-        move(obPos);
-    }
+    StyleHelper::centreOnParent(this);
     QDialog::showEvent(event);
 }
