@@ -10,9 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSettings>
 #include <QTranslator>
-#include <QVariantMap>
 
 const LocaleLanguage g_LocaleLanguageTable[9] = {
     { "en_GB", "English" },
@@ -26,19 +24,6 @@ const LocaleLanguage g_LocaleLanguageTable[9] = {
     { "de_DE", "German" },
 };
 
-namespace {
-
-const char* const kLanguageKey = "currentLanguage";
-
-void recordLanguage(const QString& strLanguage)
-{
-    QVariantMap obMap;
-    obMap.insert(QString::fromLatin1(kLanguageKey), strLanguage);
-    PListSerializer::WriteLanguageToPList(obMap);
-}
-
-} // namespace
-
 QString AppStartUp::LanguageFolder()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/language");
@@ -46,11 +31,7 @@ QString AppStartUp::LanguageFolder()
 
 QString AppStartUp::StoredLanguage()
 {
-    const QString strPath = PListSerializer::languagePListPath();
-    if (!QFileInfo::exists(strPath))
-        return QString();
-    QSettings obSettings(strPath, PListSettings::format());
-    return obSettings.value(QString::fromLatin1(kLanguageKey)).toString();
+    return LanguagePreference::Stored();
 }
 
 QString AppStartUp::PreferredQmName(const QString& strLocaleName)
@@ -68,14 +49,14 @@ QString AppStartUp::PreferredQmName(const QString& strLocaleName)
             }
         }
         strName = strLanguage + ".qm";
-        recordLanguage(strLanguage);
+        LanguagePreference::Store(strLanguage);
     }
     // The catalogues live in the "language" folder beside the executable.
     const QStringList obLFiles
         = QDir(LanguageFolder()).entryList({ QStringLiteral("*.qm") }, QDir::Files);
     if (!obLFiles.contains(strName, Qt::CaseSensitive)) {
         strName = QStringLiteral("English.qm");
-        recordLanguage(QStringLiteral("English"));
+        LanguagePreference::Store(QStringLiteral("English"));
     }
     return strName;
 }

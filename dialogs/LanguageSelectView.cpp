@@ -2,19 +2,12 @@
 
 #include "CSkin.h"
 #include "KZMessageBox.h"
-#include "PListSerializer.h"
-#include "PListSettings.h"
+#include "LanguagePreference.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLocale>
 #include <QSettings>
-
-namespace {
-
-const QString kCurrentLanguageKey = QStringLiteral("currentLanguage");
-
-} // namespace
 
 LanguageSelectView::LanguageSelectView(QWidget* parent)
     : QDialog(parent)
@@ -91,8 +84,7 @@ void LanguageSelectView::InitCombox()
     }
     obIni.endGroup();
 
-    QSettings obPList(PListSerializer::languagePListPath(), PListSettings::format());
-    const QString strStored = obPList.value(kCurrentLanguageKey).toString();
+    const QString strStored = LanguagePreference::Stored();
 
     QString strPreselect;
     if (!strStored.isEmpty()) {
@@ -138,10 +130,7 @@ void LanguageSelectView::SlotWriteText()
         return;
     }
 
-    QSettings obPList(PListSerializer::languagePListPath(), PListSettings::format());
-    obPList.setValue(kCurrentLanguageKey, strKey);
-    obPList.sync();
-    if (obPList.status() != QSettings::NoError) {
+    if (!LanguagePreference::Store(strKey)) {
         KZMessageBox obBox(tr("The language setting could not be saved, so the language stays "
                               "as it is."),
             tr("Language"), MBB_OK, this);

@@ -1,7 +1,9 @@
 #pragma once
 
-// Apple XML property lists: writer, reader and the QSettings format over them.
+// Apple XML property lists: writer, reader, the QSettings format over them
+// and the language preference kept in one.
 
+#include "LanguagePreference.h"
 #include "PListParser.h"
 #include "PListSerializer.h"
 #include "PListSettings.h"
