@@ -89,8 +89,20 @@ COneKeyClearTask::COneKeyClearTask(
         if (IScanManager* pScanner = COneKeyKinds::Scanner(pCore, nKind))
             pITask = CreateExport(pScanner, nClearType, pCallback);
     }
-    if (!SetUniversalTask(pITask))
+    if (SetUniversalTask(pITask))
+        m_pCallback = pCallback;
+    else
         delete pCallback;
+}
+
+bool COneKeyClearTask::BeforeRun()
+{
+    if (!m_obGeneration.IsCancelled())
+        return true;
+    // Never handed to a running operation: it reports nothing.
+    delete m_pCallback;
+    m_pCallback = nullptr;
+    return false;
 }
 
 ITask* COneKeyClearTask::CreateCompress(IScanManager* pScanner, CCtrlOneKeyClearCallback* pCallback)

@@ -11,7 +11,7 @@ CTask::~CTask()
 
 void CTask::ProcessTask()
 {
-    if (m_pProcessTask)
+    if (m_pProcessTask && BeforeRun())
         m_pProcessTask->ProcessTask();
 }
 

@@ -16,7 +16,8 @@ public:
     CTask(const CTask&) = delete;
     CTask& operator=(const CTask&) = delete;
 
-    // Runs the executor; a task without one does nothing.
+    // Runs the executor; a task without one, or one that BeforeRun
+    // refuses, does nothing.
     void ProcessTask();
 
     // What the task does (a TASK_KIND bit), for CController::GetActiveTaskKinds.
@@ -26,6 +27,8 @@ public:
     bool HasOperation() const { return m_pProcessTask != nullptr; }
 
 protected:
+    // Asked on the worker just before the executor runs; false skips it.
+    virtual bool BeforeRun() { return true; }
     void SetTaskKind(int nKind) { m_nTaskKind = nKind; }
     // The first device's operation interface at post time, or null.
     static IPhoneScrubCore* FirstScrubCore();

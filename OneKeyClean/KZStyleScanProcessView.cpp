@@ -110,7 +110,9 @@ void KZStyleScanProcessView::slotOneKeyScanProcess(QString strName, qlonglong ll
         return;
     }
     if (strName == QLatin1String("VIEWRETURN") && llSize == -101) {
-        if (ptr != this)
+        // A give-up that arrives after the mode has left the scan (the
+        // device went) changes nothing.
+        if (ptr != this || isHidden())
             return;
         MainView::GetMainView()->SetControlWidgetEnabled(true);
         CController::GetInstance()->PostCancalAllTask();

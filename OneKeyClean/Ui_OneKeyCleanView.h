@@ -46,7 +46,7 @@ public:
         page->setObjectName(QStringLiteral("OneKeyCleanView"));
         page->resize(887, 587);
         auto* pRoot = new QVBoxLayout(page);
-        pRoot->setContentsMargins(10, 45, 60, 70);
+        pRoot->setContentsMargins(10, 20, 60, 20);
         auto* pRow = new QHBoxLayout();
         pRow->setSpacing(50);
         pRoot->addLayout(pRow);

@@ -48,6 +48,7 @@ private slots:
     void failedClearCarriesEndCode_data();
     void failedClearCarriesEndCode();
     void cancelAllSilencesClear();
+    void cancelAllSkipsQueuedClears();
 
 private:
     // Runs the scan of one group or kind and waits for its ends.
@@ -357,6 +358,37 @@ void TstOneKeyClear::cancelAllSilencesClear()
     QTRY_COMPARE(pController->GetActiveTaskKinds(), 0);
     QTest::qWait(500);
     QVERIFY(m_obLEvents.isEmpty()); // not even the end
+}
+
+void TstOneKeyClear::cancelAllSkipsQueuedClears()
+{
+    // Fresh junk of two kinds, whatever earlier tests cleaned.
+    const QString strFiles = m_obRoad.DeviceDir(kUdid) + "/files/";
+    for (int i = 0; i < 4; ++i) {
+        for (const QString& strPath : { strFiles + QStringLiteral("CrashReporter/q-%1.ips").arg(i),
+                 strFiles + QStringLiteral("UserStorage/q-%1.dat").arg(i) }) {
+            QDir().mkpath(QFileInfo(strPath).path());
+            QFile obFile(strPath);
+            QVERIFY(obFile.open(QIODevice::WriteOnly));
+            obFile.write(QByteArray(64 << 10, 'q'));
+        }
+    }
+    Scan(OKT_JUNK_GROUP, 5);
+    const int nCaches = COneKeyKinds::ListCount(OKT_USER_STORAGE_FILES);
+    QVERIFY(nCaches >= 4 && COneKeyKinds::ListCount(OKT_CRASH_LOGS) >= 4);
+    // Slow steps keep the first clear running while the second is queued.
+    QCOMPARE(m_obRoad.Vdevice({ "set", kUdid, "stepms=400" }), 0);
+    CController* pController = CController::GetInstance();
+    QCOMPARE(pController->PostOneKeyClearTask(OKT_CRASH_LOGS), 1);
+    QCOMPARE(pController->PostOneKeyClearTask(OKT_USER_STORAGE_FILES), 1);
+    QTest::qWait(200);
+    pController->PostCancalAllTask();
+    QTRY_COMPARE_WITH_TIMEOUT(pController->GetActiveTaskKinds(), 0, 20000);
+    QCOMPARE(m_obRoad.Vdevice({ "set", kUdid, "stepms=0" }), 0);
+    QVERIFY(m_obLEvents.isEmpty());
+    // The queued clear never touched the device.
+    Scan(OKT_JUNK_GROUP, 5);
+    QCOMPARE(COneKeyKinds::ListCount(OKT_USER_STORAGE_FILES), nCaches);
 }
 
 QTEST_GUILESS_MAIN(TstOneKeyClear)

@@ -1,0 +1,761 @@
+// 1-Click Free Up Space in the main window on virtual devices: each scan to
+// its page (stopped, locked, given up, superseded), the junk, temporary-file
+// and app cleans, failed and empty exports, stops and removals, and the
+// last-clean record with the home page's rows.
+
+#include "ShellFixture.h"
+
+#include "AppManagerSubWidget.h"
+#include "AppManagerView.h"
+#include "AppStartUp.h"
+#include "CController.h"
+#include "CGlobalData.h"
+#include "COneKeyKinds.h"
+#include "CSkin.h"
+#include "CacheCleanProcessView.h"
+#include "CommonTools.h"
+#include "ImageCompressionFinshed.h"
+#include "JunkCleanScanResultView.h"
+#include "KZMessageBox.h"
+#include "KZOneKeyClearModel.h"
+#include "KZStyleScanProcessView.h"
+#include "KZStyleTableWidget.h"
+#include "MainView.h"
+#include "OneKeyCleanResultView.h"
+#include "OneKeyCleanView.h"
+#include "TaskExecuteView.h"
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+ShellFixture g_obFixture;
+
+ScanResultset& store()
+{
+    return CGlobalData::GetInstance()->m_stScanResultset;
+}
+
+const DEVICE_DETAIL_INFO& details()
+{
+    return CGlobalData::GetInstance()->m_stDeviceDetailInfo;
+}
+
+tagLCInfo record(const QString& strUdid)
+{
+    std::vector<tagLCInfo> vRecords;
+    CommonTools::ReadTimeConfig(vRecords);
+    for (const tagLCInfo& stRecord : vRecords) {
+        if (stRecord.strDevKey == strUdid)
+            return stRecord;
+    }
+    return tagLCInfo();
+}
+
+// The text of a message box, empty for any other dialog.
+QString boxText(QWidget* pModal)
+{
+    auto* pBox = qobject_cast<KZMessageBox*>(pModal);
+    return pBox ? pBox->form().label->text() : QString();
+}
+
+// The text of the last box answer() answered.
+QString g_strBox;
+
+// Answers the next modal box with that button and keeps its text in g_strBox.
+void answer(const char* pszButton)
+{
+    g_strBox.clear();
+    const QByteArray obButton(pszButton);
+    ShellFixture::AnswerNextModal([obButton](QWidget* pModal) {
+        g_strBox = boxText(pModal);
+        ShellFixture::ClickButton(pModal, obButton.constData());
+    });
+}
+
+} // namespace
+
+class TstOneKeyMode : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void scanPages_data();
+    void scanPages();
+    void stoppedScan_data();
+    void stoppedScan();
+    void scanAfterStoppedScan();
+    void lockQuestion_data();
+    void lockQuestion();
+    void junkClean();
+    void junkStopThenExportDelete();
+    void tempFiles_data();
+    void tempFiles();
+    void tempFilesStop();
+    void uninstallOneFailing();
+    void unplugMidUninstall();
+    void failedExport();
+    void exportNothingTicked();
+    void backAndDoneTargets_data();
+    void backAndDoneTargets();
+    void recordAcrossReconnect();
+
+private:
+    bool Connect(const QString& strUdid, const QStringList& obLSettings = {},
+        const QString& strPreset = QStringLiteral("demo"));
+    bool Unplug(const QString& strUdid);
+    bool WaitPage(int nPage, int nTimeoutMs = 60000);
+    bool RunScan(void (KZOneKeyClearModel::*pSlot)(), int nPage);
+    qint64 DeviceBytes(const QString& strUdid);
+    int DeviceApps(const QString& strUdid);
+    QJsonObject Show(const QString& strUdid);
+    bool TabsEnabled() const;
+    QString SizeText(qulonglong ullBytes) const { return CommonTools::GetSizeText(ullBytes, 2); }
+
+    std::unique_ptr<MainView> m_pView;
+    KZOneKeyClearModel* m_pModel = nullptr;
+    QString m_strUdid;
+    int m_nDevice = 0;
+    QTemporaryDir m_obExport;
+};
+
+void TstOneKeyMode::initTestCase()
+{
+    QVERIFY(ShellFixture::CopyBesideExecutable());
+    // Records of an earlier run name the same devices.
+    QFile::remove(CommonTools::CleanSizeConfigPath());
+    AppStartUp::DefaultQmFile(new QTranslator(qApp), qApp);
+    AppStartUp::SetUpSkin();
+    m_pView.reset(new MainView);
+    m_pView->show();
+    m_pModel = qobject_cast<KZOneKeyClearModel*>(m_pView->form().widgetMain->widget(0));
+    QVERIFY(m_pModel);
+    QVERIFY(m_obExport.isValid());
+}
+
+void TstOneKeyMode::init()
+{
+    // Each test runs on a device of its own.
+    m_strUdid = QStringLiteral("ONEKEY%1").arg(++m_nDevice);
+    m_pModel->SetCacheSettleMs(60000);
+    QDir(m_obExport.path()).removeRecursively();
+    QDir().mkpath(m_obExport.path());
+    gSkin.SetBackupPath(m_obExport.path() + "/");
+}
+
+void TstOneKeyMode::cleanup()
+{
+    g_obFixture.Vdevice({ "fault", m_strUdid, "clear" });
+    Unplug(m_strUdid);
+}
+
+bool TstOneKeyMode::Connect(
+    const QString& strUdid, const QStringList& obLSettings, const QString& strPreset)
+{
+    if (!QFileInfo::exists(g_obFixture.DeviceDir(strUdid))
+        && !g_obFixture.MakeDevice(strUdid, { "--preset", strPreset }, obLSettings))
+        return false;
+    if (g_obFixture.Vdevice({ "plug", strUdid }) != 0)
+        return false;
+    return ShellFixture::WaitFor([this, strUdid] {
+        return m_pView->GetCurrentModelIndex() == eOneKeyClearModel
+            && m_pModel->CurrentPageIndex() == OKP_HOME && details().strDeviceId == strUdid
+            && TabsEnabled();
+    });
+}
+
+bool TstOneKeyMode::Unplug(const QString& strUdid)
+{
+    if (g_obFixture.Vdevice({ "unplug", strUdid }) != 0)
+        return false;
+    return ShellFixture::WaitFor([this] {
+        return m_pView->GetCurrentModelIndex() == eDeviceConnectModel
+            && CController::GetInstance()->GetActiveTaskKinds() == 0;
+    });
+}
+
+bool TstOneKeyMode::TabsEnabled() const
+{
+    return m_pView->TabBar()->GetTabBtnPointer(1)->isEnabled();
+}
+
+bool TstOneKeyMode::WaitPage(int nPage, int nTimeoutMs)
+{
+    return ShellFixture::WaitFor(
+        [this, nPage] { return m_pModel->CurrentPageIndex() == nPage; }, nTimeoutMs);
+}
+
+bool TstOneKeyMode::RunScan(void (KZOneKeyClearModel::*pSlot)(), int nPage)
+{
+    (m_pModel->*pSlot)();
+    return WaitPage(nPage, 120000) && ShellFixture::WaitFor([this] { return TabsEnabled(); });
+}
+
+QJsonObject TstOneKeyMode::Show(const QString& strUdid)
+{
+    QProcess obProcess;
+    obProcess.start(QStringLiteral(KZ_BIN_DIR "/vdevice"),
+        { "--root", g_obFixture.Root(), "show", strUdid, "--json" });
+    obProcess.waitForFinished(60000);
+    return QJsonDocument::fromJson(obProcess.readAllStandardOutput()).object();
+}
+
+qint64 TstOneKeyMode::DeviceBytes(const QString& strUdid)
+{
+    return qint64(Show(strUdid).value("bytes").toDouble());
+}
+
+int TstOneKeyMode::DeviceApps(const QString& strUdid)
+{
+    return Show(strUdid)
+        .value("kinds")
+        .toObject()
+        .value("apps")
+        .toObject()
+        .value("existing")
+        .toInt();
+}
+
+void TstOneKeyMode::scanPages_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<int>("scan");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("summaryFlag");
+    QTest::newRow("quick scan") << "demo" << 0 << int(OKP_QUICK_SCAN_RESULT) << true;
+    QTest::newRow("junk") << "demo" << 1 << int(OKP_JUNK_RESULT) << false;
+    QTest::newRow("photos") << "demo" << 2 << int(OKP_PHOTO_RESULT) << false;
+    QTest::newRow("large files") << "demo" << 3 << int(OKP_LARGE_FILE_LIST) << false;
+    QTest::newRow("no large file") << "small" << 3 << int(OKP_LARGE_FILE_NONE) << false;
+    QTest::newRow("apps") << "demo" << 4 << int(OKP_APP_LIST) << false;
+}
+
+void TstOneKeyMode::scanPages()
+{
+    QFETCH(QString, preset);
+    QFETCH(int, scan);
+    QFETCH(int, page);
+    QFETCH(bool, summaryFlag);
+    QVERIFY(Connect(m_strUdid, {}, preset));
+    g_bIsOneKeyScan = !summaryFlag;
+    using Slot = void (KZOneKeyClearModel::*)();
+    const Slot aSlots[] = { &KZOneKeyClearModel::SlotOneKeyScanAll,
+        &KZOneKeyClearModel::SlotOneKeyScanJunk, &KZOneKeyClearModel::SlotOneKeyScanImage,
+        &KZOneKeyClearModel::SlotOneKeyScanLargeFile, &KZOneKeyClearModel::SlotOneKeyScanApp };
+    QVERIFY(RunScan(aSlots[scan], page));
+    QCOMPARE(g_bIsOneKeyScan, summaryFlag);
+    QCOMPARE(m_pModel->isShowResult(), page != OKP_LARGE_FILE_NONE);
+    if (page == OKP_APP_LIST)
+        QCOMPARE(m_pModel->AppView()->Table()->rowCount(), store().m_obLApps.size());
+    if (page == OKP_QUICK_SCAN_RESULT) {
+        // The header adds up the five rows.
+        const auto& ui = m_pModel->ResultView()->form();
+        const quint64 ullRows = ui.widgetJunkClean->getSize() + ui.widgetCacheClean->getSize()
+            + ui.widgetImage->getSize() + ui.widgetLargeFiles->getSize()
+            + ui.widgetAppManager->getSize();
+        QVERIFY(ullRows > 0);
+        QCOMPARE(ui.label->text(), SizeText(ullRows));
+        QCOMPARE(ui.widgetAppManager->getSize(), CommonTools::getTotalSize(store().m_obLApps));
+    }
+}
+
+void TstOneKeyMode::stoppedScan_data()
+{
+    QTest::addColumn<int>("scan");
+    QTest::addColumn<int>("scanPage");
+    QTest::addColumn<int>("endPage");
+    QTest::newRow("junk") << 1 << int(OKP_JUNK_SCAN) << int(OKP_HOME);
+    QTest::newRow("apps") << 4 << int(OKP_APP_SCAN) << int(OKP_HOME);
+    QTest::newRow("quick scan shows what it found")
+        << 0 << int(OKP_QUICK_SCAN) << int(OKP_QUICK_SCAN_RESULT);
+}
+
+void TstOneKeyMode::stoppedScan()
+{
+    QFETCH(int, scan);
+    QFETCH(int, scanPage);
+    QFETCH(int, endPage);
+    // Slow scans, so that Stop comes before their end.
+    QVERIFY(Connect(m_strUdid, { "stepms=300" }));
+    if (scan == 0)
+        m_pModel->SlotOneKeyScanAll();
+    else if (scan == 1)
+        m_pModel->SlotOneKeyScanJunk();
+    else
+        m_pModel->SlotOneKeyScanApp();
+    QVERIFY(WaitPage(scanPage));
+    QVERIFY(!TabsEnabled());
+    answer("pushButton_yes");
+    m_pModel->ScanView(scanPage)->StopScan();
+    QVERIFY(m_pModel->ScanView(scanPage)->IsStopScan());
+    QVERIFY(m_pModel->ScanView(scanPage)->form().btnStop->isHidden());
+    QVERIFY(WaitPage(endPage));
+    QVERIFY(TabsEnabled());
+}
+
+void TstOneKeyMode::scanAfterStoppedScan()
+{
+    QVERIFY(Connect(m_strUdid, { "stepms=300" }));
+    m_pModel->SlotOneKeyScanApp();
+    QVERIFY(WaitPage(OKP_APP_SCAN));
+    answer("pushButton_yes");
+    m_pModel->ScanView(OKP_APP_SCAN)->StopScan();
+    // A new scan at once: the stopped one's last report is not its end.
+    m_pModel->SlotOneKeyScanLargeFile();
+    QVERIFY(WaitPage(OKP_LARGE_FILE_LIST, 120000));
+    QTest::qWait(500);
+    QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_LARGE_FILE_LIST));
+    QVERIFY(TabsEnabled());
+
+    // After a removal a scan still reporting switches nothing.
+    m_pModel->SlotOneKeyScanAll();
+    QVERIFY(WaitPage(OKP_QUICK_SCAN));
+    QVERIFY(Unplug(m_strUdid));
+    QTest::qWait(1500);
+    QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_HOME));
+    QCOMPARE(m_pView->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QVERIFY(!TabsEnabled());
+}
+
+void TstOneKeyMode::lockQuestion_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("page");
+    QTest::newRow("OK after unlocking") << true << int(OKP_APP_LIST);
+    QTest::newRow("Cancel gives up") << false << int(OKP_HOME);
+}
+
+void TstOneKeyMode::lockQuestion()
+{
+    QFETCH(bool, ok);
+    QFETCH(int, page);
+    QVERIFY(Connect(m_strUdid, { "passcodeset=1" }));
+    QCOMPARE(g_obFixture.Vdevice({ "lock", m_strUdid }), 0);
+    QString strText;
+    const QString strUdid = m_strUdid;
+    ShellFixture::AnswerNextModal([&strText, ok, strUdid](QWidget* pModal) {
+        strText = boxText(pModal);
+        if (ok)
+            g_obFixture.Vdevice({ "unlock", strUdid });
+        ShellFixture::ClickButton(pModal, ok ? "pushButton_yes" : "pushButton_no");
+    });
+    m_pModel->SlotOneKeyScanApp();
+    QVERIFY(WaitPage(page));
+    QVERIFY(strText.contains("Please enter your password to unlock your device"));
+    QVERIFY(ShellFixture::WaitFor([this] { return TabsEnabled(); }));
+    if (ok)
+        QVERIFY(m_pModel->AppView()->Table()->rowCount() > 0);
+    g_obFixture.Vdevice({ "unlock", m_strUdid });
+}
+
+void TstOneKeyMode::junkClean()
+{
+    QVERIFY(Connect(m_strUdid));
+    QVERIFY(RunScan(&KZOneKeyClearModel::SlotOneKeyScanJunk, OKP_JUNK_RESULT));
+    JunkCleanScanResultView* pJunk = m_pModel->JunkView();
+    const auto& ui = pJunk->form();
+    // Three kinds stay ticked.
+    for (TaskWidget* pRow : { ui.wStorageFiles, ui.wiTunesCaches }) {
+        QVERIFY(pRow->GetCheckBoxState());
+        pRow->SetCheckButton(false);
+    }
+    const quint64 ullTicked
+        = ui.wCrashLogs->GetSize() + ui.wPhotoCaches->GetSize() + ui.wDownloadedTemp->GetSize();
+    QVERIFY(ui.wCrashLogs->GetSize() > 0 && ui.wPhotoCaches->GetSize() > 0);
+    QCOMPARE(pJunk->GetCleanAllSize(), ullTicked);
+    QCOMPARE(ui.label_clean_size->text(), SizeText(ullTicked));
+    const qint64 llBytesBefore = DeviceBytes(m_strUdid);
+    const qint64 llKept = CommonTools::getTotalSize(store().m_obLUserStorageFiles);
+
+    ui.pushButton_clean_junk->click();
+    QCOMPARE(pJunk->m_nClearTaskCount, 3);
+    QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_JUNK_CLEANING));
+    QVERIFY(WaitPage(OKP_JUNK_DONE));
+    ImageCompressionFinshed* pDone = m_pModel->FinishedView(OKP_JUNK_DONE);
+    QCOMPARE(
+        pDone->form().label_row1->text(), QStringLiteral("Congratulations! Cleanup completed."));
+    QCOMPARE(pDone->form().label_compression_size->text(), SizeText(ullTicked));
+    QCOMPARE(DeviceBytes(m_strUdid), llBytesBefore - qint64(ullTicked));
+    QCOMPARE(m_pModel->TotalClearSize(), ullTicked);
+    const tagLCInfo stRecord = record(m_strUdid);
+    QCOMPARE(stRecord.strAllCleanSize, QString::number(ullTicked));
+    const QDateTime obWhen = QLocale::c().toDateTime(
+        stRecord.strLastAllCleanDate, QStringLiteral("MM-dd-yyyy hh:mm:ss ddd"));
+    QVERIFY2(obWhen.isValid() && qAbs(obWhen.secsTo(QDateTime::currentDateTime())) < 120,
+        qPrintable(stRecord.strLastAllCleanDate));
+
+    // Done goes home, which shows the record; the cleaned kinds are gone.
+    pDone->form().pushButton_done->click();
+    QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_HOME));
+    QCOMPARE(m_pModel->HomeView()->form().labelSize2->text(), SizeText(ullTicked));
+    QCOMPARE(m_pModel->HomeView()->form().labelDate2->text(), stRecord.strLastAllCleanDate);
+    QVERIFY(RunScan(&KZOneKeyClearModel::SlotOneKeyScanJunk, OKP_JUNK_RESULT));
+    QCOMPARE(store().m_obLCrashLogs.size(), 0);
+    QCOMPARE(store().m_obLPhotoCaches.size(), 0);
+    QCOMPARE(qint64(CommonTools::getTotalSize(store().m_obLUserStorageFiles)), llKept);
+}
+
+void TstOneKeyMode::junkStopThenExportDelete()
+{
+    QVERIFY(Connect(m_strUdid, { "stepms=400" }));
+    QVERIFY(RunScan(&KZOneKeyClearModel::SlotOneKeyScanJunk, OKP_JUNK_RESULT));
+    const qint64 llBytesBefore = DeviceBytes(m_strUdid);
+    m_pModel->JunkView()->form().pushButton_clean_junk->click();
+    QVERIFY(WaitPage(OKP_JUNK_CLEANING));
+    // Stop once some files went.
+    QTest::qWait(1500);
+    m_pModel->TaskView(OKP_JUNK_CLEANING)->form().pushButton->click();
+    QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_JUNK_STOPPED));
+    QVERIFY(ShellFixture::WaitFor(
+        [] { return CController::GetInstance()->GetActiveTaskKinds() == 0; }));
+    // The page and the total count the files reported gone; the one being
+    // deleted when Stop came is not reported, the queued kinds never ran.
+    const qint64 llCleaned = llBytesBefore - DeviceBytes(m_strUdid);
+    const qint64 llCounted = qint64(m_pModel->TotalClearSize());
+    QVERIFY(llCounted > 0);
+    QVERIFY(llCounted <= llCleaned && llCleaned - llCounted < (2 << 20));
+    QCOMPARE(m_pModel->FinishedView(OKP_JUNK_STOPPED)->form().label_compression_size->text(),
+        SizeText(quint64(llCounted)));
+    QTest::qWait(500);
+    QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_JUNK_STOPPED));
+
+    // The next export and delete counts only its own files.
+    QCOMPARE(g_obFixture.Vdevice({ "set", m_strUdid, "stepms=0" }), 0);
+    m_pModel->FinishedView(OKP_JUNK_STOPPED)->form().pushButton_done->click();
+    QVERIFY(RunScan(&KZOneKeyClearModel::SlotOneKeyScanLargeFile, OKP_LARGE_FILE_LIST));
+    QList<ScanResultInfo>& obLFiles = store().m_obLLargeFiles;
+    QVERIFY(obLFiles.size() >= 2);
+    qint64 llTicked = 0;
+    for (int i = 0; i < obLFiles.size(); ++i) {
+        obLFiles[i].bChecked = i < 2;
+        llTicked += i < 2 ? obLFiles.at(i).llSize : 0;
+    }
+    QVERIFY(
+        CController::GetInstance()->PostOneKeyClearTask(OKT_LARGE_FILE | OKT_EXPORT_DELETE) > 0);
+    m_pModel->SwitchPage(OKP_LARGE_FILE_DELETING);
+    QVERIFY(WaitPage(OKP_LARGE_FILE_DELETE_DONE));
+    QCOMPARE(
+        m_pModel->FinishedView(OKP_LARGE_FILE_DELETE_DONE)->form().label_compression_size->text(),
+        SizeText(quint64(llTicked)));
+    QCOMPARE(m_pModel->TotalClearSize(), quint64(llCounted + llTicked));
+}
+
+void TstOneKeyMode::tempFiles_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("scanFirst");
+    QTest::addColumn<bool>("succeeded");
+    QTest::newRow("gain") << "none" << true << true;
+    QTest::newRow("nothing freed") << "back to before" << false << true;
+    QTest::newRow("loss within a megabyte") << "within a megabyte" << true << true;
+    QTest::newRow("fewer megabytes") << "fewer megabytes" << true << false;
+    QTest::newRow("unplugged in the wait") << "unplug" << true << false;
+}
+
+void TstOneKeyMode::tempFiles()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, scanFirst);
+    QFETCH(bool, succeeded);
+    QVERIFY(Connect(m_strUdid));
+    // Only a scan lists the temporary files the clean deletes.
+    if (scanFirst)
+        QVERIFY(RunScan(&KZOneKeyClearModel::SlotOneKeyScanAll, OKP_QUICK_SCAN_RESULT));
+    const quint64 ullTempFiles = scanFirst ? CommonTools::getTotalSize(store().m_obLCacheFiles) : 0;
+    m_pModel->SwitchPage(OKP_HOME);
+    m_pModel->SetCacheSettleMs(600000);
+    CController::GetInstance()->GetIOSDeviceDetailInfo();
+    const quint64 ullFreeBefore = details().ullFreeSpace;
+    m_pModel->slotClearCache(OKP_CACHE_CLEANING);
+    QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_CACHE_CLEANING));
+    QVERIFY(!TabsEnabled());
+    const auto& ui = m_pModel->CacheView()->form();
+    QVERIFY(!ui.btnStop->isHidden());
+    QCOMPARE(
+        ui.lbTime->text(), QStringLiteral("About %1 Minute(s)").arg((ullFreeBefore >> 30) + 5));
+    // The end came: nothing is left to stop while the space settles.
+    QVERIFY(ShellFixture::WaitFor([&] { return ui.btnStop->isHidden(); }));
+    QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_CACHE_CLEANING));
+
+    CController::GetInstance()->GetIOSDeviceDetailInfo();
+    const quint64 ullFreeNow = details().ullFreeSpace;
+    QCOMPARE(ullFreeNow, ullFreeBefore + ullTempFiles);
+    qint64 llTarget = qint64(ullFreeNow);
+    if (change == "back to before")
+        llTarget = qint64(ullFreeBefore);
+    else if (change == "within a megabyte")
+        llTarget = qint64(ullFreeBefore) - qint64(ullFreeBefore & 0xFFFFF) / 2;
+    else if (change == "fewer megabytes")
+        llTarget = qint64(ullFreeBefore) - (3 << 20);
+    if (llTarget != qint64(ullFreeNow)) {
+        const qint64 llCapacity = qint64(details().ullTotalSpace) + llTarget - qint64(ullFreeNow);
+        QCOMPARE(g_obFixture.Vdevice(
+                     { "set", m_strUdid, QStringLiteral("capacity=%1").arg(llCapacity) }),
+            0);
+    }
+    if (change == "unplug")
+        QVERIFY(Unplug(m_strUdid));
+    g_strBox.clear();
+    const bool bBox = !succeeded && change != "unplug";
+    if (bBox)
+        answer("pushButton_ok");
+    m_pModel->SetCacheSettleMs(10);
+    QTest::qWait(500);
+    if (bBox)
+        QVERIFY(ShellFixture::WaitFor([] { return !g_strBox.isEmpty(); }));
+    // No other box came.
+    QVERIFY(!QApplication::activeModalWidget());
+
+    const tagLCInfo stRecord = record(m_strUdid);
+    if (change == "unplug") {
+        // The run is dropped: no page, no box, no record.
+        QCOMPARE(m_pView->GetCurrentModelIndex(), int(eDeviceConnectModel));
+        QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_HOME));
+        QVERIFY(stRecord.strDevKey.isEmpty());
+        return;
+    }
+    QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_CACHE_DONE));
+    QVERIFY(TabsEnabled());
+    ImageCompressionFinshed* pDone = m_pModel->FinishedView(OKP_CACHE_DONE);
+    const quint64 ullGain
+        = quint64(qMax(llTarget - qint64(ullFreeBefore), 0LL)) * (succeeded ? 1 : 0);
+    QCOMPARE(pDone->form().label_compression_size->text(), SizeText(ullGain));
+    QCOMPARE(m_pModel->TotalClearSize(), ullGain);
+    if (!succeeded) {
+        QCOMPARE(pDone->form().label_row1->text(), QStringLiteral("Cleanup stopped!"));
+        QCOMPARE(g_strBox,
+            QStringLiteral("Cleaning failed for some unknown errors. Please try it again."));
+        QVERIFY(stRecord.strDevKey.isEmpty());
+        return;
+    }
+    QCOMPARE(
+        pDone->form().label_row1->text(), QStringLiteral("Congratulations! Cleanup completed."));
+    // The used space is recorded; the freed total only when space was freed.
+    QCOMPARE(stRecord.strDevKey, m_strUdid);
+    QCOMPARE(stRecord.strLastDevUsedSpaceSize,
+        QString::number(details().ullTotalSpace - details().ullFreeSpace));
+    QCOMPARE(stRecord.strAllCleanSize, QString::number(ullGain));
+    QCOMPARE(stRecord.strLastAllCleanDate != QLatin1String("0"), ullGain > 0);
+    if (scanFirst && change == "none")
+        QVERIFY(ullGain > 0);
+}
+
+void TstOneKeyMode::tempFilesStop()
+{
+    QVERIFY(Connect(m_strUdid));
+    QCOMPARE(g_obFixture.Vdevice({ "fault", m_strUdid, "clean:temp", "delay", "ms=3000" }), 0);
+    CController::GetInstance()->GetIOSDeviceDetailInfo();
+    m_pModel->slotClearCache(OKP_CACHE_CLEANING);
+    QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_CACHE_CLEANING));
+    answer("pushButton_yes");
+    m_pModel->CacheView()->form().btnStop->click();
+    QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_CACHE_STOPPED));
+    QVERIFY(TabsEnabled());
+    m_pModel->SetCacheSettleMs(10);
+    QTest::qWait(4500);
+    QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_CACHE_STOPPED));
+    QVERIFY(record(m_strUdid).strDevKey.isEmpty());
+}
+
+void TstOneKeyMode::uninstallOneFailing()
+{
+    QVERIFY(Connect(m_strUdid));
+    QVERIFY(RunScan(&KZOneKeyClearModel::SlotOneKeyScanApp, OKP_APP_LIST));
+    AppManagerView* pApps = m_pModel->AppView();
+    KZStyleTableWidget* pTable = pApps->Table();
+    QVERIFY(pTable->rowCount() >= 4);
+    const int nRows = pTable->rowCount();
+    const AppResultInfo stFailing = store().m_obLApps.at(1);
+    const AppResultInfo stRemoved = store().m_obLApps.at(3);
+    for (int nRow : { 1, 3 })
+        qobject_cast<AppManagerSubWidget*>(pTable->cellWidget(nRow, 0))->CheckBox()->click();
+    QCOMPARE(pApps->AllCheckBox()->checkState(), Qt::PartiallyChecked);
+    QVERIFY(store().m_obLApps.at(1).bChecked && store().m_obLApps.at(3).bChecked);
+    const int nDeviceApps = DeviceApps(m_strUdid);
+    // The first uninstall fails.
+    QCOMPARE(g_obFixture.Vdevice({ "fault", m_strUdid, "uninstall", "fail", "code=1022" }), 0);
+    answer("pushButton_yes");
+    pApps->RemoveButton()->click();
+    QCOMPARE(g_strBox, QStringLiteral("Remove the selected apps?"));
+    QVERIFY(WaitPage(OKP_APP_UNINSTALL_DONE));
+    QVERIFY(TabsEnabled());
+
+    ImageCompressionFinshed* pDone = m_pModel->FinishedView(OKP_APP_UNINSTALL_DONE);
+    QCOMPARE(pDone->form().label_row1->text(),
+        QStringLiteral("1 of the selected apps could not be removed."));
+    QCOMPARE(
+        pDone->form().label_compression_size->text(), SizeText(quint64(stRemoved.llTotalSize)));
+    QCOMPARE(m_pModel->TotalClearSize(), quint64(stRemoved.llTotalSize));
+    QCOMPARE(record(m_strUdid).strAllCleanSize, QString::number(stRemoved.llTotalSize));
+    QCOMPARE(DeviceApps(m_strUdid), nDeviceApps - 1);
+    // The failed app stays listed; Continue shows the list without the other.
+    QCOMPARE(store().m_obLApps.size(), nRows - 1);
+    QCOMPARE(pTable->rowCount(), nRows - 1);
+    pDone->form().pushButton_continue->click();
+    QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_APP_LIST));
+    QVERIFY(pApps->isEnabled() && pApps->BackButton()->isEnabled());
+    QCOMPARE(pApps->GetAppByRow(stFailing), 1);
+    QCOMPARE(pApps->GetAppByRow(stRemoved), -1);
+}
+
+void TstOneKeyMode::unplugMidUninstall()
+{
+    QVERIFY(Connect(m_strUdid));
+    QVERIFY(RunScan(&KZOneKeyClearModel::SlotOneKeyScanApp, OKP_APP_LIST));
+    AppManagerView* pApps = m_pModel->AppView();
+    QCOMPARE(g_obFixture.Vdevice({ "fault", m_strUdid, "uninstall", "hang", "persist" }), 0);
+    qobject_cast<AppManagerSubWidget*>(pApps->Table()->cellWidget(0, 0))->CheckBox()->click();
+    answer("pushButton_yes");
+    pApps->RemoveButton()->click();
+    QVERIFY(!pApps->isEnabled());
+    QVERIFY(pApps->HasPendingRun());
+    QVERIFY(Unplug(m_strUdid));
+    QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_HOME));
+    QCOMPARE(g_obFixture.Vdevice({ "fault", m_strUdid, "clear" }), 0);
+
+    // Reconnected, the app page works again.
+    QVERIFY(Connect(m_strUdid));
+    QVERIFY(RunScan(&KZOneKeyClearModel::SlotOneKeyScanApp, OKP_APP_LIST));
+    QVERIFY(pApps->isEnabled());
+    QVERIFY(pApps->BackButton()->isEnabled());
+    QVERIFY(!pApps->HasPendingRun());
+    QVERIFY(m_pModel->FinishedView(OKP_APP_UNINSTALL_DONE)->isHidden());
+}
+
+void TstOneKeyMode::failedExport()
+{
+    QVERIFY(Connect(m_strUdid));
+    QVERIFY(RunScan(&KZOneKeyClearModel::SlotOneKeyScanLargeFile, OKP_LARGE_FILE_LIST));
+    QList<ScanResultInfo>& obLFiles = store().m_obLLargeFiles;
+    QVERIFY(obLFiles.size() >= 2);
+    for (ScanResultInfo& stInfo : obLFiles)
+        stInfo.bChecked = true;
+    // The second file fails: only the first was exported.
+    QCOMPARE(
+        g_obFixture.Vdevice({ "fault", m_strUdid, "export:large", "fail", "code=1022", "at=1" }),
+        0);
+    answer("pushButton_ok");
+    m_pModel->slotLargeFilesExport(OKP_LARGE_FILE_EXPORTING);
+    QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_LARGE_FILE_EXPORTING));
+    QVERIFY(WaitPage(OKP_LARGE_FILE_EXPORT_DONE));
+    QVERIFY(ShellFixture::WaitFor([] { return !g_strBox.isEmpty(); }));
+    QCOMPARE(
+        g_strBox, QStringLiteral("Exporting failed for some unknown errors. Please try it again."));
+    ImageCompressionFinshed* pDone = m_pModel->FinishedView(OKP_LARGE_FILE_EXPORT_DONE);
+    QCOMPARE(pDone->form().label_row1->text(), QStringLiteral("Export stopped!"));
+    QCOMPARE(QDir(m_obExport.path()).entryList(QDir::Files).size(), 1);
+    QVERIFY(TabsEnabled());
+    QCOMPARE(m_pModel->TotalClearSize(), 0ULL);
+}
+
+void TstOneKeyMode::exportNothingTicked()
+{
+    QVERIFY(Connect(m_strUdid));
+    QVERIFY(RunScan(&KZOneKeyClearModel::SlotOneKeyScanLargeFile, OKP_LARGE_FILE_LIST));
+    for (ScanResultInfo& stInfo : store().m_obLLargeFiles)
+        stInfo.bChecked = false;
+    m_pView->SetControlWidgetEnabled(false);
+    m_pModel->slotLargeFilesExport(OKP_LARGE_FILE_EXPORTING);
+    // Nothing is posted, so nothing would end the page: the list stays.
+    QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_LARGE_FILE_LIST));
+    QVERIFY(TabsEnabled());
+}
+
+void TstOneKeyMode::backAndDoneTargets_data()
+{
+    QTest::addColumn<bool>("fromSummary");
+    QTest::addColumn<int>("page");
+    QTest::newRow("from the summary") << true << int(OKP_QUICK_SCAN_RESULT);
+    QTest::newRow("from home") << false << int(OKP_HOME);
+}
+
+void TstOneKeyMode::backAndDoneTargets()
+{
+    QFETCH(bool, fromSummary);
+    QFETCH(int, page);
+    // Done of a result page, Back of the junk and app lists.
+    for (int nPage : { int(OKP_JUNK_DONE), int(OKP_CACHE_DONE), int(OKP_APP_UNINSTALL_DONE) }) {
+        g_bIsOneKeyScan = fromSummary;
+        m_pModel->SwitchPage(nPage);
+        m_pModel->FinishedView(nPage)->form().pushButton_done->click();
+        QCOMPARE(m_pModel->CurrentPageIndex(), page);
+        QVERIFY(!g_bIsOneKeyScan);
+    }
+    // Page 20's Done goes home in both cases.
+    g_bIsOneKeyScan = fromSummary;
+    m_pModel->SwitchPage(OKP_PHOTO_DELETE_DONE);
+    m_pModel->FinishedView(OKP_PHOTO_DELETE_DONE)->form().pushButton_done->click();
+    QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_HOME));
+    QVERIFY(!g_bIsOneKeyScan);
+    for (int nPage : { int(OKP_JUNK_RESULT), int(OKP_APP_LIST) }) {
+        g_bIsOneKeyScan = fromSummary;
+        m_pModel->SwitchPage(nPage);
+        g_strBox.clear();
+        if (!fromSummary)
+            answer("pushButton_yes");
+        if (nPage == OKP_JUNK_RESULT)
+            m_pModel->JunkView()->form().pushButton_back->click();
+        else
+            m_pModel->AppView()->BackButton()->click();
+        QCOMPARE(m_pModel->CurrentPageIndex(), page);
+        QCOMPARE(g_strBox.isEmpty(), fromSummary);
+        QVERIFY(!g_bIsOneKeyScan);
+    }
+}
+
+void TstOneKeyMode::recordAcrossReconnect()
+{
+    QVERIFY(Connect(m_strUdid));
+    // A device without a record shows none.
+    QCOMPARE(m_pModel->HomeView()->form().labelDate2->text(), QStringLiteral("None"));
+    QCOMPARE(m_pModel->HomeView()->form().labelSize2->text(), QStringLiteral("0.00Byte"));
+    qint64 llFirst = 0;
+    for (int nRun = 0; nRun < 2; ++nRun) {
+        QVERIFY(RunScan(&KZOneKeyClearModel::SlotOneKeyScanJunk, OKP_JUNK_RESULT));
+        const quint64 ullJunk = m_pModel->JunkView()->GetCleanAllSize();
+        QVERIFY(ullJunk > 0);
+        m_pModel->JunkView()->form().pushButton_clean_junk->click();
+        QVERIFY(WaitPage(OKP_JUNK_DONE));
+        // The record holds the freed total of this connection only.
+        QCOMPARE(record(m_strUdid).strAllCleanSize, QString::number(ullJunk));
+        QCOMPARE(m_pModel->TotalClearSize(), ullJunk);
+        m_pModel->FinishedView(OKP_JUNK_DONE)->form().pushButton_done->click();
+        QCOMPARE(m_pModel->HomeView()->form().labelSize2->text(), SizeText(ullJunk));
+        if (nRun == 0) {
+            llFirst = qint64(ullJunk);
+            QVERIFY(Unplug(m_strUdid));
+            // New junk for the second connection.
+            const QString strCrash = g_obFixture.DeviceDir(m_strUdid)
+                + "/files/CrashReporter/Late-2026-01-01-101500.ips";
+            QFile obFile(strCrash);
+            QVERIFY(obFile.open(QIODevice::WriteOnly));
+            obFile.write(QByteArray(6 << 20, 'x'));
+            obFile.close();
+            QVERIFY(Connect(m_strUdid));
+            QCOMPARE(m_pModel->TotalClearSize(), 0ULL);
+            QCOMPARE(m_pModel->HomeView()->form().labelSize2->text(), SizeText(quint64(llFirst)));
+        }
+    }
+}
+
+int main(int argc, char* argv[])
+{
+    if (!g_obFixture.Init())
+        return 1;
+    QApplication obApp(argc, argv);
+    TstOneKeyMode obTest;
+    return QTest::qExec(&obTest, argc, argv);
+}
+
+#include "tst_onekey_mode.moc"
