@@ -1,6 +1,7 @@
 #include "ScanManager.h"
 
 #include "BodyTask.h"
+#include "PreviewIndex.h"
 #include "RelativePath.h"
 #include "SqliteDb.h"
 
@@ -124,6 +125,7 @@ std::vector<ScanManager::Found> ScanManager::find()
             return {};
         auto st = db.prepare("SELECT path, kind, date, thumb_path FROM asset WHERE deleted=0 ORDER "
                              "BY date DESC, id DESC");
+        PreviewIndex previews(device);
         while (st.step()) {
             const std::string rel = st.text(0);
             const QFileInfo info(q(device + "/" + rel));
@@ -138,7 +140,7 @@ std::vector<ScanManager::Found> ScanManager::find()
             r->tmDate = st.integer(2);
             r->nType = int(st.integer(1));
             const std::string thumb = st.isNull(3) ? std::string() : st.text(3);
-            if (isSafeRelative(thumb) && QFileInfo::exists(q(device + "/" + thumb)))
+            if (isSafeRelative(thumb) && previews.exists(thumb))
                 r->strThumbPath = device + "/" + thumb;
             found.back().thumbRel
                 = (thumb == rel || !isSafeRelative(thumb)) ? std::string() : thumb;

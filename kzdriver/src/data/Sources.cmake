@@ -28,6 +28,8 @@ set(KZDRIVER_DATA_SOURCES
     src/data/NoteManager.h
     src/data/PhotoManager.cpp
     src/data/PhotoManager.h
+    src/data/PreviewIndex.cpp
+    src/data/PreviewIndex.h
     src/data/PrivacyDataManager.cpp
     src/data/PrivacyDataManager.h
     src/data/Random.h

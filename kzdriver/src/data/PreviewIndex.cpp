@@ -1,0 +1,66 @@
+#include "PreviewIndex.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kz {
+
+PreviewIndex::PreviewIndex(const std::string& root)
+    : m_rootFd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+}
+
+PreviewIndex::~PreviewIndex()
+{
+    if (m_rootFd >= 0)
+        ::close(m_rootFd);
+}
+
+bool PreviewIndex::exists(const std::string& rel)
+{
+    if (m_rootFd < 0)
+        return false;
+    const auto slash = rel.rfind('/');
+    const size_t dirSize = slash == std::string::npos ? 0 : slash;
+    // previews come folder by folder: the last folder is looked up first
+    if (!m_last || m_lastDir.compare(0, std::string::npos, rel, 0, dirSize) != 0) {
+        m_lastDir.assign(rel, 0, dirSize);
+        auto it = m_dirs.find(m_lastDir);
+        if (it == m_dirs.end())
+            it = m_dirs.emplace(m_lastDir, list(dirSize ? m_lastDir : ".")).first;
+        m_last = &it->second;
+    }
+    const Folder& folder = *m_last;
+    const std::string name = slash == std::string::npos ? rel : rel.substr(slash + 1);
+    if (folder.files.count(name))
+        return true;
+    // links and entries of unknown type are checked one by one
+    struct stat info;
+    return folder.others.count(name) && ::fstatat(m_rootFd, rel.c_str(), &info, 0) == 0
+        && S_ISREG(info.st_mode);
+}
+
+PreviewIndex::Folder PreviewIndex::list(const std::string& dir) const
+{
+    Folder folder;
+    const int fd = ::openat(m_rootFd, dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return folder;
+    DIR* d = ::fdopendir(fd);
+    if (!d) {
+        ::close(fd);
+        return folder;
+    }
+    while (const dirent* e = ::readdir(d)) {
+        if (e->d_type == DT_REG)
+            folder.files.insert(e->d_name);
+        else if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN)
+            folder.others.insert(e->d_name);
+    }
+    ::closedir(d);
+    return folder;
+}
+
+} // namespace kz

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace kz {
+
+// Existence of preview files below a root, one directory listing per folder
+// instead of a stat per file. Only regular files (links to them too) count.
+class PreviewIndex {
+public:
+    explicit PreviewIndex(const std::string& root);
+    ~PreviewIndex();
+    PreviewIndex(const PreviewIndex&) = delete;
+    PreviewIndex& operator=(const PreviewIndex&) = delete;
+
+    // rel must be a safe relative path.
+    bool exists(const std::string& rel);
+
+private:
+    struct Folder {
+        std::unordered_set<std::string> files;
+        std::unordered_set<std::string> others;
+    };
+
+    Folder list(const std::string& dir) const;
+
+    int m_rootFd;
+    std::unordered_map<std::string, Folder> m_dirs;
+    std::string m_lastDir;
+    const Folder* m_last = nullptr;
+};
+
+} // namespace kz
