@@ -1,0 +1,349 @@
+// The selective erase road on the real main window and a virtual device:
+// start page, scan, ticks, confirmation, the erase, restore, restart and
+// fill at each security level; then what the device holds and a byte scan
+// of every folder the program and the device library write.
+
+#include "ModalScript.h"
+
+#include "../shell/ShellFixture.h"
+#include "../support/FolderSearch.h"
+
+#include "AppStartUp.h"
+#include "CGlobalData.h"
+#include "CStrangeCheckbox.h"
+#include "EraseAllData/SafeLevelSettingDialog.h"
+#include "EraseSafeConfirm.h"
+#include "EraseTabPage.h"
+#include "KZEraseDeletedFilesModel.h"
+#include "KZErasePrivateDataModel.h"
+#include "KZScanResultView.h"
+#include "MainView.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScopeGuard>
+#include <QStackedWidget>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+ShellFixture g_obFixture;
+
+QJsonObject kinds(const QString& strUdid)
+{
+    QByteArray obOut;
+    if (g_obFixture.Vdevice({ "show", strUdid, "--json" }, &obOut) != 0)
+        return {};
+    return QJsonDocument::fromJson(obOut).object().value("kinds").toObject();
+}
+
+int count(const QJsonObject& obKinds, const char* pszKind, const char* pszState)
+{
+    return obKinds.value(pszKind).toObject().value(pszState).toInt();
+}
+
+// A piece from the middle of a file, long enough to be its own.
+QByteArray filePiece(const QString& strPath)
+{
+    QFile obFile(strPath);
+    if (!obFile.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray obBytes = obFile.readAll();
+    if (obBytes.size() < 64)
+        return obBytes;
+    return obBytes.mid(obBytes.size() / 2 - 32, 64);
+}
+
+// The first file below folder holding the bytes, for the failure message.
+QString whereIn(const QString& strFolder, const QByteArray& obNeedle)
+{
+    QDirIterator obIt(
+        strFolder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (obIt.hasNext()) {
+        QFile obFile(obIt.next());
+        if (obFile.open(QIODevice::ReadOnly) && obFile.readAll().contains(obNeedle))
+            return obFile.fileName();
+    }
+    return QString();
+}
+
+} // namespace
+
+class TstEraseRoad : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void road_data();
+    void road();
+
+private:
+    bool Connect(const QString& strUdid);
+    bool Scan(KZModeModel* pModel);
+    // Unticks every record and box of the scan result.
+    static void UntickAll(KZScanResultView* pView);
+    static QStringList Folders(const QString& strUdid);
+    // The first file of those folders holding the bytes; empty when none.
+    static QString WhereOnDisk(const QString& strUdid, const QByteArray& obNeedle);
+
+    std::unique_ptr<MainView> m_pView;
+};
+
+void TstEraseRoad::initTestCase()
+{
+    QVERIFY(ShellFixture::CopyBesideExecutable());
+    AppStartUp::DefaultQmFile(new QTranslator(qApp), qApp);
+    AppStartUp::SetUpSkin();
+    m_pView.reset(new MainView);
+    m_pView->show();
+}
+
+void TstEraseRoad::cleanupTestCase()
+{
+    m_pView.reset();
+}
+
+void TstEraseRoad::cleanup()
+{
+    // A failed row leaves its device plugged; the next one starts alone.
+    for (const QString& strUdid :
+        QDir(g_obFixture.Root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        g_obFixture.Vdevice({ "unplug", strUdid });
+    QVERIFY(ShellFixture::WaitFor(
+        [this] { return m_pView->GetCurrentModelIndex() == eDeviceConnectModel; }));
+}
+
+bool TstEraseRoad::Connect(const QString& strUdid)
+{
+    if (g_obFixture.Vdevice({ "plug", strUdid }) != 0)
+        return false;
+    return ShellFixture::WaitFor([this] {
+        return m_pView->GetCurrentModelIndex() == eOneKeyClearModel
+            && m_pView->TabBar()->GetTabBtnPointer(2)->isEnabled();
+    });
+}
+
+bool TstEraseRoad::Scan(KZModeModel* pModel)
+{
+    EraseTabPage* pStart = static_cast<EraseTabPage*>(pModel->Page(EP_START));
+    pStart->form().pushButton_scan->click();
+    if (pModel->CurrentPageIndex() != EP_SCAN_RESULT)
+        return false;
+    return ShellFixture::WaitFor(
+        [&] { return ScanIsOverFlag && m_pView->TabBar()->GetTabBtnPointer(2)->isEnabled(); },
+        120000);
+}
+
+void TstEraseRoad::UntickAll(KZScanResultView* pView)
+{
+    for (int i = 0; i < KZScanResultView::SK_COUNT; ++i) {
+        if (CStrangeCheckbox* pBox = pView->KindBox(KZScanResultView::ScanKind(i)))
+            pBox->setCheckState(Qt::Unchecked);
+    }
+    CGlobalData* pStore = CGlobalData::GetInstance();
+    for (SMS_SESSION& stSession : pStore->m_obLSmsSession)
+        stSession.bChecked = false;
+    for (PHOTO_INFO& stPhoto : pView->m_obLSmsAttachPhoto)
+        stPhoto.bChecked = false;
+    for (WeChatAccount& stAccount : pStore->m_obLWeChatAccount) {
+        for (WeChatSession* pSession : stAccount.vecSession)
+            pSession->bChecked = false;
+    }
+    for (WeChatAccountAttachment& stAccount : pView->m_obLWeChatAttachPhoto) {
+        for (PHOTO_INFO& stPhoto : stAccount.listPhoto)
+            stPhoto.bChecked = false;
+    }
+}
+
+QStringList TstEraseRoad::Folders(const QString& strUdid)
+{
+    // The device, its backup cache (backup and extract), the program's
+    // backup and temporary folders and the downloaded images.
+    const QString strHome = g_obFixture.Home();
+    return { g_obFixture.DeviceDir(strUdid), strHome + "/Vestrel_backup_cache/" + strUdid,
+        strHome + "/.local/share/vestrel", ShellFixture::BesideExecutable("WeChatImage") };
+}
+
+QString TstEraseRoad::WhereOnDisk(const QString& strUdid, const QByteArray& obNeedle)
+{
+    for (const QString& strFolder : Folders(strUdid)) {
+        if (kztest::folderContains(strFolder, obNeedle))
+            return whereIn(strFolder, obNeedle);
+    }
+    return QString();
+}
+
+void TstEraseRoad::road_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("fillPasses");
+    for (int nMode : { 3, 2 }) {
+        for (int nLevel : { int(SL_LOW), int(SL_MEDIUM), int(SL_HIGH) }) {
+            const char* const kNames[] = { "High", "Medium", "Low" };
+            QTest::newRow(qPrintable(QString("mode %1, %2").arg(nMode).arg(kNames[nLevel])))
+                << nMode << nLevel << (2 - nLevel);
+        }
+    }
+}
+
+void TstEraseRoad::road()
+{
+    QFETCH(int, mode);
+    QFETCH(int, level);
+    QFETCH(int, fillPasses);
+    const QString strUdid = QString("ROAD-%1-%2").arg(mode).arg(level);
+    QVERIFY(g_obFixture.MakeDevice(strUdid, { "--preset", "small" }, { "filllimit=1048576" }));
+    const QJsonObject obBefore = kinds(strUdid);
+    QVERIFY(!obBefore.isEmpty());
+    QVERIFY(Connect(strUdid));
+
+    QFile obLevel(SafeLevelSettingDialog::LevelFilePath());
+    QVERIFY(obLevel.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    obLevel.write(QByteArray::number(level));
+    obLevel.close();
+    MainView::s_iSetLevel = level;
+
+    KZModeModel* pModel = mode == 2
+        ? static_cast<KZModeModel*>(KZEraseDeletedFilesModel::GetInstance())
+        : static_cast<KZModeModel*>(KZErasePrivateDataModel::GetInstance());
+    KZScanResultView* pView = mode == 2
+        ? KZEraseDeletedFilesModel::GetInstance()->GetScanResultView()
+        : KZErasePrivateDataModel::GetInstance()->GetScanResultView();
+    m_pView->SwitchModel(mode);
+    QVERIFY(Scan(pModel));
+
+    // The ticks: mode 3 one conversation and one message attachment, mode 2
+    // the deleted messages (the library takes all of them).
+    UntickAll(pView);
+    CGlobalData* pStore = CGlobalData::GetInstance();
+    QVERIFY(pStore->m_obLSmsSession.size() >= (mode == 3 ? 2 : 1));
+    QVERIFY(pView->msgBox);
+    QList<QByteArray> obLErased;
+    QList<QByteArray> obLKept;
+    int nErasedMessages = 0;
+    if (mode == 3) {
+        pStore->m_obLSmsSession[0].bChecked = true;
+        pView->msgBox->setCheckState(Qt::PartiallyChecked);
+        for (int i = 0; i < pStore->m_obLSmsSession.size(); ++i) {
+            for (const SMS_MESSAGE& stMessage : pStore->m_obLSmsSession.at(i).listMessage) {
+                if (stMessage.strText.size() >= 12)
+                    (i == 0 ? obLErased : obLKept).append(stMessage.strText.toUtf8());
+            }
+        }
+        nErasedMessages = pStore->m_obLSmsSession.at(0).listMessage.size();
+        QVERIFY(!pView->m_obLSmsAttachPhoto.isEmpty());
+        QVERIFY(pView->msgAttachmentBox);
+        pView->m_obLSmsAttachPhoto[0].bChecked = true;
+        pView->msgAttachmentBox->setCheckState(Qt::PartiallyChecked);
+        const QByteArray obPiece = filePiece(pView->m_obLSmsAttachPhoto.at(0).strPath);
+        QVERIFY(!obPiece.isEmpty());
+        obLErased.append(obPiece);
+    } else {
+        pView->msgBox->setCheckState(Qt::Checked);
+        for (SMS_SESSION& stSession : pStore->m_obLSmsSession) {
+            stSession.bChecked = true;
+            for (const SMS_MESSAGE& stMessage : stSession.listMessage) {
+                if (stMessage.bDeleted && stMessage.strText.size() >= 12)
+                    obLErased.append(stMessage.strText.toUtf8());
+            }
+        }
+        nErasedMessages = count(obBefore, "sms-messages", "deleted");
+    }
+    // A text that a kept record also holds proves nothing.
+    for (int i = obLErased.size() - 1; i >= 0; --i) {
+        for (const QByteArray& obKept : obLKept) {
+            if (obKept.contains(obLErased.at(i)) || obLErased.at(i).contains(obKept)) {
+                obLErased.removeAt(i);
+                break;
+            }
+        }
+    }
+    QVERIFY(!obLErased.isEmpty());
+    QVERIFY(QFileInfo(Folders(strUdid).at(1)).isDir());
+    for (const QByteArray& obText : obLErased)
+        QVERIFY2(!WhereOnDisk(strUdid, obText).isEmpty(), obText.constData());
+    // Kept texts as the device stores them (a shown text may join parts).
+    for (int i = obLKept.size() - 1; i >= 0; --i) {
+        if (!kztest::folderContains(g_obFixture.DeviceDir(strUdid), obLKept.at(i)))
+            obLKept.removeAt(i);
+    }
+    QCOMPARE(obLKept.isEmpty(), mode == 2);
+
+    // Erase Now, the confirmation and the time estimate.
+    QVERIFY(ShellFixture::WaitFor([&] {
+        pView->OnClickedEraseNowBtn();
+        return pModel->CurrentPageIndex() == EP_CONFIRM;
+    }));
+    EraseSafeConfirm* pConfirm = static_cast<EraseSafeConfirm*>(pModel->Page(EP_CONFIRM));
+    pConfirm->form().lineEdit->setText(" DELETE ");
+    ModalScript obBoxes({ ModalScript::Click("pushButton_yes") });
+    pConfirm->form().EraseNowBtn->click();
+    QCOMPARE(obBoxes.Seen().size(), 1);
+    QCOMPARE(pConfirm->m_nTotalFillTimes, fillPasses);
+    QCOMPARE(pModel->CurrentPageIndex(), int(EP_ERASING));
+
+    // The erase, the restore, the restart, the passes, the finished page.
+    QList<int> obLPages;
+    const QMetaObject::Connection obFollow = connect(pModel->findChild<QStackedWidget*>(),
+        &QStackedWidget::currentChanged, this, [&](int nPage) { obLPages.append(nPage); });
+    auto unfollow = qScopeGuard([&] { disconnect(obFollow); });
+    QVERIFY(ShellFixture::WaitFor(
+        [&] {
+            return pModel->CurrentPageIndex() == EP_FINISHED
+                || pModel->CurrentPageIndex() == EP_FAILED;
+        },
+        180000));
+    QCOMPARE(pModel->CurrentPageIndex(), int(EP_FINISHED));
+    const QList<int> obLRoad = fillPasses > 0
+        ? QList<int> { EP_RESTARTING, EP_FILLING, EP_FINISHED }
+        : QList<int> { EP_RESTARTING, EP_FINISHED };
+    QCOMPARE(obLPages, obLRoad);
+    QVERIFY(obBoxes.Seen().size() == 1);
+    QVERIFY(m_pView->TabBar()->GetTabBtnPointer(2)->isEnabled());
+
+    // The device lost exactly the erased messages.
+    const QJsonObject obAfter = kinds(strUdid);
+    for (const QString& strKind : obBefore.keys()) {
+        if (strKind == "sms-messages" || (mode == 3 && strKind == "sms-attachments"))
+            continue;
+        QCOMPARE(obAfter.value(strKind), obBefore.value(strKind));
+    }
+    if (mode == 2) {
+        QCOMPARE(count(obAfter, "sms-messages", "deleted"), 0);
+        QCOMPARE(count(obAfter, "sms-messages", "existing"),
+            count(obBefore, "sms-messages", "existing"));
+    } else {
+        QCOMPARE(
+            count(obAfter, "sms-messages", "existing") + count(obAfter, "sms-messages", "deleted"),
+            count(obBefore, "sms-messages", "existing") + count(obBefore, "sms-messages", "deleted")
+                - nErasedMessages);
+        QVERIFY(count(obAfter, "sms-attachments", "existing")
+            < count(obBefore, "sms-attachments", "existing"));
+    }
+    // No byte of an erased record is left; the kept ones are still there.
+    for (const QByteArray& obText : obLErased) {
+        const QString strWhere = WhereOnDisk(strUdid, obText);
+        QVERIFY2(strWhere.isEmpty(), qPrintable(QString::fromUtf8(obText) + " in " + strWhere));
+    }
+    for (const QByteArray& obText : obLKept)
+        QVERIFY2(
+            kztest::folderContains(g_obFixture.DeviceDir(strUdid), obText), obText.constData());
+}
+
+int main(int argc, char* argv[])
+{
+    if (!g_obFixture.Init())
+        return 1;
+    QApplication obApp(argc, argv);
+    TstEraseRoad obTest;
+    return QTest::qExec(&obTest, argc, argv);
+}
+
+#include "tst_eraseroad.moc"
