@@ -97,7 +97,7 @@ public:
         pushButton_skip = addButton(widget_2, QStringLiteral("pushButton_skip"));
         verticalLayout_2->addLayout(horizontalLayout_2);
 
-        label_product_name->setText(QStringLiteral("Vestrel Kadro_mac_wuol"));
+        label_product_name->setText(tr("Vestrel Kadro_mac_wuol"));
         label_what_new_text->setText(tr("Checking for update now, please wait...  "));
         pushButton_update->setText(tr("Update"));
         pushButton_skip->setText(tr("Close"));

@@ -118,7 +118,7 @@ public:
         verticalLayout_3->addLayout(horizontalLayout);
 
         label_3->setText(tr("Send us your comments or technical problems about %1.")
-                             .arg(QStringLiteral("Vestrel Kadro_mac_wuol")));
+                             .arg(tr("Vestrel Kadro_mac_wuol")));
         label_2->setText(tr("E-mail:"));
         lineEdit_email->setPlaceholderText(tr("Enter your email address"));
         label->setText(tr("Content:"));

@@ -15,7 +15,7 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Vestrel Kadro_Mac_wuol</source>
+            <source>Vestrel Kadro_mac_wuol</source>
             <translation>Vestrel Kadro Pro</translation>
         </message>
     </context>

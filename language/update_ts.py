@@ -20,7 +20,7 @@ KEY = re.compile(r"Vestrel Kadro(Pro_win|_Mac|_mac)_wuol")
 EXTRA = {
     "CAbout": ["Vestrel Kadro_Mac_wuol"],
     "KZFeedback": ["Vestrel Kadro_mac_wuol"],
-    "AutoUpdate": ["Vestrel Kadro_Mac_wuol"],
+    "AutoUpdate": ["Vestrel Kadro_mac_wuol"],
     "LanguageSelectView": ["Vestrel Kadro_Mac_wuol"],
     "SafeLevelSettingDialog": [
         "<html><head/><body><p>Vestrel Kadro_Mac_wuol will totally overwrite your private "

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QSettings>
+#include <QTranslator>
 
 MessageBoxAnswerer::MessageBoxAnswerer()
 {
@@ -40,4 +41,10 @@ void UseSettings(const QString& strPath, const QMap<QString, QVariant>& obMValue
             obSettings.setValue(it.key(), it.value());
     }
     CAppSettings::SetFilePath(strPath);
+}
+
+bool InstallEnglishCatalogue(QTranslator& obTranslator)
+{
+    return obTranslator.load(QStringLiteral(KZ_BIN_DIR "/language/English.qm"))
+        && QCoreApplication::installTranslator(&obTranslator);
 }

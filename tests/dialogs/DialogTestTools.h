@@ -36,5 +36,11 @@ public slots:
     void open(const QUrl& obUrl) { m_obLUrls << obUrl; }
 };
 
+class QTranslator;
+
+// Loads the built English catalogue into the translator and installs it (the
+// translator's destruction removes it again); false when it is missing.
+bool InstallEnglishCatalogue(QTranslator& obTranslator);
+
 // Writes the settings file of the program to a temporary place for the test.
 void UseSettings(const QString& strPath, const QMap<QString, QVariant>& obMValues);

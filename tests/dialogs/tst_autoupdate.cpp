@@ -10,6 +10,7 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include "AutoUpdate.h"
@@ -197,11 +198,14 @@ void TstAutoUpdate::replyTypeFromAddress()
 void TstAutoUpdate::newerVersionShowsNotesAndLink()
 {
     SetRoutes(UpdateRoutes("5.6.0.10"));
+    // The product name is a key: the catalogue's display name is shown.
+    QTranslator obCatalogue;
+    QVERIFY(InstallEnglishCatalogue(obCatalogue));
     AutoUpdate obDialog;
     obDialog.show();
     const Ui_AutoUpdate& ui = obDialog.form();
     QCOMPARE(ui.widget->titleLabel()->text(), QStringLiteral("Update    "));
-    QCOMPARE(ui.label_product_name->text(), QStringLiteral("Vestrel Kadro_mac_wuol"));
+    QCOMPARE(ui.label_product_name->text(), QStringLiteral("Vestrel Kadro Pro"));
     QCOMPARE(ui.label_what_new_text->text(), kChecking);
     QCOMPARE(ui.pushButton_update->text(), QStringLiteral("Update"));
     QCOMPARE(ui.pushButton_skip->text(), QStringLiteral("Close"));

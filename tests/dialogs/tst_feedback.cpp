@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTranslator>
 #include <QtTest>
 
 #include "TestHome.h"
@@ -287,13 +288,15 @@ void TstFeedback::staysBusyWhileServerIsSilent()
 
 void TstFeedback::textsAndButtons()
 {
+    // The product name is a key: the catalogue's display name is shown.
+    QTranslator obCatalogue;
+    QVERIFY(InstallEnglishCatalogue(obCatalogue));
     KZFeedback obDialog;
     obDialog.show();
     const Ui_KZFeedback& ui = obDialog.form();
     QCOMPARE(ui.widget->titleLabel()->text(), QStringLiteral("Feedback"));
     QCOMPARE(ui.label_3->text(),
-        QStringLiteral(
-            "Send us your comments or technical problems about Vestrel Kadro_mac_wuol."));
+        QStringLiteral("Send us your comments or technical problems about Vestrel Kadro Pro."));
     QCOMPARE(ui.label_2->text(), QStringLiteral("E-mail:"));
     QCOMPARE(ui.label->text(), QStringLiteral("Content:"));
     QCOMPARE(ui.lineEdit_email->placeholderText(), QStringLiteral("Enter your email address"));
