@@ -57,6 +57,8 @@ void KzOtherappView::Init()
     ui.label_3->setFont(gSkin.GetFontStyle(CSkin::FS_14PX));
     ui.label_4->setFont(gSkin.GetFontStyle(CSkin::FS_14PX));
     WireChatPane(ui.table_Detail, SLOT(SetScrollBar()));
+    // Room for a whole bubble beside the list.
+    ui.table_Detail->setMinimumWidth(290);
 }
 
 void KzOtherappView::SetTable_Rough()
