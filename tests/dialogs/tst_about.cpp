@@ -1,8 +1,10 @@
 // The About box offscreen: texts, the version line and the two links taken
 // from the settings file, underlined while the mouse is over them.
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QUrl>
 #include <QtTest>
 
 #include "CAbout.h"
@@ -42,6 +44,7 @@ private slots:
     void linksComeFromSettings_data();
     void linksComeFromSettings();
     void hoverUnderlinesLink();
+    void shippedAddressesAreTheMakersSite();
 
 private:
     QTemporaryDir m_obDir;
@@ -112,6 +115,21 @@ void TstAbout::hoverUnderlinesLink()
     QCoreApplication::sendEvent(pLink, &obLeave);
     QVERIFY(pLink->text().contains("text-decoration:none"));
     QCOMPARE(Href(pLink->text()), QStringLiteral("https://www.vestrel.test/"));
+}
+
+// The shipped settings point About at the site the Help links go to.
+void TstAbout::shippedAddressesAreTheMakersSite()
+{
+    QSettings obShipped(
+        QStringLiteral(KZ_SOURCE_DIR "/dialogs/kadropro.ini"), QSettings::IniFormat);
+    const QUrl obFaq(obShipped.value("Links/FAQ").toString());
+    const QUrl obSupport(obShipped.value("About/SupportUrl").toString());
+    const QUrl obHome(obShipped.value("About/HomeUrl").toString());
+    QVERIFY(!obFaq.host().isEmpty());
+    QCOMPARE(obSupport.host(), obFaq.host());
+    QCOMPARE(obHome.host(), obFaq.host());
+    QCOMPARE(obSupport.path(), QStringLiteral("/support/"));
+    QCOMPARE(obHome.path(), QStringLiteral("/"));
 }
 
 QTEST_MAIN(TstAbout)
