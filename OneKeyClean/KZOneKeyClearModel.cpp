@@ -274,7 +274,9 @@ void KZOneKeyClearModel::StartScan(
     const int nTasks = CController::GetInstance()->PostOneKeyScanTask(
         nFlag, bRequestingPage ? static_cast<void*>(pScanView) : nullptr);
     if (nTasks == 0) {
-        // Nothing will report: the mode stays where it is.
+        // Nothing will report: the mode stays where it is (Quick Scan has
+        // hidden the home page against a second click).
+        Page(CurrentPageIndex())->show();
         enableTabs(true);
         return;
     }

@@ -110,6 +110,10 @@ private slots:
     void backAndDoneTargets_data();
     void backAndDoneTargets();
     void recordAcrossReconnect();
+    void iconPath_data();
+    void iconPath();
+    void summaryJunkSum();
+    void quickScanWithoutDevice();
 
 private:
     bool Connect(const QString& strUdid, const QStringList& obLSettings = {},
@@ -747,6 +751,68 @@ void TstOneKeyMode::recordAcrossReconnect()
             QCOMPARE(m_pModel->HomeView()->form().labelSize2->text(), SizeText(quint64(llFirst)));
         }
     }
+}
+
+void TstOneKeyMode::iconPath_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("ownIcon");
+    QTest::newRow("plain name with an icon") << "Budget Book" << true;
+    QTest::newRow("no icon file") << "Spotify" << false;
+    QTest::newRow("parent folder") << "../appIconTemp/Budget Book" << false;
+    QTest::newRow("path") << "sub/Budget Book" << false;
+    QTest::newRow("dot dot") << ".." << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TstOneKeyMode::iconPath()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, ownIcon);
+    QTemporaryDir obTemp;
+    gSkin.SetTempFilePath(obTemp.path() + "/");
+    QVERIFY(QDir().mkpath(obTemp.path() + "/appIconTemp/sub"));
+    for (const char* pszFile : { "appIconTemp/Budget Book.png", "appIconTemp/sub/Budget Book.png",
+             "appIconTemp/...png", "appIconTemp/.png" }) {
+        QFile obFile(obTemp.path() + "/" + QLatin1String(pszFile));
+        QVERIFY(obFile.open(QIODevice::WriteOnly));
+    }
+    const QString strPath = AppManagerView::IconPath(name);
+    QCOMPARE(strPath,
+        ownIcon ? obTemp.path() + "/appIconTemp/" + name + ".png"
+                : gSkin.GetImagePath() + "app_default.png");
+}
+
+void TstOneKeyMode::summaryJunkSum()
+{
+    // Kinds that have not reported yet are still being filled: not summed.
+    OneKeyCleanResultView* pSummary = m_pModel->ResultView();
+    ScanResultInfo stFile;
+    stFile.llSize = 1000;
+    store().m_obLDownloadedTempFiles = { stFile };
+    store().m_obLITunesCaches = { stFile, stFile };
+    pSummary->ResetJunkKinds();
+    pSummary->UpdateResultInfo(OKT_DOWNLOADED_TEMP_FILES);
+    QCOMPARE(pSummary->form().widgetJunkClean->getSize(), 1000ULL);
+    pSummary->UpdateResultInfo(OKT_ITUNES_CACHES);
+    QCOMPARE(pSummary->form().widgetJunkClean->getSize(), 3000ULL);
+    // Crash logs below 5 MiB count nothing.
+    stFile.llSize = 5242879;
+    store().m_obLCrashLogs = { stFile };
+    pSummary->UpdateResultInfo(OKT_CRASH_LOGS);
+    QCOMPARE(pSummary->form().widgetJunkClean->getSize(), 3000ULL);
+    store().m_obLDownloadedTempFiles.clear();
+    store().m_obLITunesCaches.clear();
+    store().m_obLCrashLogs.clear();
+}
+
+void TstOneKeyMode::quickScanWithoutDevice()
+{
+    // Nothing posted: the home page stays, shown, with the tabs as before.
+    m_pModel->SwitchPage(OKP_HOME);
+    m_pModel->HomeView()->ClickedNextButton();
+    QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_HOME));
+    QVERIFY(!m_pModel->HomeView()->isHidden());
 }
 
 int main(int argc, char* argv[])
