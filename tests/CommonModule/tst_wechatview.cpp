@@ -82,6 +82,7 @@ private slots:
     void forcedWhileScanning();
     void twoArgumentSlot();
     void pagingFollowsOpenChat();
+    void modeZeroShowsNoBoxes();
     void avatarsAndEmoji();
     void reloadWithQueuedRequests();
 
@@ -404,6 +405,18 @@ void TstWeChatView::pagingFollowsOpenChat()
     emit obView.form().table_Detail->signalScrollPoint(0, 0);
     QCOMPARE(obView.ContentShows().size(), qMin(40, pSession->vWeChatMsgs.size()));
     QCOMPARE(obView.ShownUserName(), pSession->strUserName);
+}
+
+void TstWeChatView::modeZeroShowsNoBoxes()
+{
+    // "Erase Deleted Files": the rows keep their avatars but show no box.
+    KZWechatView obView(0, accounts(), nullptr);
+    obView.resize(900, 600);
+    obView.show();
+    obView.LoadStartData();
+    QWidget* pBox = innerBox(obView.RowCheckBox(0));
+    QVERIFY(pBox->isHidden());
+    QVERIFY(!obView.RecordTable()->isColumnHidden(0));
 }
 
 void TstWeChatView::avatarsAndEmoji()
