@@ -185,6 +185,8 @@ void TstRecordRoads::erase(EraseSafeConfirm* pConfirm, int nArg)
 
 void TstRecordRoads::erasePrivateData()
 {
+    // The last load waits a while, so the scan is still running once the calendar has loaded.
+    QCOMPARE(g_obFixture.Vdevice({ "fault", kUdid, "load:wechat", "delay", "ms=4000" }), 0);
     KZScanResultView* pPage = scan(eErasePrivateDataModel, true);
     QVERIFY(pPage);
     // The event unticked during the scan keeps the box partial after it.
