@@ -1,5 +1,6 @@
 #include "KZScanResultView.h"
 #include "BookMarkView.h"
+#include "CImageShowWid.h"
 #include "CallLogView.h"
 #include "CallendarView.h"
 #include "ContactView.h"
@@ -7,6 +8,7 @@
 #include "KzOtherappView.h"
 #include "MessageView.h"
 #include "Note.h"
+#include "PhotoView.h"
 #include "SafariCache.h"
 #include "SafariCookie.h"
 #include "SafariHistory.h"
@@ -494,6 +496,11 @@ void KZScanResultView::FreeMemory()
         m_pMessageView, m_pWhatsAppView, m_pKikView, m_pViberView, m_pLineView, m_pWechatView);
     qDeleteAll(m_wechatViewList);
     m_wechatViewList.clear();
+    // The photo grids go before their lists are emptied.
+    freeViews(m_pImageShowWid, m_pSmsAttachmentView, m_pWhatsAppAttachmentView,
+        m_pNoteAttachmentView, m_pKikAttachmentView, m_pWechatAttachmentView);
+    qDeleteAll(m_wechatAttachmentViewList);
+    m_wechatAttachmentViewList.clear();
     RemoveAccountNodes();
 }
 
@@ -2073,9 +2080,83 @@ void KZScanResultView::AddWidgetByType(DataType eType)
         }
         m_pVoiceMemosView->show();
         break;
+    case DATA_IMAGE:
+        if (!m_pImageShowWid) {
+            m_pImageShowWid = new CImageShowWid(m_nMode, &pStore->m_obLPhotoInfo, ui.widget_2);
+            PlaceView(m_pImageShowWid);
+            connect(this, &KZScanResultView::checkBoxChangePhotoSignal, m_pImageShowWid,
+                &CImageShowWid::slotCheckBoxSelectAll);
+            connect(m_pImageShowWid, &CImageShowWid::SlotStateChanged, this,
+                &KZScanResultView::synchronizePhotoCheckSlot);
+            m_pImageShowWid->RefreshCheckBoxInit(photoBox && photoBox->IsChecked());
+            m_pImageShowWid->InitData();
+        }
+        m_pImageShowWid->show();
+        break;
+    case DATA_SMS_ATTACHMENTS:
+        OpenAttachmentView(m_pSmsAttachmentView, &m_obLSmsAttachPhoto, msgAttachmentBox,
+            SLOT(synchronizeSMSAttachmentCheckSlot(int)),
+            SIGNAL(checkBoxChangeSMSAttachmentSignal(bool)));
+        break;
+    case DATA_WHATSAPP_ATTACHMENTS:
+        OpenAttachmentView(m_pWhatsAppAttachmentView, &m_obLWhatsAppAttachPhoto,
+            whatsAppAttachmentBox, SLOT(synchronizeWhatsAppAttachmentCheckSlot(int)),
+            SIGNAL(checkBoxChangeWhatsAppAttachmentSignal(bool)));
+        break;
+    case DATA_MEMO_ATTACHMENT:
+        OpenAttachmentView(m_pNoteAttachmentView, &m_obLNoteAttachPhoto, noteAttachmentBox,
+            SLOT(synchronizeNoteAttachmentCheckSlot(int)),
+            SIGNAL(checkBoxChangeNoteAttachmentSignal(bool)));
+        break;
+    case DATA_KIK_ATTACHMENT:
+        OpenAttachmentView(m_pKikAttachmentView, &m_obLKikAttachPhoto, kikAttachmentBox,
+            SLOT(synchronizeKikAttachmentCheckSlot(int)),
+            SIGNAL(checkBoxChangeKikAttachmentSignal(bool)));
+        break;
+    case DATA_WECHAT_ATTACHMENTS:
+        if (!m_obLWeChatAttachPhoto.isEmpty())
+            OpenAttachmentView(m_pWechatAttachmentView, &m_obLWeChatAttachPhoto.first().listPhoto,
+                weChatAttachmentBox, SLOT(synchronizeWechatAttachmentCheckSlot(int)),
+                SIGNAL(checkBoxChangeWechatAttachmentSignal(bool)));
+        break;
+    case DATA_WECHAT_ACCOUNT_ATTACHMENTS: {
+        // Account k (k from 1) has entry k - 1 of the view and box lists.
+        const int nAccount = m_nWechatIndex;
+        if (nAccount < 1 || nAccount >= m_obLWeChatAttachPhoto.size()
+            || nAccount > wechatAttachmentListBoxes.size())
+            break;
+        while (m_wechatAttachmentViewList.size() < nAccount)
+            m_wechatAttachmentViewList.append(nullptr);
+        PhotoView*& pView = m_wechatAttachmentViewList[nAccount - 1];
+        if (!pView) {
+            pView = new PhotoView(
+                m_nMode, &m_obLWeChatAttachPhoto[nAccount].listPhoto, nAccount, ui.widget_2);
+            PlaceView(pView);
+            connect(pView, SIGNAL(checkCheckSignal(int, int)), this,
+                SLOT(synchronizeWechatAttachmentListCheckSlot(int, int)));
+            connect(this, SIGNAL(checkBoxChangeWechatListAttachmentSignal(bool, int)), pView,
+                SLOT(receiveLeftCheckBoxState(bool, int)));
+            pView->RefreshCheckBoxInit(wechatAttachmentListBoxes.at(nAccount - 1)->IsChecked());
+        }
+        pView->show();
+        break;
+    }
     default:
         break;
     }
+}
+
+void KZScanResultView::OpenAttachmentView(PhotoView*& pView, QList<PHOTO_INFO>* pList,
+    CStrangeCheckbox* pBox, const char* pszSync, const char* pszChange)
+{
+    if (!pView) {
+        pView = new PhotoView(m_nMode, pList, ui.widget_2);
+        PlaceView(pView);
+        connect(pView, SIGNAL(checkCheckSignal(int)), this, pszSync);
+        connect(this, pszChange, pView, SLOT(receiveLeftCheckBoxState(bool)));
+        pView->RefreshCheckBoxInit(pBox && pBox->IsChecked());
+    }
+    pView->show();
 }
 
 void KZScanResultView::HideAllChildView()
@@ -2087,6 +2168,10 @@ void KZScanResultView::HideAllChildView()
     hideViews(
         m_pMessageView, m_pWhatsAppView, m_pKikView, m_pViberView, m_pLineView, m_pWechatView);
     for (KZWechatView* pView : qAsConst(m_wechatViewList))
+        hideViews(pView);
+    hideViews(m_pImageShowWid, m_pSmsAttachmentView, m_pWhatsAppAttachmentView,
+        m_pNoteAttachmentView, m_pKikAttachmentView, m_pWechatAttachmentView);
+    for (PhotoView* pView : qAsConst(m_wechatAttachmentViewList))
         hideViews(pView);
 }
 

@@ -382,6 +382,9 @@ private:
         const char* pszChange, int nAppType = -1);
     // The view of WeChat account nIndex (0 the first), wired to its box.
     KZWechatView* CreateWechatView(int nIndex);
+    // An attachment grid of the kind's box, created on first use.
+    void OpenAttachmentView(PhotoView*& pView, QList<PHOTO_INFO>* pList, CStrangeCheckbox* pBox,
+        const char* pszSync, const char* pszChange);
 
     Ui_KZScanResultView ui;
     int m_nMode = 0;
