@@ -77,7 +77,7 @@ void ScanRoad::ClickScan(int nMode)
     EraseTabPage* pStart = nMode == eEraseDeletedDataModel
         ? KZEraseDeletedFilesModel::GetInstance()->m_pEraseTabPage
         : KZErasePrivateDataModel::GetInstance()->m_pEraseTabPage;
-    pStart->StartButton()->click();
+    pStart->form().pushButton_scan->click();
 }
 
 bool ScanRoad::ResultShown(int nMode)
