@@ -1,6 +1,8 @@
 #include "EraseRoad.h"
 
+#include "AppStartUp.h"
 #include "KZMessageBox.h"
+#include "KZModeModel.h"
 #include "KZTabControlWidget.h"
 #include "MainView.h"
 
@@ -10,6 +12,47 @@
 #include <QLabel>
 
 namespace kztest {
+
+RoadWindow::~RoadWindow() = default;
+
+bool RoadWindow::Start()
+{
+    if (!ShellFixture::CopyBesideExecutable())
+        return false;
+    AppStartUp::SetUpSkin();
+    m_pView.reset(new MainView);
+    m_pView->show();
+    return true;
+}
+
+void RoadWindow::Stop()
+{
+    m_pView.reset();
+}
+
+void RoadWindow::Release()
+{
+    if (!m_strUdid.isEmpty())
+        unplug(m_obFixture, m_pView.get(), m_strUdid);
+    m_strUdid.clear();
+}
+
+bool RoadWindow::MakeDevice(const QString& strUdid, const QString& strPreset,
+    const QStringList& obLSettings, const std::function<void(const QString&)>& fnPrepare)
+{
+    m_strUdid = strUdid;
+    if (!m_obFixture.MakeDevice(strUdid, { "--preset", strPreset }, obLSettings))
+        return false;
+    if (fnPrepare)
+        fnPrepare(m_obFixture.DeviceDir(strUdid));
+    return plugIn(m_obFixture, m_pView.get(), strUdid);
+}
+
+bool RoadWindow::WaitPage(const KZModeModel* pModel, int nPage, int nTimeoutMs)
+{
+    return ShellFixture::WaitFor(
+        [pModel, nPage] { return pModel->CurrentPageIndex() == nPage; }, nTimeoutMs);
+}
 
 int enabledTabs(MainView* pView)
 {
@@ -65,15 +108,17 @@ QStringList checkedFolders(const ShellFixture& obFixture, const QString& strUdid
         QString::fromStdString(platform::userDataDir()) };
 }
 
-void answerBox(const char* pszButton, QString* pText)
+void answerBox(const char* pszButton, QString* pText, int nTimeoutMs)
 {
-    ShellFixture::AnswerNextModal([pszButton, pText](QWidget* pModal) {
-        if (KZMessageBox* pBox = qobject_cast<KZMessageBox*>(pModal)) {
-            if (pText)
-                *pText = pBox->form().label->text();
-        }
-        ShellFixture::ClickButton(pModal, pszButton);
-    });
+    ShellFixture::AnswerNextModal(
+        [pszButton, pText](QWidget* pModal) {
+            if (KZMessageBox* pBox = qobject_cast<KZMessageBox*>(pModal)) {
+                if (pText)
+                    *pText = pBox->form().label->text();
+            }
+            ShellFixture::ClickButton(pModal, pszButton);
+        },
+        nTimeoutMs);
 }
 
 } // namespace kztest

@@ -8,9 +8,40 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
+class KZModeModel;
 class MainView;
 
 namespace kztest {
+
+// The main window of a road test with the one device it has plugged in.
+class RoadWindow {
+public:
+    explicit RoadWindow(ShellFixture& obFixture)
+        : m_obFixture(obFixture)
+    {
+    }
+    ~RoadWindow();
+
+    // Copies the files beside the test, sets the skin up and shows the window.
+    bool Start();
+    void Stop();
+    MainView* View() const { return m_pView.get(); }
+    // Unplugs the device made last, if any.
+    void Release();
+    // Makes the device (vdevice create with the preset, then the settings),
+    // lets fnPrepare change its folder and plugs it in.
+    bool MakeDevice(const QString& strUdid, const QString& strPreset,
+        const QStringList& obLSettings, const std::function<void(const QString&)>& fnPrepare = {});
+    static bool WaitPage(const KZModeModel* pModel, int nPage, int nTimeoutMs = 60000);
+
+private:
+    ShellFixture& m_obFixture;
+    std::unique_ptr<MainView> m_pView;
+    QString m_strUdid;
+};
 
 // The main window's tabs that can be clicked.
 int enabledTabs(MainView* pView);
@@ -27,6 +58,6 @@ QMap<QString, int> kindTotals(const QJsonObject& obShown);
 QStringList checkedFolders(const ShellFixture& obFixture, const QString& strUdid);
 // Answers the next modal box by clicking the button of that object name and
 // keeps its text in *pText when given.
-void answerBox(const char* pszButton, QString* pText = nullptr);
+void answerBox(const char* pszButton, QString* pText = nullptr, int nTimeoutMs = 60000);
 
 } // namespace kztest

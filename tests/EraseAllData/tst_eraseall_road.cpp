@@ -61,46 +61,34 @@ private slots:
 private:
     KZEraseAllDataModel* model() const { return KZEraseAllDataModel::GetInstance(); }
     bool makeDevice(
-        const QString& strUdid, const QString& strPreset, const QStringList& obLMore = {});
+        const QString& strUdid, const QString& strPreset, const QStringList& obLMore = {})
+    {
+        return m_obWindow.MakeDevice(strUdid, strPreset, kSettings + obLMore);
+    }
     // From page 0 through the typed confirmation: tabs off, backup posted.
     void startErase(int nLevel);
-    bool waitPage(int nPage, int nTimeoutMs = 60000) const;
-    std::unique_ptr<MainView> m_pView;
-    QString m_strUdid;
+    bool waitPage(int nPage, int nTimeoutMs = 60000) const
+    {
+        return RoadWindow::WaitPage(model(), nPage, nTimeoutMs);
+    }
+    RoadWindow m_obWindow { g_obFixture };
+    MainView* m_pView = nullptr;
 };
 
 void TstEraseAllRoad::initTestCase()
 {
-    QVERIFY(ShellFixture::CopyBesideExecutable());
-    AppStartUp::SetUpSkin();
-    m_pView.reset(new MainView);
-    m_pView->show();
+    QVERIFY(m_obWindow.Start());
+    m_pView = m_obWindow.View();
 }
 
 void TstEraseAllRoad::cleanupTestCase()
 {
-    m_pView.reset();
+    m_obWindow.Stop();
 }
 
 void TstEraseAllRoad::init()
 {
-    if (!m_strUdid.isEmpty())
-        unplug(g_obFixture, m_pView.get(), m_strUdid);
-    m_strUdid.clear();
-}
-
-bool TstEraseAllRoad::makeDevice(
-    const QString& strUdid, const QString& strPreset, const QStringList& obLMore)
-{
-    m_strUdid = strUdid;
-    return g_obFixture.MakeDevice(strUdid, { "--preset", strPreset }, kSettings + obLMore)
-        && plugIn(g_obFixture, m_pView.get(), strUdid);
-}
-
-bool TstEraseAllRoad::waitPage(int nPage, int nTimeoutMs) const
-{
-    return ShellFixture::WaitFor(
-        [this, nPage] { return model()->CurrentPageIndex() == nPage; }, nTimeoutMs);
+    m_obWindow.Release();
 }
 
 void TstEraseAllRoad::startErase(int nLevel)
@@ -126,7 +114,7 @@ void TstEraseAllRoad::startErase(int nLevel)
     answerBox("pushButton_yes");
     QTest::mouseClick(pConfirm->form().pushButton_erase, Qt::LeftButton);
     QCOMPARE(model()->CurrentPageIndex(), int(EAP_ANALYZING));
-    QCOMPARE(enabledTabs(m_pView.get()), 1);
+    QCOMPARE(enabledTabs(m_pView), 1);
     QVERIFY(pConfirm->form().lineEdit->text().isEmpty());
 }
 
@@ -185,7 +173,7 @@ void TstEraseAllRoad::road()
         for (const QString& strValue : progress)
             QVERIFY2(obLShown.contains(strValue), qPrintable(obLShown.join(", ")));
     }
-    QCOMPARE(enabledTabs(m_pView.get()), 5);
+    QCOMPARE(enabledTabs(m_pView), 5);
     QCOMPARE(static_cast<EraseAllDataFinishedView*>(model()->Page(EAP_FINISHED))
                  ->form()
                  .label_row1->text(),
@@ -255,7 +243,7 @@ void TstEraseAllRoad::failures()
         const QString strCode = fault.section("code=", 1).section(' ', 0, 0);
         QVERIFY2(strShown.endsWith("(Error code: " + strCode + ")"), qPrintable(strShown));
     }
-    QVERIFY(ShellFixture::WaitFor([this] { return enabledTabs(m_pView.get()) == 5; }));
+    QVERIFY(ShellFixture::WaitFor([this] { return enabledTabs(m_pView) == 5; }));
     // Nothing more follows: the page stays and no task runs.
     QTest::qWait(1500);
     QCOMPARE(model()->CurrentPageIndex(), page);
@@ -329,7 +317,7 @@ void TstEraseAllRoad::stops()
         if (where == "queued pass end")
             emit CTaskCallback::GetInstance()->signalFillDataSignal(CBT_SUCCESS, 100);
     }
-    QCOMPARE(enabledTabs(m_pView.get()), 5);
+    QCOMPARE(enabledTabs(m_pView), 5);
     // The stopped page stays and nothing more runs.
     QTest::qWait(2000);
     QVERIFY(ShellFixture::WaitFor(

@@ -1,0 +1,423 @@
+// "Erase Private Fragments" on a virtual device in the real main window:
+// the fragment sizes against the kept history, a clean with the byte-level
+// check, failures and stops.
+
+#include "EraseRoad.h"
+#include "RecordBytes.h"
+
+#include "AppShowWidget.h"
+#include "AppStartUp.h"
+#include "CController.h"
+#include "CEraseDataWid.h"
+#include "CTaskCallback.h"
+#include "CommonTools.h"
+#include "CompleteEraseView.h"
+#include "EraseDataView.h"
+#include "EraseSafeConfirm.h"
+#include "EraseTabPage.h"
+#include "KZCustomNOButton.h"
+#include "KZEraseFragmentDataModel.h"
+#include "KZFragmentAppView.h"
+#include "MainView.h"
+#include "ScanAnalyzeView.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDirIterator>
+#include <QSettings>
+#include <QtTest>
+
+#include <memory>
+
+using namespace kztest;
+
+namespace {
+
+ShellFixture g_obFixture;
+
+const QStringList kSettings
+    = { "fillLimit=1048576", "passcodeset=1", "autounlockseconds=-1", "rebootseconds=1" };
+
+struct AppFolder {
+    const char* pszBundle;
+    const char* pszKind;
+};
+
+// Bundle and chat kind of the apps the tests size.
+AppFolder appFolder(const QString& strApp)
+{
+    if (strApp == "WhatsApp")
+        return { "net.whatsapp.WhatsApp", "whatsapp" };
+    if (strApp == "WeChat")
+        return { "com.tencent.xin", "wechat" };
+    if (strApp == "Snapchat")
+        return { "com.toyopagroup.picaboo", nullptr };
+    return { "com.example.other", nullptr };
+}
+
+qint64 bytesBelow(const QString& strPath)
+{
+    if (QFileInfo(strPath).isFile())
+        return QFileInfo(strPath).size();
+    qint64 llBytes = 0;
+    QDirIterator it(strPath, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        llBytes += it.fileInfo().size();
+    }
+    return llBytes;
+}
+
+// The data size the device reports for the app.
+qint64 appDataSize(const QString& strDevice, const QString& strApp)
+{
+    const AppFolder stApp = appFolder(strApp);
+    qint64 llBytes = bytesBelow(strDevice + "/apps/" + stApp.pszBundle + "/data");
+    if (stApp.pszKind)
+        llBytes += bytesBelow(strDevice + "/data/" + stApp.pszKind + ".db")
+            + bytesBelow(strDevice + "/media/Attachments/" + stApp.pszKind);
+    return llBytes;
+}
+
+// Pads the app's data (making the app when needed) to exactly llSize bytes.
+void padApp(const QString& strDevice, const QString& strApp, const QString& strName, qint64 llSize)
+{
+    const QString strDir = strDevice + "/apps/" + appFolder(strApp).pszBundle;
+    QDir().mkpath(strDir + "/data/Documents");
+    if (!QFile::exists(strDir + "/app.ini")) {
+        QSettings obIni(strDir + "/app.ini", QSettings::IniFormat);
+        obIni.setIniCodec("UTF-8");
+        obIni.setValue("App/Name", strName);
+        obIni.setValue("App/BundleId", appFolder(strApp).pszBundle);
+        obIni.setValue("App/Version", "1.0");
+    }
+    QFile obPad(strDir + "/data/Documents/pad.bin");
+    QVERIFY(obPad.open(QIODevice::WriteOnly | QIODevice::Append));
+    const qint64 llMore = llSize - appDataSize(strDevice, strApp);
+    QVERIFY(llMore >= 0);
+    QVERIFY(obPad.resize(obPad.size() + llMore));
+    obPad.close();
+    QCOMPARE(appDataSize(strDevice, strApp), llSize);
+}
+
+QString keptSize(const QString& strUdid, const char* pszKey)
+{
+    QSettings obIni(ShellFixture::BesideExecutable("clean.ini"), QSettings::IniFormat);
+    return obIni.value(strUdid + "/" + pszKey).toString();
+}
+
+} // namespace
+
+class TstFragmentRoad : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void sizes_data();
+    void sizes();
+    void clean_data();
+    void clean();
+    void failures_data();
+    void failures();
+    void stops_data();
+    void stops();
+
+private:
+    KZEraseFragmentDataModel* model() const { return KZEraseFragmentDataModel::GetInstance(); }
+    bool makeDevice(const QString& strUdid, const QString& strPreset,
+        const std::function<void(const QString&)>& fnPrepare = {})
+    {
+        return m_obWindow.MakeDevice(strUdid, strPreset, kSettings, fnPrepare);
+    }
+    // Page 0's scan; waits for the grid and the end of the backup.
+    bool scan();
+    AppShowWidget* cell(int nApp) const
+    {
+        return model()->m_pFragmentAppView->cell(nApp / 5, nApp % 5);
+    }
+    // From the grid through the confirmation at the given level.
+    void confirm(int nLevel);
+    bool waitPage(int nPage, int nTimeoutMs = 60000) const
+    {
+        return RoadWindow::WaitPage(model(), nPage, nTimeoutMs);
+    }
+    RoadWindow m_obWindow { g_obFixture };
+    MainView* m_pView = nullptr;
+};
+
+void TstFragmentRoad::initTestCase()
+{
+    QVERIFY(m_obWindow.Start());
+    m_pView = m_obWindow.View();
+}
+
+void TstFragmentRoad::cleanupTestCase()
+{
+    m_obWindow.Stop();
+}
+
+void TstFragmentRoad::init()
+{
+    m_obWindow.Release();
+    QFile::remove(ShellFixture::BesideExecutable("clean.ini"));
+}
+
+bool TstFragmentRoad::scan()
+{
+    m_pView->SwitchModel(eEraseFragmentDataModel);
+    emit static_cast<EraseTabPage*>(model()->Page(FP_START))->SignalSwitchPage(FP_ANALYZING);
+    return model()->CurrentPageIndex() == FP_ANALYZING && enabledTabs(m_pView) == 1
+        && waitPage(FP_APP_LIST) && enabledTabs(m_pView) == 5 && cell(16);
+}
+
+void TstFragmentRoad::confirm(int nLevel)
+{
+    MainView::s_iSetLevel = nLevel;
+    QTest::mouseClick(model()->m_pFragmentAppView->eraseNowButton(), Qt::LeftButton);
+    QCOMPARE(model()->CurrentPageIndex(), int(FP_CONFIRM));
+    EraseSafeConfirm* pConfirm = model()->m_pEraseSafeConfirm;
+    QTest::keyClicks(pConfirm->form().lineEdit, "delete");
+    answerBox("pushButton_yes");
+    QTest::mouseClick(pConfirm->form().EraseNowBtn, Qt::LeftButton);
+    QCOMPARE(enabledTabs(m_pView), 1);
+}
+
+void TstFragmentRoad::sizes_data()
+{
+    QTest::addColumn<QString>("app");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("current");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("first visit, 5 MiB")
+        << "WhatsApp"
+        << "WhatsApp" << qint64(5242880) << QString() << "WhatsApp(512)" << true;
+    QTest::newRow("first visit, 3 MiB less a byte")
+        << "WhatsApp"
+        << "WhatsApp" << qint64(3145727) << QString() << "WhatsApp(0)" << false;
+    QTest::newRow("kept equal") << "Snapchat"
+                                << "Snapchat" << qint64(10485760) << "10485760"
+                                << "Snapchat(0)" << false;
+    QTest::newRow("52428800 kept, 10485760 now") << "Snapchat"
+                                                 << "Snapchat" << qint64(10485760) << "52428800"
+                                                 << "Snapchat(4096)" << true;
+    QTest::newRow("5 GiB change") << "Snapchat"
+                                  << "Snapchat" << qint64(10485760) << "5379194880"
+                                  << "Snapchat(524288)" << true;
+    QTest::newRow("whatsapp") << "WhatsApp"
+                              << "whatsapp" << qint64(5242880) << QString() << "WhatsApp(512)"
+                              << true;
+    QTest::newRow("WeChat as 微信")
+        << "WeChat"
+        << "微信" << qint64(5242880) << QString() << "WeChat(512)" << true;
+}
+
+void TstFragmentRoad::sizes()
+{
+    QFETCH(QString, app);
+    QFETCH(QString, name);
+    QFETCH(qint64, current);
+    QFETCH(QString, kept);
+    QFETCH(QString, shown);
+    QFETCH(bool, ticked);
+    const QString strUdid
+        = QStringLiteral("SIZE-%1").arg(QTest::currentDataTag()).replace(' ', '-');
+    if (!kept.isEmpty()) {
+        QSettings obIni(ShellFixture::BesideExecutable("clean.ini"), QSettings::IniFormat);
+        obIni.setValue(strUdid + "/" + app + "SpaceSize", kept);
+    }
+    QVERIFY(makeDevice(strUdid, "empty",
+        [&](const QString& strDevice) { padApp(strDevice, app, name, current); }));
+    QVERIFY(scan());
+    const int nIndex = app == "WhatsApp" ? 0 : app == "WeChat" ? 1 : 2;
+    QCOMPARE(cell(nIndex)->text(), shown);
+    QCOMPARE(cell(nIndex)->checkBox()->isChecked(), ticked);
+    QCOMPARE(cell(nIndex)->checkBox()->isEnabled(), ticked);
+    // The others have no data; the grid holds seventeen cells in four rows.
+    QCOMPARE(cell(16)->text(), QString("Messenger(0)"));
+    QVERIFY(!model()->m_pFragmentAppView->cell(3, 2));
+    QCOMPARE(model()->m_pFragmentAppView->eraseNowButton()->isEnabled(), ticked);
+}
+
+void TstFragmentRoad::clean_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("Low") << int(SL_LOW);
+    QTest::newRow("Medium") << int(SL_MEDIUM);
+}
+
+void TstFragmentRoad::clean()
+{
+    QFETCH(int, level);
+    const QString strUdid = QStringLiteral("CLEAN-") + QTest::currentDataTag();
+    QVERIFY(makeDevice(strUdid, "small", [](const QString& strDevice) {
+        padApp(strDevice, "WhatsApp", "WhatsApp", 4 * 1048576);
+        padApp(strDevice, "Snapchat", "Snapchat", 4 * 1048576 + 100);
+    }));
+    const QString strDevice = g_obFixture.DeviceDir(strUdid);
+    const QJsonObject obBefore = showDevice(g_obFixture, strUdid);
+    const QList<QByteArray> obLGone
+        = recordTexts(strDevice + "/data", { "whatsapp.db" }, true) + fileSamples([&] {
+              QStringList obLFiles;
+              for (const QString& strPath : deletedMediaPaths(strDevice, { "whatsapp.db" }))
+                  obLFiles << strDevice + "/" + strPath;
+              return obLFiles;
+          }());
+    const QList<QByteArray> obLKept
+        = recordTexts(strDevice + "/data", { "kik.db", "viber.db" }, true);
+    QVERIFY(obLGone.size() >= 2);
+    QVERIFY(!obLKept.isEmpty());
+    QCOMPARE(foundIn({ strDevice }, obLGone).size(), obLGone.size());
+
+    QVERIFY(scan());
+    QCOMPARE(cell(0)->text(), QString("WhatsApp(409)"));
+    QCOMPARE(cell(2)->text(), QString("Snapchat(409)"));
+    for (int i = 0; i < 17; ++i)
+        QCOMPARE(cell(i)->checkBox()->isChecked(), i == 0 || i == 2);
+    confirm(level);
+    if (level != SL_LOW) {
+        QCOMPARE(model()->CurrentPageIndex(), int(FP_FILLING));
+        QVERIFY(waitPage(FP_ERASING));
+    }
+    QCOMPARE(model()->CurrentPageIndex(), int(FP_ERASING));
+    QCOMPARE(static_cast<EraseDataView*>(model()->Page(FP_ERASING))->eraseList()->ItemCount(), 2);
+    QVERIFY(waitPage(FP_RESTARTING));
+    QVERIFY(ShellFixture::WaitFor([this] { return m_pView->IsRestarting(); }));
+    QVERIFY(ShellFixture::WaitFor([this] { return !m_pView->IsRestarting(); }));
+    // Measured only once the device is unlocked.
+    QTest::qWait(1500);
+    QCOMPARE(model()->CurrentPageIndex(), int(FP_RESTARTING));
+    QCOMPARE(g_obFixture.Vdevice({ "unlock", strUdid }), 0);
+    QVERIFY(waitPage(FP_FINISHED));
+    QCOMPARE(enabledTabs(m_pView), 5);
+
+    // clean.ini holds the ticked apps' sizes after the restore, only theirs.
+    QCOMPARE(keptSize(strUdid, "WhatsAppSpaceSize"),
+        QString::number(appDataSize(strDevice, "WhatsApp")));
+    QCOMPARE(keptSize(strUdid, "SnapchatSpaceSize"), QString::number(4 * 1048576 + 100));
+    QCOMPARE(keptSize(strUdid, "KikSpaceSize"), QString("-1"));
+    QCOMPARE(keptSize(strUdid, "ViberSpaceSize"), QString("-1"));
+    // No deleted WhatsApp record is left; everything else is as it was.
+    const QJsonObject obAfter = showDevice(g_obFixture, strUdid);
+    QCOMPARE(
+        obAfter.value("kinds").toObject().value("whatsapp").toObject().value("deleted").toInt(), 0);
+    QJsonObject obKindsBefore = obBefore.value("kinds").toObject();
+    QJsonObject obKindsAfter = obAfter.value("kinds").toObject();
+    QCOMPARE(obKindsAfter.value("whatsapp").toObject().value("existing"),
+        obKindsBefore.value("whatsapp").toObject().value("existing"));
+    for (const QString& strKind : obKindsBefore.keys()) {
+        if (strKind != "whatsapp" && strKind != "whatsapp-attachments")
+            QVERIFY2(
+                obKindsBefore.value(strKind) == obKindsAfter.value(strKind), qPrintable(strKind));
+    }
+    const QList<QByteArray> obLLeft = foundIn(checkedFolders(g_obFixture, strUdid), obLGone);
+    QVERIFY2(obLLeft.isEmpty(), obLLeft.isEmpty() ? "" : obLLeft.first().constData());
+    QCOMPARE(foundIn({ strDevice }, obLKept).size(), obLKept.size());
+
+    // The next scan shows the cleaned apps at 0.
+    QVERIFY(scan());
+    QCOMPARE(cell(0)->text(), QString("WhatsApp(0)"));
+    QCOMPARE(cell(2)->text(), QString("Snapchat(0)"));
+}
+
+void TstFragmentRoad::failures_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("WhatsApp erase") << "erase:whatsapp fail code=1022";
+    QTest::newRow("restore") << "restore fail code=1022";
+}
+
+void TstFragmentRoad::failures()
+{
+    QFETCH(QString, fault);
+    const QString strUdid
+        = QStringLiteral("FFAIL-%1").arg(QTest::currentDataTag()).replace(' ', '-');
+    {
+        QSettings obIni(ShellFixture::BesideExecutable("clean.ini"), QSettings::IniFormat);
+        obIni.setValue(strUdid + "/WhatsAppSpaceSize", "1");
+    }
+    QVERIFY(makeDevice(strUdid, "small",
+        [](const QString& strDevice) { padApp(strDevice, "WhatsApp", "WhatsApp", 4 * 1048576); }));
+    const QJsonObject obBefore = showDevice(g_obFixture, strUdid);
+    QCOMPARE(g_obFixture.Vdevice(QStringList { "fault", strUdid } + fault.split(' ')), 0);
+    QVERIFY(scan());
+    confirm(SL_LOW);
+    // The restore's failure box comes while the restart page is up.
+    if (fault.startsWith("restore"))
+        answerBox("pushButton_ok");
+    QVERIFY(waitPage(FP_FAILED));
+    QVERIFY(ShellFixture::WaitFor([this] { return enabledTabs(m_pView) == 5; }));
+    QTest::qWait(6000);
+    QCOMPARE(model()->CurrentPageIndex(), int(FP_FAILED));
+    QCOMPARE(CController::GetInstance()->GetActiveTaskKinds(), 0);
+    QCOMPARE(keptSize(strUdid, "WhatsAppSpaceSize"), QString("1"));
+    QCOMPARE(showDevice(g_obFixture, strUdid).value("kinds"), obBefore.value("kinds"));
+}
+
+void TstFragmentRoad::stops_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("stopped");
+    QTest::newRow("analysing") << int(FP_ANALYZING) << int(FP_START);
+    QTest::newRow("erasing") << int(FP_ERASING) << int(FP_START);
+    QTest::newRow("filling") << int(FP_FILLING) << int(FP_STOPPED);
+}
+
+void TstFragmentRoad::stops()
+{
+    QFETCH(int, page);
+    QFETCH(int, stopped);
+    const QString strUdid = QStringLiteral("FSTOP-%1").arg(QTest::currentDataTag());
+    QVERIFY(makeDevice(strUdid, "small",
+        [](const QString& strDevice) { padApp(strDevice, "WhatsApp", "WhatsApp", 4 * 1048576); }));
+    const QJsonObject obBefore = showDevice(g_obFixture, strUdid);
+    if (page == FP_ANALYZING) {
+        QCOMPARE(g_obFixture.Vdevice({ "set", strUdid, "stepms=150" }), 0);
+        m_pView->SwitchModel(eEraseFragmentDataModel);
+        emit static_cast<EraseTabPage*>(model()->Page(FP_START))->SignalSwitchPage(FP_ANALYZING);
+        ScanAnalyzeView* pAnalyze = static_cast<ScanAnalyzeView*>(model()->Page(FP_ANALYZING));
+        answerBox("pushButton_yes");
+        QTest::mouseClick(pAnalyze->form().pushButton_2, Qt::LeftButton);
+    } else {
+        if (page == FP_ERASING)
+            QCOMPARE(g_obFixture.Vdevice({ "fault", strUdid, "erase:whatsapp", "hang" }), 0);
+        else
+            QCOMPARE(g_obFixture.Vdevice({ "set", strUdid, "stepms=300" }), 0);
+        QVERIFY(scan());
+        confirm(page == FP_ERASING ? SL_LOW : SL_MEDIUM);
+        QVERIFY(waitPage(page));
+        answerBox(page == FP_ERASING ? "pushButton_yes" : "pushButton_ok");
+        if (page == FP_ERASING)
+            QTest::mouseClick(static_cast<EraseDataView*>(model()->Page(FP_ERASING))->stopButton(),
+                Qt::LeftButton);
+        else
+            QTest::mouseClick(
+                static_cast<CompleteEraseView*>(model()->Page(FP_FILLING))->form().pushButton_2,
+                Qt::LeftButton);
+    }
+    QVERIFY(waitPage(stopped, 20000));
+    QVERIFY(ShellFixture::WaitFor([this] { return enabledTabs(m_pView) == 5; }));
+    if (page == FP_ERASING)
+        QCOMPARE(g_obFixture.Vdevice({ "fault", strUdid, "clear" }), 0);
+    // The stopped page stays and nothing more runs: no grid, no restore.
+    QTest::qWait(7000);
+    QVERIFY(ShellFixture::WaitFor(
+        [] { return CController::GetInstance()->GetActiveTaskKinds() == 0; }));
+    QCOMPARE(model()->CurrentPageIndex(), stopped);
+    QVERIFY(!model()->IsRunning());
+    QVERIFY(!m_pView->IsRestarting());
+    QCOMPARE(showDevice(g_obFixture, strUdid).value("kinds"), obBefore.value("kinds"));
+}
+
+int main(int argc, char* argv[])
+{
+    if (!g_obFixture.Init())
+        return 1;
+    QApplication obApp(argc, argv);
+    TstFragmentRoad obTest;
+    return QTest::qExec(&obTest, argc, argv);
+}
+
+#include "tst_fragment_road.moc"
