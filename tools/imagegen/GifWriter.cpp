@@ -21,8 +21,11 @@ bool GifWriter::write(
         *error = QStringLiteral("no temporary folder");
         return false;
     }
+    // Every frame is a whole picture: it replaces the one before instead of
+    // being laid over it (a moving part would leave a trail through the
+    // transparent background).
     QStringList args = { QStringLiteral("-delay"), QString::number(delay), QStringLiteral("-loop"),
-        QStringLiteral("0") };
+        QStringLiteral("0"), QStringLiteral("-dispose"), QStringLiteral("Background") };
     for (int i = 0; i < frames.size(); ++i) {
         const QString file
             = work.filePath(QStringLiteral("frame%1.png").arg(i, 3, 10, QLatin1Char('0')));

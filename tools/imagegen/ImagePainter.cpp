@@ -355,7 +355,7 @@ void ImagePainter::picture(QPainter& p, const ImageEntry& entry)
         ScenePainter::bubble(p, entry);
         return;
     }
-    if (entry.glyph >= Glyph::SceneUnlock) {
+    if (entry.glyph >= Glyph::SceneReplug) {
         ScenePainter::picture(p, entry);
         return;
     }

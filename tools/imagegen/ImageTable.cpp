@@ -352,9 +352,9 @@ std::vector<ImageEntry> buildTable()
         img("wechat_send_excel.png", 285, 66, K::Bubble, S::Selected, G::Document, Green, "XLS"),
 
         // Illustrations.
-        img("method1.png", 210, 300, K::Picture, S::Normal, G::SceneUnlock, Blue, "1"),
-        img("method2.png", 210, 300, K::Picture, S::Normal, G::SceneTrust, Blue, "2"),
-        img("method3.png", 210, 300, K::Picture, S::Normal, G::SceneCable, Blue, "3"),
+        img("method1.png", 210, 300, K::Picture, S::Normal, G::SceneReplug, Blue, "1"),
+        img("method2.png", 210, 300, K::Picture, S::Normal, G::SceneUsbPort, Blue, "2"),
+        img("method3.png", 210, 300, K::Picture, S::Normal, G::SceneITunes, Blue, "3"),
         img("all_find_iphone.png", 120, 160, K::Picture, S::Normal, G::SceneFindIphone, Green),
         img("all_screen_unlocked.png", 120, 160, K::Picture, S::Normal, G::SceneScreenUnlocked,
             Blue),

@@ -99,9 +99,9 @@ enum class Glyph {
     Cable,
     Warning,
     // Pictures and animation scenes
-    SceneUnlock,
-    SceneTrust,
-    SceneCable,
+    SceneReplug,
+    SceneUsbPort,
+    SceneITunes,
     SceneFindIphone,
     SceneScreenUnlocked,
     SceneCompressBg,

@@ -91,39 +91,85 @@ void ScenePainter::picture(QPainter& p, const ImageEntry& entry)
     const qreal w = entry.width;
     const qreal h = entry.height;
     switch (entry.glyph) {
-    case Glyph::SceneUnlock:
-    case Glyph::SceneTrust:
-    case Glyph::SceneCable: {
-        // Connection help cards: a phone and what to do with it.
+    case Glyph::SceneReplug:
+    case Glyph::SceneUsbPort:
+    case Glyph::SceneITunes: {
+        // Connection help cards, one per caption below them.
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xf4, 0xf8, 0xfd));
         p.drawRoundedRect(QRectF(0, 0, w, h), 14, 14);
-        const QRectF body = phoneRect(w / 2, 40, h * 0.62);
-        const QRectF screen = Shapes::phone(p, body, kSlate, kScreen);
-        if (entry.glyph == Glyph::SceneUnlock) {
-            Shapes::badge(p, QRectF(screen.center().x() - 26, screen.center().y() - 34, 52, 52),
-                base, Glyph::Lock, 2.2);
-            p.setPen(QPen(base, 3, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(QPointF(screen.center().x() - 18, screen.bottom() - 22),
-                QPointF(screen.center().x() + 18, screen.bottom() - 22));
-        } else if (entry.glyph == Glyph::SceneTrust) {
-            const QRectF dialog
-                = screen.adjusted(8, screen.height() * 0.26, -8, -screen.height() * 0.26);
-            p.setPen(QPen(kLine, 1));
-            p.setBrush(Qt::white);
-            p.drawRoundedRect(dialog, 8, 8);
-            screenLines(
-                p, dialog.adjusted(0, 0, 0, -dialog.height() * 0.4), QColor(0xc4, 0xcc, 0xd6), 2);
-            const QRectF button(dialog.left() + 12, dialog.bottom() - 28, dialog.width() - 24, 18);
+        if (entry.glyph == Glyph::SceneReplug) {
+            // Unplug and plug in again: the plug out of the port, arrows down and up.
+            const QRectF body = phoneRect(w / 2, 40, h * 0.62);
+            const QRectF screen = Shapes::phone(p, body, kSlate, kScreen);
+            screenLines(p, screen, QColor(0xc4, 0xd8, 0xee), 5);
+            cable(p, body.center().x(), body.bottom() + 20, h - 8, 6, base);
+            GlyphPainter::paint(p, Glyph::ArrowDown,
+                QRectF(body.center().x() - 44, body.bottom() + 8, 26, 26), base, 2.2);
+            GlyphPainter::paint(p, Glyph::ArrowUp,
+                QRectF(body.center().x() + 18, body.bottom() + 8, 26, 26), base, 2.2);
+        } else if (entry.glyph == Glyph::SceneUsbPort) {
+            // Another USB port of the computer, with the phone's own cable.
+            const QRectF body = phoneRect(w / 2, 40, h * 0.46);
+            const QRectF screen = Shapes::phone(p, body, kSlate, kScreen);
+            screenLines(p, screen, QColor(0xc4, 0xd8, 0xee), 4);
+            const QRectF panel(24, h - 78, w - 48, 52);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0xd5, 0xdc, 0xe4));
+            p.drawRoundedRect(panel, 8, 8);
+            const QRectF oldPort(panel.left() + 22, panel.center().y() - 7, 34, 14);
+            const QRectF newPort(panel.right() - 56, panel.center().y() - 7, 34, 14);
+            p.setBrush(QColor(0x3c, 0x48, 0x55));
+            p.drawRoundedRect(oldPort, 2, 2);
+            p.drawRoundedRect(newPort, 2, 2);
+            GlyphPainter::paint(p, Glyph::Cross,
+                QRectF(oldPort.center().x() - 9, oldPort.top() - 24, 18, 18),
+                QColor(0xe0, 0x4f, 0x4f), 2.2);
+            GlyphPainter::paint(p, Glyph::ArrowRight,
+                QRectF(panel.center().x() - 11, panel.bottom() - 22, 22, 22), base, 2.2);
+            QPainterPath wire;
+            wire.moveTo(body.center().x(), body.bottom());
+            wire.cubicTo(QPointF(body.center().x(), body.bottom() + 30),
+                QPointF(newPort.center().x(), newPort.top() - 40),
+                QPointF(newPort.center().x(), newPort.top() - 12));
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(base, 4.2, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(wire);
             p.setPen(Qt::NoPen);
             p.setBrush(base);
-            p.drawRoundedRect(button, 9, 9);
-            Shapes::text(p, button, QStringLiteral("Trust"), 11, Qt::white);
+            p.drawRoundedRect(
+                QRectF(newPort.center().x() - 9, newPort.top() - 14, 18, 18), 2.5, 2.5);
         } else {
-            screenLines(p, screen, QColor(0xc4, 0xd8, 0xee), 5);
-            cable(p, body.center().x(), body.bottom() + 8, h - 8, 6, base);
-            GlyphPainter::paint(
-                p, Glyph::ArrowUp, QRectF(body.right() + 10, body.bottom() - 6, 26, 26), base, 2.2);
+            // iTunes on the computer sees the phone: a music badge and a tick.
+            const QRectF monitor(22, 44, w - 44, 118);
+            p.setPen(Qt::NoPen);
+            p.setBrush(kSlate);
+            p.drawRoundedRect(monitor, 8, 8);
+            const QRectF display = monitor.adjusted(7, 7, -7, -7);
+            p.setBrush(kScreen);
+            p.drawRoundedRect(display, 4, 4);
+            p.setBrush(kSlate);
+            p.drawRect(QRectF(w / 2 - 8, monitor.bottom(), 16, 16));
+            p.drawRoundedRect(QRectF(w / 2 - 34, monitor.bottom() + 14, 68, 7), 3, 3);
+            const qreal side = display.height() * 0.62;
+            Shapes::badge(p,
+                QRectF(display.center().x() - side / 2 - 14, display.center().y() - side / 2, side,
+                    side),
+                QColor(0xf2, 0x4e, 0x86), Glyph::Music, 2.2);
+            Shapes::badge(p,
+                QRectF(display.center().x() + side / 2 - 4, display.center().y() + side / 2 - 26,
+                    28, 28),
+                QColor(0x2c, 0xb5, 0x5e), Glyph::Check, 2.6);
+            const QRectF body
+                = phoneRect(w / 2 - 40, monitor.bottom() + 34, h - monitor.bottom() - 50);
+            Shapes::phone(p, body, kSlate, kScreen);
+            QPainterPath wire;
+            wire.moveTo(body.center().x(), body.bottom() - 2);
+            wire.cubicTo(QPointF(body.center().x(), h - 4), QPointF(w / 2 + 40, h - 4),
+                QPointF(w / 2 + 40, monitor.bottom() + 22));
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(base, 3.2, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(wire);
         }
         numberBadge(p, QPointF(24, 24), 14, QString::fromLatin1(entry.text));
         break;
@@ -363,21 +409,20 @@ void ScenePainter::frame(QPainter& p, const ImageEntry& entry, double t, int ind
         const QRectF screen = Shapes::phone(p, body, connected ? kSlate : QColor(0xa4, 0xae, 0xba),
             connected ? kScreen : QColor(0xf1, 0xf3, 0xf6));
         if (connected) {
-            // Data pulses travel up the cable; the screen breathes.
-            const qreal pulse = 0.5 + 0.5 * qSin(t * 2 * M_PI);
-            const qreal side = screen.width() * (0.42 + 0.06 * pulse);
-            Shapes::badge(p,
-                QRectF(screen.center().x() - side / 2, screen.center().y() - side / 2, side, side),
-                base, Glyph::Check, 2.4);
-            cable(p, body.center().x(), body.bottom() + 4, h, 7, kSlate);
+            // Waiting for the device: the plug moves in to the port and rests
+            // there while dots on the screen wait in turn. No check mark: the
+            // connect has not succeeded yet.
+            const qreal in = easeInOut(qMin(1.0, t / 0.45));
+            cable(p, body.center().x(), body.bottom() + 4 + 42 * (1 - in), h, 7, kSlate);
             p.setPen(Qt::NoPen);
             for (int i = 0; i < 3; ++i) {
-                const qreal phase = std::fmod(t + i / 3.0, 1.0);
-                const qreal y = h - 10 - (h - body.bottom() - 40) * phase;
+                const qreal phase = std::fmod(t * 2 - i / 3.0 + 1, 1.0);
                 QColor c = base;
-                c.setAlphaF(qSin(phase * M_PI));
+                c.setAlphaF(0.25 + 0.75 * qSin(phase * M_PI));
                 p.setBrush(c);
-                p.drawEllipse(QPointF(body.center().x(), y), 5, 5);
+                p.drawEllipse(QPointF(screen.center().x() + (i - 1) * screen.width() * 0.24,
+                                  screen.center().y()),
+                    screen.width() * 0.08, screen.width() * 0.08);
             }
         } else {
             // The plug rises towards the port and falls back.
