@@ -106,6 +106,7 @@ private slots:
     void uninstallOneFailing();
     void unplugMidUninstall();
     void failedExport();
+    void compressPhotos();
     void exportNothingTicked();
     void backAndDoneTargets_data();
     void backAndDoneTargets();
@@ -661,6 +662,31 @@ void TstOneKeyMode::failedExport()
     QCOMPARE(QDir(m_obExport.path()).entryList(QDir::Files).size(), 1);
     QVERIFY(TabsEnabled());
     QCOMPARE(m_pModel->TotalClearSize(), 0ULL);
+}
+
+void TstOneKeyMode::compressPhotos()
+{
+    QVERIFY(Connect(m_strUdid));
+    QVERIFY(RunScan(&KZOneKeyClearModel::SlotOneKeyScanImage, OKP_PHOTO_RESULT));
+    const QList<ScanResultInfo> obLPhotos = store().m_obLCompressPhotos;
+    QVERIFY(!obLPhotos.isEmpty());
+    quint64 ullSaving = 0;
+    for (const ScanResultInfo& stPhoto : obLPhotos)
+        ullSaving += quint64(stPhoto.llSize) * 75 / 100;
+    // As the photo result page does once the folder is chosen.
+    QVERIFY(CController::GetInstance()->PostOneKeyClearTask(OKT_PHOTO_COMPRESS) > 0);
+    m_pModel->SlotInitExpressionImage(OKP_COMPRESS_EXPORTING);
+    QVERIFY(WaitPage(OKP_COMPRESS_DONE));
+    ImageCompressionFinshed* pDone = m_pModel->FinishedView(OKP_COMPRESS_DONE);
+    QCOMPARE(pDone->form().label_row1->text(),
+        QStringLiteral("Congratulations! Compressed successfully."));
+    QCOMPARE(pDone->form().label_compression_size->text(), SizeText(ullSaving));
+    QCOMPARE(m_pModel->TotalClearSize(), ullSaving);
+    QCOMPARE(record(m_strUdid).strAllCleanSize, QString::number(ullSaving));
+    // Each compressed photo left the list, on the GUI thread.
+    QVERIFY(store().m_obLCompressPhotos.isEmpty());
+    QCOMPARE(QDir(m_obExport.path()).entryList(QDir::Files).size(), obLPhotos.size());
+    QVERIFY(TabsEnabled());
 }
 
 void TstOneKeyMode::exportNothingTicked()
