@@ -8,6 +8,9 @@ KZStyleDialog::KZStyleDialog(QWidget* parent)
     : QDialog(parent)
 {
     setWindowFlags(windowFlags() | KZStyleShadow::frameFlags());
+    // Without compositing the margin is painted opaque: no shadow to cast.
+    if (!KZStyleShadow::Compositing())
+        return;
     setAttribute(Qt::WA_TranslucentBackground);
     QGraphicsDropShadowEffect* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setOffset(0, 0);

@@ -8,7 +8,7 @@ PACKAGES=(
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
   qttranslations5-l10n libqt5sql5-sqlite
   libcurl4-openssl-dev libiniparser-dev libsqlite3-dev sqlite3
-  xvfb xauth imagemagick x11-utils
+  libxcb1-dev xvfb xauth imagemagick x11-utils
   python3 python3-aiosmtpd openssl ca-certificates
   fonts-lato fonts-wqy-microhei
   procps psmisc

@@ -19,6 +19,7 @@ private slots:
     void closeButtonClosesTarget();
     void dialogFrame();
     void shadowPaint();
+    void opaqueMarginWithoutCompositing();
     void backgroundPicture();
 };
 
@@ -129,8 +130,11 @@ void TestFramelessWindow::dialogFrame()
 }
 
 class ShadowProbe : public QWidget {
+public:
+    bool m_bTranslucent = true;
+
 protected:
-    void paintEvent(QPaintEvent*) override { KZStyleShadow::Paint(this); }
+    void paintEvent(QPaintEvent*) override { KZStyleShadow::Paint(this, m_bTranslucent); }
 };
 
 void TestFramelessWindow::shadowPaint()
@@ -149,6 +153,24 @@ void TestFramelessWindow::shadowPaint()
     QVERIFY(inner.blue() > inner.red());
     QVERIFY(image.pixelColor(50, 0).alpha() < outer.alpha());
     QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+}
+
+// Without compositing the margin is the face's white, the outlines drawn on
+// it: nothing is left translucent to come out black.
+void TestFramelessWindow::opaqueMarginWithoutCompositing()
+{
+    ShadowProbe probe;
+    probe.m_bTranslucent = false;
+    probe.resize(100, 50);
+    const QImage image = KitTest::render(&probe);
+    for (const QPoint& obAt : { QPoint(0, 0), QPoint(50, 0), QPoint(50, 1), QPoint(50, 4),
+             QPoint(99, 49), QPoint(50, 25) })
+        QCOMPARE(image.pixelColor(obAt).alpha(), 255);
+    QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));
+    const QColor outline = image.pixelColor(50, 4);
+    QVERIFY(outline.blue() > outline.red());
+    // Offscreen keeps the alpha: the windows stay translucent there.
+    QVERIFY(KZStyleShadow::Compositing());
 }
 
 void TestFramelessWindow::backgroundPicture()
