@@ -31,6 +31,8 @@ void CNetWorkManager::CreateDownloadTask(int kind, const QString& url, void* rec
     auto* task = new CDefaultDownloadTask(CDefaultDownloadTask::DOWNLOAD_KIND(kind), url, receiver);
     connect(task, SIGNAL(SignalDownloadTaskEnd(bool, QString, void*)), this,
         SLOT(SlotDownloadEnd(bool, QString, void*)), Qt::QueuedConnection);
+    // Runs and is deleted on the queue thread.
+    task->moveToThread(m_pNetworkThread);
     m_pNetworkThread->AddTaskToQueue(task);
 }
 
