@@ -1325,10 +1325,7 @@ void KZScanResultView::RemoveAccountNodes()
     QTreeWidget* pTree = ui.treeWidget_Scan_Type;
     while (pTree->topLevelItemCount() > m_nFixedTreeItemCount) {
         QTreeWidgetItem* pItem = pTree->topLevelItem(pTree->topLevelItemCount() - 1);
-        if (QWidget* pBox = pTree->itemWidget(pItem, 0)) {
-            pTree->removeItemWidget(pItem, 0);
-            delete pBox;
-        }
+        // The view deletes the item's box with the item.
         delete pItem;
     }
     wechatListBoxes.clear();

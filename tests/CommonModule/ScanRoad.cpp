@@ -44,8 +44,10 @@ bool ScanRoad::Connect(
 bool ScanRoad::UnplugAll()
 {
     const bool bNone = m_obLPlugged.isEmpty();
-    while (!m_obLPlugged.isEmpty())
-        Unplug(m_obLPlugged.last());
+    while (!m_obLPlugged.isEmpty()) {
+        const QString strUdid = m_obLPlugged.takeLast();
+        Unplug(strUdid);
+    }
     return bNone;
 }
 
