@@ -8,6 +8,8 @@
 #include "DialogTestTools.h"
 #include "EraseAllDataFailureView.h"
 #include "EraseAllDataFinishedView.h"
+#include "EraseAllDataView.h"
+#include "KZMessageBox.h"
 #include "MainView.h"
 #include "SafeLevelSettingDialog.h"
 
@@ -19,6 +21,7 @@
 #include <QMovie>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -66,6 +69,10 @@ private slots:
     void levelDialogSaves();
     void levelDialogHeight_data();
     void levelDialogHeight();
+    void typedWord_data();
+    void typedWord();
+    void confirmationLevel_data();
+    void confirmationLevel();
 };
 
 void TstEraseAllPages::initTestCase()
@@ -317,6 +324,72 @@ void TstEraseAllPages::levelDialogHeight()
     QCOMPARE(obDialog.form().radioButton_2->text(), QString("Low Level (Quick Erasure)"));
     QCOMPARE(obDialog.form().radioButton_1->text(), QString("Medium Level (1 Time, Recommended)"));
     QCOMPARE(obDialog.form().radioButton_0->text(), QString("High Level (2 Times)"));
+}
+
+void TstEraseAllPages::typedWord_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("blanks around") << "  delete " << true;
+    QTest::newRow("capitals") << "DELETE" << true;
+    QTest::newRow("blank inside") << "de lete" << false;
+    QTest::newRow("full stop") << "delete." << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+// A wrong word gets the "Attention" box (OK clears the field); the right one
+// the confirmation, whose Cancel leaves everything as it was.
+void TstEraseAllPages::typedWord()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    EraseAllDataView obPage;
+    obPage.initView();
+    QSignalSpy obErase(&obPage, &EraseAllDataView::onErase);
+    obPage.form().lineEdit->setText(typed);
+    QString strText;
+    QTimer::singleShot(0, [&] {
+        KZMessageBox* pBox = qobject_cast<KZMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(pBox);
+        strText = pBox->form().label->text();
+        QTest::mouseClick(
+            accepted ? pBox->form().pushButton_no : pBox->form().pushButton_ok, Qt::LeftButton);
+    });
+    obPage.slotErase();
+    QVERIFY2(strText.startsWith(accepted ? "This will completely erase all data"
+                                         : "Sorry, the input is not correct."),
+        qPrintable(strText));
+    QVERIFY(obErase.isEmpty());
+    QCOMPARE(obPage.form().lineEdit->text(), accepted ? typed : QString());
+}
+
+void TstEraseAllPages::confirmationLevel_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("passes");
+    QTest::newRow("file 2") << QByteArray("2") << -1 << "Low" << 0;
+    QTest::newRow("file abc") << QByteArray("abc") << -1 << "High" << 2;
+    QTest::newRow("level 7") << QByteArray("1") << 7 << "Medium" << 1;
+    QTest::newRow("level 0") << QByteArray("1") << 0 << "High" << 2;
+}
+
+// The page's level from the file at initView, then from the link's listener.
+void TstEraseAllPages::confirmationLevel()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, level);
+    QFETCH(QString, word);
+    QFETCH(int, passes);
+    writeLevel(&file);
+    EraseAllDataView obPage;
+    obPage.initView();
+    if (level >= 0)
+        obPage.slotSettingLevel(level);
+    QVERIFY(obPage.form().label_level_link->text().contains(">" + word + "<"));
+    QCOMPARE(obPage.m_nSafeLevel, passes);
+    QCOMPARE(obPage.m_nFillPasses, passes);
 }
 
 QTEST_MAIN(TstEraseAllPages)
