@@ -2,6 +2,8 @@
 // tiles' default pictures, the attachment grid against the records' flags,
 // and the large-file filters.
 
+#include "../shell/ShellFixture.h"
+
 #include "CSkin.h"
 #include "DeviceRecords.h"
 #include "EraseImageControls.h"
@@ -16,6 +18,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -119,6 +123,8 @@ private slots:
     void largeFileFilters();
     void largeFileHiddenRowLosesTick();
     void largeFileHeaderAfterUnappliedChoice();
+    void nothingQueuedKeepsThePage_data();
+    void nothingQueuedKeepsThePage();
 
 private:
     QTemporaryDir m_obDir;
@@ -479,11 +485,69 @@ void TstPhotoWidgets::largeFileHeaderAfterUnappliedChoice()
         QCOMPARE(obPage.rows().at(i)->bChecked, obLFiles.at(i).bChecked);
 }
 
+void TstPhotoWidgets::nothingQueuedKeepsThePage_data()
+{
+    QTest::addColumn<bool>("photos");
+    QTest::newRow("photo export and delete") << true;
+    QTest::newRow("large-file export and delete") << false;
+}
+
+void TstPhotoWidgets::nothingQueuedKeepsThePage()
+{
+    // No device is connected here, so the post queues nothing.
+    QFETCH(bool, photos);
+    ShellFixture::AnswerNextModal([this](QWidget* pModal) {
+        if (auto* pDialog = qobject_cast<QFileDialog*>(pModal)) {
+            pDialog->setDirectory(m_obDir.path());
+            pDialog->findChild<QLineEdit*>("fileNameEdit")->setText(m_obDir.path());
+            QMetaObject::invokeMethod(pDialog, "accept");
+        } else {
+            pModal->close();
+        }
+    });
+    if (photos) {
+        QList<PHOTO_INFO> obLPhotos = attachments({ 3, 2 });
+        ImageExportBrowseView obPage;
+        obPage.setExportBrowseData(&obLPhotos);
+        obPage.InitComboBox();
+        obPage.initData();
+        obLPhotos[1].bChecked = false;
+        obPage.initData();
+        QSignalSpy obStart(&obPage, &ImageExportBrowseView::onStartDelete);
+        obPage.form().pushButton_start->click();
+        QCOMPARE(gSkin.GetBackupPath(), m_obDir.path() + "/");
+        QCOMPARE(obStart.count(), 0);
+        // The gallery shows the records again, with their ticks.
+        QCOMPARE(obPage.form().graphicsView->groupCount(), 2);
+        QCOMPARE(obPage.form().graphicsView->selectedCount(), 4);
+        QCOMPARE(checkedCount(obLPhotos), 4);
+    } else {
+        QList<ScanResultInfo> obLFiles = filterFiles();
+        LargeFilesCleanView obPage;
+        obPage.SetLargeFilesList(&obLFiles);
+        obPage.initCheckBox();
+        obPage.form().comboBox->setCurrentIndex(obPage.fileTypes().indexOf(".MP4"));
+        obPage.form().pushButton_Search->click();
+        obPage.headerCheckBox()->click();
+        const QStringList obLShown = shownNames(obPage, obLFiles);
+        QSignalSpy obNext(&obPage, &LargeFilesCleanView::onShowNextLargeFilesDeleteView);
+        obPage.form().PushButtonNext->click();
+        QCOMPARE(obNext.count(), 0);
+        QCOMPARE(obPage.form().tableView->model()->rowCount(), obLFiles.size());
+        QCOMPARE(shownNames(obPage, obLFiles), obLShown);
+        QCOMPARE(tickedNames(obLFiles), obLShown);
+        QCOMPARE(obPage.headerCheckBox()->checkState(), Qt::Checked);
+    }
+}
+
 int main(int argc, char* argv[])
 {
     // Dates are read in local time; the table is written for UTC.
     qputenv("TZ", "UTC");
     tzset();
+    kztest::TestHome obHome;
+    if (!obHome.Init())
+        return 1;
     QApplication obApp(argc, argv);
     TstPhotoWidgets obTest;
     return QTest::qExec(&obTest, argc, argv);
