@@ -91,6 +91,7 @@ void LargeFilesCleanView::InitView()
     pTable->setFocusPolicy(Qt::NoFocus);
     InitHead();
     pTable->verticalHeader()->hide();
+    pTable->verticalHeader()->setDefaultSectionSize(50);
     pTable->setShowGrid(false);
     pTable->setFrameShape(QFrame::NoFrame);
     pTable->setAlternatingRowColors(true);
