@@ -58,22 +58,36 @@ public:
     }
 };
 
-// Prints the best time of runs runs: a shared machine adds noise, never speed.
-template <class F> void timed(const char* name, F work, int runs = 1)
+// Prints "<name> <ms>" for one run.
+template <class F> void timed(const char* name, F work)
 {
-    long long best = -1;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        const long long ms = timer.elapsed();
-        best = best < 0 ? ms : std::min(best, ms);
-    }
-    std::printf("%s %lld\n", name, best);
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    std::printf("%s %lld\n", name, (long long)timer.elapsed());
     std::fflush(stdout);
 }
 
-constexpr int kLoadRuns = 3;
+// Repeats the work until it has run for a second and at least three times;
+// prints "<name> <median ms> <runs>" (a median: one slow run on a shared
+// machine moves it no more than one fast one).
+template <class F> void repeated(const char* name, F work)
+{
+    std::vector<double> times;
+    double total = 0;
+    while (total < 1000 || times.size() < 3) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        total += times.back();
+    }
+    std::sort(times.begin(), times.end());
+    const size_t n = times.size();
+    const double median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+    std::printf("%s %.1f %zu\n", name, median, n);
+    std::fflush(stdout);
+}
 
 template <class Owner, class Result> Result* get(Owner* owner, int (Owner::*getter)(Result**))
 {
@@ -109,20 +123,21 @@ int main(int argc, char** argv)
     }
     IPrivacyDataManager* data = get(core, &IPhoneScrubCore::GetPrivacyDataManager);
     ISmsManager* sms = get(data, &IPrivacyDataManager::GetSmsManager);
-    timed(
-        "load-sms", [&] { sms->LoadSmsData(nullptr)->Run(); }, kLoadRuns);
-    timed(
-        "load-contacts",
-        [&] { get(data, &IPrivacyDataManager::GetContactManager)->LoadContactData()->Run(); },
-        kLoadRuns);
-    timed(
-        "load-calllog",
-        [&] { get(data, &IPrivacyDataManager::GetCallLogManager)->LoadCallLogData()->Run(); },
-        kLoadRuns);
-    timed(
-        "load-photos",
-        [&] { get(data, &IPrivacyDataManager::GetPhotoManager)->LoadPhotoData()->Run(); },
-        kLoadRuns);
+    IContactManager* contacts = get(data, &IPrivacyDataManager::GetContactManager);
+    ICallLogManager* calls = get(data, &IPrivacyDataManager::GetCallLogManager);
+    IPhotoManager* photos = get(data, &IPrivacyDataManager::GetPhotoManager);
+    repeated("load-sms", [&] { sms->LoadSmsData(nullptr)->Run(); });
+    repeated("load-contacts", [&] { contacts->LoadContactData()->Run(); });
+    repeated("load-calllog", [&] { calls->LoadCallLogData()->Run(); });
+    repeated("load-photos", [&] { photos->LoadPhotoData()->Run(); });
+    // the work of each load: the records it hands out, sorted by date
+    long long smsRows = sms->GetCount();
+    for (int i = 0; i < sms->GetCount(); ++i)
+        smsRows += sms->GetItem(i)->GetCount();
+    std::printf("rows-load-sms %lld\n", smsRows + (long long)sms->GetAttachmentList()->size());
+    std::printf("rows-load-contacts %d\n", contacts->GetCount());
+    std::printf("rows-load-calllog %d\n", calls->GetCount());
+    std::printf("rows-load-photos %d\n", photos->GetCount());
 
     // chats holding 10,000 messages together
     std::vector<ISmsThread*> chats;
