@@ -344,6 +344,9 @@ void KZScanResultView::InitCtrl()
     pTree->setColumnWidth(0, 20);
     pTree->setColumnWidth(1, 20);
     pTree->setColumnWidth(2, 110);
+    // The names take what is left of the width, so the tree never scrolls
+    // sideways over the boxes when an item becomes current.
+    pTree->header()->setSectionResizeMode(2, QHeaderView::Stretch);
     pTree->setFrameShape(QFrame::NoFrame);
     pTree->setFocusPolicy(Qt::NoFocus);
     pTree->setRootIsDecorated(false);

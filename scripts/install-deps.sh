@@ -10,7 +10,7 @@ PACKAGES=(
   libcurl4-openssl-dev libiniparser-dev libsqlite3-dev sqlite3
   libxcb1-dev xvfb xauth imagemagick x11-utils
   python3 python3-aiosmtpd openssl ca-certificates
-  fonts-lato fonts-wqy-microhei
+  fonts-lato fonts-wqy-microhei fonts-noto-color-emoji
   procps psmisc
 )
 

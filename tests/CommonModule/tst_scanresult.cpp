@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QJsonObject>
 #include <QMap>
+#include <QScrollBar>
 #include <QSet>
 #include <QTreeWidget>
 #include <QtTest>
@@ -368,6 +369,11 @@ void TstScanResult::fullScan()
         QVERIFY2(obLShown.size() == 1 && !setViews.contains(obLShown.first()), qPrintable(strKey));
         setViews.insert(obLShown.first());
         QVERIFY(ScanRoad::Node(mode, strKey)->isSelected());
+        // A click on the name makes it current; the tree must not scroll
+        // sideways over the boxes.
+        QTreeWidget* pTree = pResult->form().treeWidget_Scan_Type;
+        pTree->setCurrentItem(ScanRoad::Node(mode, strKey), 2);
+        QVERIFY2(pTree->horizontalScrollBar()->value() == 0, qPrintable(strKey));
     }
 
     // The scan changed nothing on the device.
