@@ -32,6 +32,8 @@ public:
         bubble->setStyleSheet(QStringLiteral("border-color: rgb(0, 0, 0);\nborder:1px;"));
         gridLayout_2 = new QGridLayout(bubble);
         gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
+        // Tight, so that a 220 px bubble with its side gap fits a narrow pane.
+        gridLayout_2->setContentsMargins(0, 0, 0, 0);
         verticalLayout_3 = new QVBoxLayout();
         verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
         verticalLayout_3->setSpacing(0);
@@ -40,6 +42,7 @@ public:
         widget_2->setObjectName(QStringLiteral("widget_2"));
         horizontalLayout_2 = new QHBoxLayout(widget_2);
         horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
+        horizontalLayout_2->setContentsMargins(0, 0, 0, 0);
         horizontalSpacer_3 = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
         horizontalLayout_2->addItem(horizontalSpacer_3);
         label_2 = new QLabel(widget_2);
@@ -59,6 +62,7 @@ public:
         horizontalLayout = new QHBoxLayout(widget);
         horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
         horizontalLayout->setSpacing(6);
+        horizontalLayout->setContentsMargins(0, 2, 0, 2);
         horizontalSpacer = new QSpacerItem(184, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
         horizontalLayout->addItem(horizontalSpacer);
         label = new KZLabel(widget);
