@@ -31,6 +31,7 @@
 #include <QDebug>
 #include <QHideEvent>
 #include <QMovie>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -356,6 +357,13 @@ void KZScanResultView::InitCtrl()
     obTree.setColor(QPalette::All, QPalette::HighlightedText, QColor(0, 0, 0));
     pTree->setPalette(obTree);
     connect(pTree, &QTreeWidget::itemClicked, this, &KZScanResultView::TreeItemClicked);
+    // Without a horizontal scroll bar a click on a name must not move the
+    // boxes out of sight.
+    QScrollBar* pSideways = pTree->horizontalScrollBar();
+    connect(pSideways, &QScrollBar::valueChanged, pSideways, [pSideways](int nValue) {
+        if (nValue != 0)
+            pSideways->setValue(0);
+    });
 
     connect(ui.pushButton_2, &QPushButton::clicked, this, &KZScanResultView::OnClickedStopBtn);
     connect(ui.btnEraseNow, &QPushButton::clicked, this, &KZScanResultView::OnClickedEraseNowBtn);

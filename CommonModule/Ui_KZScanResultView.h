@@ -91,6 +91,7 @@ public:
         verticalLayout_2->setSpacing(0);
         verticalLayout_2->setContentsMargins(-1, 10, -1, 0);
         horizontalLayout_2 = new QHBoxLayout();
+        horizontalLayout_2->setSpacing(6);
         label_SizeCount = new QLabel(widget);
         label_SizeCount->setObjectName(QStringLiteral("label_SizeCount"));
         label_SizeCount->setStyleSheet(QStringLiteral("color:#f7961f;"));
