@@ -19,10 +19,16 @@ ModalScript::ModalScript(const QList<Step>& obLSteps)
 
 void ModalScript::SlotPoll()
 {
+    // A dialog is answered each time it becomes the active modal one: when it
+    // opens, and again when a box it opened has closed.
     QWidget* pModal = QApplication::activeModalWidget();
-    if (!pModal || !pModal->isVisible() || pModal->property("kzAnswered").toBool())
+    if (pModal && !pModal->isVisible())
+        pModal = nullptr;
+    if (pModal == m_pActive.data())
         return;
-    pModal->setProperty("kzAnswered", true);
+    m_pActive = pModal;
+    if (!pModal)
+        return;
     QString strSeen = QLatin1String(pModal->metaObject()->className());
     if (strSeen == QLatin1String("KZMessageBox")) {
         const KZStyleWidgetTitle* pTitle = pModal->findChild<KZStyleWidgetTitle*>();

@@ -5,6 +5,7 @@
 // the text ("KZMessageBox|title|text").
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -38,4 +39,5 @@ private:
     QList<Step> m_obLSteps;
     QStringList m_obLSeen;
     QTimer* m_pTimer;
+    QPointer<QWidget> m_pActive;
 };
