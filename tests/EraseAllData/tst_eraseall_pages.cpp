@@ -61,6 +61,7 @@ private slots:
     void errorText();
     void failureVariants_data();
     void failureVariants();
+    void failureLinkAndHome_data();
     void failureLinkAndHome();
     void finishedPage();
     void levelFile_data();
@@ -188,18 +189,31 @@ void TstEraseAllPages::failureVariants()
     QCOMPARE(ui.label_link->isVisible(), link);
 }
 
+void TstEraseAllPages::failureLinkAndHome_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("web address") << "https://127.0.0.1/support/technical-faq/" << true;
+    QTest::newRow("no web address") << "file:///etc/passwd" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
 void TstEraseAllPages::failureLinkAndHome()
 {
-    UseSettings(QCoreApplication::applicationDirPath() + "/kadropro.ini",
-        { { "Links/FAQ", "https://127.0.0.1/support/technical-faq/" } });
+    QFETCH(QString, setting);
+    QFETCH(bool, opened);
+    UseSettings(
+        QCoreApplication::applicationDirPath() + "/kadropro.ini", { { "Links/FAQ", setting } });
     UrlCatcher obCatcher;
     QDesktopServices::setUrlHandler("https", &obCatcher, "open");
+    QDesktopServices::setUrlHandler("file", &obCatcher, "open");
     EraseAllDataFailureView obPage;
     QSignalSpy obSpy(&obPage, &EraseAllDataFailureView::SignalSwitchPage);
     // The link's own target is not used.
     emit obPage.form().label_link->linkActivated("http://elsewhere.invalid/");
     QDesktopServices::unsetUrlHandler("https");
-    QCOMPARE(obCatcher.m_obLUrls, QList<QUrl> { QUrl("https://127.0.0.1/support/technical-faq/") });
+    QDesktopServices::unsetUrlHandler("file");
+    QCOMPARE(obCatcher.m_obLUrls, opened ? QList<QUrl> { QUrl(setting) } : QList<QUrl>());
     QVERIFY(obSpy.isEmpty());
     // Home asks for the start page once; the page itself stays as it is.
     QTest::mouseClick(obPage.form().pushButton_home, Qt::LeftButton);
