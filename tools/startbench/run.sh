@@ -26,15 +26,18 @@ mkdir -p "$HOME" "$KZDRIVER_DEVICES_ROOT"
 
 median() { sort -n | awk '{ t[NR] = $1 } END { print NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2 }'; }
 
+# a run that saw no window (a busy shared X server) is tried once more
+timed() { "$bin/starttimer" "$1" 2>/dev/null || "$bin/starttimer" "$1"; }
+
 # one warm-up each (file cache), then the two alternate
-"$bin/starttimer" "$bin/barewindow" >/dev/null
-"$bin/starttimer" "$bin/kadropro" >/dev/null
+timed "$bin/barewindow" >/dev/null
+timed "$bin/kadropro" >/dev/null
 : > "$work/bare"
 : > "$work/kadropro"
 i=0
 while [ "$i" -lt "$runs" ]; do
-    "$bin/starttimer" "$bin/barewindow" >> "$work/bare"
-    "$bin/starttimer" "$bin/kadropro" >> "$work/kadropro"
+    timed "$bin/barewindow" >> "$work/bare"
+    timed "$bin/kadropro" >> "$work/kadropro"
     i=$((i + 1))
 done
 bare=$(median < "$work/bare")
