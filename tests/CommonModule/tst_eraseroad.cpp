@@ -11,6 +11,8 @@
 #include "AppStartUp.h"
 #include "CGlobalData.h"
 #include "CStrangeCheckbox.h"
+#include "CompleteEraseView.h"
+#include "DeviceRestartView.h"
 #include "EraseAllData/SafeLevelSettingDialog.h"
 #include "EraseSafeConfirm.h"
 #include "EraseTabPage.h"
@@ -82,6 +84,8 @@ private slots:
     void cleanup();
     void road_data();
     void road();
+    void stops_data();
+    void stops();
 
 private:
     bool Connect(const QString& strUdid);
@@ -335,6 +339,89 @@ void TstEraseRoad::road()
     for (const QByteArray& obText : obLKept)
         QVERIFY2(
             kztest::folderContains(g_obFixture.DeviceDir(strUdid), obText), obText.constData());
+}
+
+void TstEraseRoad::stops_data()
+{
+    QTest::addColumn<QStringList>("fault"); // vdevice fault arguments; empty: none
+    QTest::addColumn<int>("stopOn"); // the page whose Stop is confirmed; -1 none
+    QTest::addColumn<int>("page"); // the page the road ends on
+    QTest::addColumn<bool>("erased"); // the ticked conversation left the device
+    QTest::newRow("a failed erase")
+        << QStringList { "erase:sms", "fail", "code=1022" } << -1 << 8 << false;
+    QTest::newRow("Stop on the wait page")
+        << QStringList { "erase:sms", "delay", "ms=8000" } << int(EP_ERASING) << 7 << false;
+    QTest::newRow("Stop on the restore page")
+        << QStringList { "restore", "delay", "ms=8000" } << int(EP_RESTARTING) << 7 << false;
+    QTest::newRow("Stop on the fill page") << QStringList {} << int(EP_FILLING) << 7 << true;
+}
+
+void TstEraseRoad::stops()
+{
+    QFETCH(QStringList, fault);
+    QFETCH(int, stopOn);
+    QFETCH(int, page);
+    QFETCH(bool, erased);
+    const QString strUdid = QString("STOP-%1").arg(QTest::currentDataTag()).replace(' ', '-');
+    // A slow fill, so that its Stop comes during the pass.
+    QVERIFY(g_obFixture.MakeDevice(
+        strUdid, { "--preset", "small" }, { "filllimit=67108864", "stepms=200" }));
+    const QJsonObject obBefore = kinds(strUdid);
+    QVERIFY(Connect(strUdid));
+    QFile obLevel(SafeLevelSettingDialog::LevelFilePath());
+    QVERIFY(obLevel.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    obLevel.write("1");
+    obLevel.close();
+    MainView::s_iSetLevel = SL_MEDIUM;
+    KZErasePrivateDataModel* pModel = KZErasePrivateDataModel::GetInstance();
+    KZScanResultView* pView = pModel->GetScanResultView();
+    m_pView->SwitchModel(eErasePrivateDataModel);
+    QVERIFY(Scan(pModel));
+    UntickAll(pView);
+    CGlobalData::GetInstance()->m_obLSmsSession[0].bChecked = true;
+    pView->msgBox->setCheckState(Qt::PartiallyChecked);
+    const int nErased = CGlobalData::GetInstance()->m_obLSmsSession.at(0).listMessage.size();
+    if (!fault.isEmpty())
+        QCOMPARE(g_obFixture.Vdevice(QStringList { "fault", strUdid } + fault), 0);
+
+    QVERIFY(ShellFixture::WaitFor([&] {
+        pView->OnClickedEraseNowBtn();
+        return pModel->CurrentPageIndex() == EP_CONFIRM;
+    }));
+    EraseSafeConfirm* pConfirm = pModel->GetEraseSafeConfirm();
+    pConfirm->form().lineEdit->setText("delete");
+    ModalScript obBoxes({ ModalScript::Click("pushButton_yes") });
+    pConfirm->form().EraseNowBtn->click();
+    if (stopOn >= 0) {
+        QVERIFY(ShellFixture::WaitFor([&] { return pModel->CurrentPageIndex() == stopOn; }, 60000));
+        obBoxes.Append(
+            ModalScript::Click(stopOn == EP_FILLING ? "pushButton_ok" : "pushButton_yes"));
+        if (stopOn == EP_FILLING)
+            static_cast<CompleteEraseView*>(pModel->Page(EP_FILLING))->OnFillDataStopBtn();
+        else
+            static_cast<DeviceRestartView*>(pModel->Page(stopOn))->OnRestartStopBtn();
+    } else {
+        obBoxes.Append(ModalScript::Click("pushButton_ok"));
+    }
+    QVERIFY(ShellFixture::WaitFor([&] { return pModel->CurrentPageIndex() == page; }, 60000));
+    // Nothing more moves the mode: no late box, no other page.
+    QTest::qWait(3000);
+    QCOMPARE(pModel->CurrentPageIndex(), page);
+    QVERIFY(m_pView->TabBar()->GetTabBtnPointer(2)->isEnabled());
+    QCOMPARE(obBoxes.BoxTexts().size(), 2);
+    if (page == 8)
+        QVERIFY(obBoxes.Seen().last().contains("Data Erasing Failed"));
+
+    const QJsonObject obAfter = kinds(strUdid);
+    if (!erased) {
+        QCOMPARE(obAfter, obBefore);
+    } else {
+        const auto total = [](const QJsonObject& obKinds) {
+            return count(obKinds, "sms-messages", "existing")
+                + count(obKinds, "sms-messages", "deleted");
+        };
+        QCOMPARE(total(obAfter), total(obBefore) - nErased);
+    }
 }
 
 int main(int argc, char* argv[])
