@@ -31,11 +31,12 @@ CProcessLoadTask::LoadResult CProcessLoadCallLogTask::Load(IPrivacyDataManager* 
     pRoot->GetCallLogManager(&pManager);
     if (!pManager || !RunLoad(pManager->LoadCallLogData()))
         return LR_DONE;
-    return ForEachItem(pManager, true, [pData](CCalllog* pCall) {
+    const CAddressBookManager::NumberIndex obBook(pData->m_obAddressBookManager);
+    return ForEachItem(pManager, true, [pData, &obBook](CCalllog* pCall) {
         CALL_LOG_SESSION stCall;
         stCall.llId = reinterpret_cast<quint64>(pCall);
         stCall.strNumber = QString::fromStdString(pCall->strNumber);
-        stCall.strName = pData->m_obAddressBookManager.GetMatchedContactName(stCall.strNumber);
+        stCall.strName = obBook.MatchedName(stCall.strNumber);
         if (stCall.strName.isEmpty())
             stCall.strName = stCall.strNumber;
         stCall.tmDate = pCall->nDate;

@@ -40,7 +40,7 @@ CProcessLoadSMSTask::CProcessLoadSMSTask(ReportFn pfnCallback)
 }
 
 QString CProcessLoadSMSTask::MakeDisplayNames(
-    const QString& strAddress, const CAddressBookManager& obBook)
+    const QString& strAddress, const CAddressBookManager::NumberIndex& obBook)
 {
     QString strNames;
     QString strRest = strAddress;
@@ -48,7 +48,7 @@ QString CProcessLoadSMSTask::MakeDisplayNames(
         const int nComma = strRest.indexOf(QLatin1Char(','));
         const QString strPart = nComma < 0 ? strRest : strRest.left(nComma);
         strRest = nComma < 0 ? QString() : strRest.mid(nComma + 1);
-        QString strName = obBook.GetMatchedContactName(strPart);
+        QString strName = obBook.MatchedName(strPart);
         if (strName.isEmpty())
             strName = strPart;
         if (!strNames.isEmpty())
@@ -73,11 +73,12 @@ CProcessLoadTask::LoadResult CProcessLoadSMSTask::Load(IPrivacyDataManager* pRoo
     if (!pManager || !RunLoad(pManager->LoadSmsData(nullptr)))
         return LR_DONE;
 
-    LoadResult eResult = ForEachItem(pManager, true, [pData](ISmsThread* pThread) {
+    const CAddressBookManager::NumberIndex obBook(pData->m_obAddressBookManager);
+    LoadResult eResult = ForEachItem(pManager, true, [pData, &obBook](ISmsThread* pThread) {
         SMS_SESSION stSession;
         stSession.llId = reinterpret_cast<quint64>(pThread);
         stSession.strAddress = QString::fromStdString(pThread->GetAddress());
-        stSession.strName = MakeDisplayNames(stSession.strAddress, pData->m_obAddressBookManager);
+        stSession.strName = MakeDisplayNames(stSession.strAddress, obBook);
         const int nCount = pThread->GetCount();
         for (int j = 0; j < nCount; ++j) {
             if (ISmsMessage* pMessage = pThread->GetItem(j))

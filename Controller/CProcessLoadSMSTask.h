@@ -2,9 +2,9 @@
 
 #include <QString>
 
+#include "CAddressBookManager.h"
 #include "CProcessLoadTask.h"
 
-class CAddressBookManager;
 
 // Message conversations, newest first, and the message-attachment category.
 class CProcessLoadSMSTask final : public CProcessLoadTask {
@@ -13,7 +13,8 @@ public:
 
     // One name per ","-separated address: the matched contact, else the
     // address itself; joined with ",".
-    static QString MakeDisplayNames(const QString& strAddress, const CAddressBookManager& obBook);
+    static QString MakeDisplayNames(
+        const QString& strAddress, const CAddressBookManager::NumberIndex& obBook);
 
 protected:
     void ClearLists() override;

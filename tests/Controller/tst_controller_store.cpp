@@ -86,6 +86,24 @@ void TstControllerStore::firstMatchWins()
     stSecond.listPhone << "5551234567";
     obBook.m_obLContactInfo << stFirst << stSecond;
     QCOMPARE(obBook.GetMatchedContactName("555 123 4567"), QString("First"));
+    // Over the three rules: the earliest contact, whichever rule matched it.
+    CONTACT_INFO stHolder, stEqual, stPart;
+    stHolder.strName = "Holder";
+    stHolder.listPhone << "+4915550123";
+    stEqual.strName = "Equal";
+    stEqual.listPhone << "5550123";
+    stPart.strName = "Part";
+    stPart.listPhone << "550123";
+    obBook.m_obLContactInfo = { stPart, stEqual, stHolder };
+    const CAddressBookManager::NumberIndex obIndex(obBook);
+    QCOMPARE(obIndex.MatchedName("555-0123"), QString("Part"));
+    QCOMPARE(obIndex.MatchedName("0123"), QString());
+    obBook.m_obLContactInfo = { stHolder, stPart, stEqual };
+    QCOMPARE(obBook.GetMatchedContactName("555 0123"), QString("Holder"));
+    // The index is a copy: the book may change under it.
+    const CAddressBookManager::NumberIndex obKept(obBook);
+    obBook.m_obLContactInfo.clear();
+    QCOMPARE(obKept.MatchedName("+49 1555 0123"), QString("Holder"));
 }
 
 void TstControllerStore::deviceDate_data()
