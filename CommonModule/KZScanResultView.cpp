@@ -430,13 +430,14 @@ void KZScanResultView::hideEvent(QHideEvent* event)
 {
     // A minimised window hides its children too; the page stays. A page
     // already hidden with its model (a removal switches the hidden model to
-    // page 0 after disabling the tabs) is not reset again.
+    // page 0 after disabling the tabs) is not reset again, nor one that the
+    // closing main window hides while it is destroyed.
     if (!event->spontaneous() && m_bShown) {
         m_bShown = false;
-        if (!m_bGoToConfirm) {
+        MainView* pMain = MainView::GetMainView();
+        if (!m_bGoToConfirm && pMain) {
             PageReset();
-            if (MainView* pMain = MainView::GetMainView())
-                pMain->SetControlWidgetEnabled(true);
+            pMain->SetControlWidgetEnabled(true);
         }
     }
     QWidget::hideEvent(event);
@@ -462,7 +463,7 @@ bool KZScanResultView::eventFilter(QObject* pWatched, QEvent* pEvent)
 
 void KZScanResultView::DiscardKeptResult()
 {
-    if (m_bGoToConfirm && !m_bShown)
+    if (m_bGoToConfirm && !m_bShown && MainView::GetMainView())
         InitWhileLeave();
 }
 

@@ -54,8 +54,9 @@ bool ScanRoad::UnplugAll()
 bool ScanRoad::Unplug(const QString& strUdid)
 {
     m_obLPlugged.removeAll(strUdid);
-    return Vdevice({ "unplug", strUdid }) == 0
-        && WaitFor([this] { return m_pView->GetCurrentModelIndex() == eDeviceConnectModel; });
+    return Vdevice({ "unplug", strUdid }) == 0 && (!m_pView || WaitFor([this] {
+        return m_pView->GetCurrentModelIndex() == eDeviceConnectModel;
+    }));
 }
 
 KZScanResultView* ScanRoad::Result(int nMode)

@@ -87,6 +87,8 @@ private slots:
     void photoGrid_data();
     void photoGrid();
     void callNames();
+    // Last: it closes the main window.
+    void closeWithResult();
 
 private:
     KZScanResultView* scan(const QString& strUdid, int nMode, const QStringList& obLFaults = {});
@@ -495,6 +497,16 @@ void TstScanFlow::callNames()
     for (const CALL_LOG_SESSION& stCall : CGlobalData::GetInstance()->m_obLCallLogSession)
         nNamed += !stCall.strName.isEmpty() && !setDeletedNames.contains(stCall.strName) ? 1 : 0;
     QVERIFY(nNamed > 0);
+}
+
+void TstScanFlow::closeWithResult()
+{
+    QVERIFY(scan("CLOSE", kPrivate));
+    QVERIFY(g_obRoad.WaitResult(kPrivate));
+    pressBox(ScanRoad::Result(kPrivate)->msgBox);
+    // The window goes with the result shown, as at the end of the program.
+    g_obRoad.Stop();
+    QVERIFY(!MainView::GetMainView());
 }
 
 int main(int argc, char* argv[])
