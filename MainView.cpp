@@ -256,6 +256,9 @@ void MainView::SwitchModel(int nIndex)
             obBox.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
             obBox.setIcon(QStringLiteral("tip_warning.png"));
             obBox.exec();
+            // The device went while the question was open: its page stands.
+            if (GetCurrentModelIndex() != nCur)
+                return;
             if (obBox.GetClickedBtn() != MBB_YES) {
                 pTabs->SetCurrentTabButton(nCur);
                 return;

@@ -10,6 +10,7 @@
 #include "CStrangeCheckbox.h"
 #include "CTaskCallback.h"
 #include "KZCustomNOButton.h"
+#include "KZMessageBox.h"
 #include "KZModeModel.h"
 #include "KZScanResultView.h"
 #include "MainView.h"
@@ -97,6 +98,8 @@ private slots:
     void emptyDevice();
     void filters_data();
     void filters();
+    void leaveQuestionAfterUnplug_data();
+    void leaveQuestionAfterUnplug();
 
 private:
     void runScan(int nMode);
@@ -558,3 +561,37 @@ int main(int argc, char* argv[])
 }
 
 #include "tst_scanresult.moc"
+
+void TstScanResult::leaveQuestionAfterUnplug_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
+// The device goes while the leave question of a tab switch is open: the
+// answer must not open the other mode, nor mark the old tab, over the
+// connect page.
+void TstScanResult::leaveQuestionAfterUnplug()
+{
+    QFETCH(bool, yes);
+    const int nMode = int(eErasePrivateDataModel);
+    const QString strUdid = QStringLiteral("LEAVE%1").arg(int(yes));
+    QVERIFY(g_obRoad.Connect(strUdid, "small"));
+    runScan(nMode);
+    bool bAnswered = false;
+    QTimer::singleShot(0, [&] {
+        QVERIFY(g_obRoad.Unplug(strUdid));
+        for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+            auto* pBox = qobject_cast<KZMessageBox*>(pWidget);
+            if (pBox && pBox->isVisible()) {
+                (yes ? pBox->form().pushButton_yes : pBox->form().pushButton_no)->click();
+                bAnswered = true;
+            }
+        }
+    });
+    g_obRoad.View()->SwitchModel(eEraseAllDataModel);
+    QVERIFY(bAnswered);
+    QCOMPARE(g_obRoad.View()->GetCurrentModelIndex(), int(eDeviceConnectModel));
+    QCOMPARE(g_obRoad.View()->form().widgetLeft->GetCurrentTabButton(), int(eOneKeyClearModel));
+}
