@@ -255,8 +255,11 @@ void MainView::SwitchModel(int nIndex)
                 tr("Warning"), MBB_YES | MBB_NO, this);
             obBox.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
             obBox.setIcon(QStringLiteral("tip_warning.png"));
+            // The device going away shows the connect page and ends the question.
+            const QMetaObject::Connection obPageGone
+                = connect(ui.widgetMain, &QStackedWidget::currentChanged, &obBox, &QDialog::reject);
             obBox.exec();
-            // The device went while the question was open: its page stands.
+            disconnect(obPageGone);
             if (GetCurrentModelIndex() != nCur)
                 return;
             if (obBox.GetClickedBtn() != MBB_YES) {

@@ -98,7 +98,6 @@ private slots:
     void emptyDevice();
     void filters_data();
     void filters();
-    void leaveQuestionAfterUnplug_data();
     void leaveQuestionAfterUnplug();
 
 private:
@@ -562,36 +561,36 @@ int main(int argc, char* argv[])
 
 #include "tst_scanresult.moc"
 
-void TstScanResult::leaveQuestionAfterUnplug_data()
-{
-    QTest::addColumn<bool>("yes");
-    QTest::newRow("Yes") << true;
-    QTest::newRow("No") << false;
-}
-
 // The device goes while the leave question of a tab switch is open: the
-// answer must not open the other mode, nor mark the old tab, over the
-// connect page.
+// question closes by itself, and neither the other mode nor the old tab
+// shows over the connect page.
 void TstScanResult::leaveQuestionAfterUnplug()
 {
-    QFETCH(bool, yes);
     const int nMode = int(eErasePrivateDataModel);
-    const QString strUdid = QStringLiteral("LEAVE%1").arg(int(yes));
+    const QString strUdid = QStringLiteral("LEAVE");
     QVERIFY(g_obRoad.Connect(strUdid, "small"));
     runScan(nMode);
-    bool bAnswered = false;
+    bool bAsked = false;
+    bool bOpenAfter = true;
     QTimer::singleShot(0, [&] {
+        auto openBoxes = [] {
+            int n = 0;
+            for (QWidget* pWidget : QApplication::topLevelWidgets())
+                n += qobject_cast<KZMessageBox*>(pWidget) && pWidget->isVisible();
+            return n;
+        };
+        bAsked = openBoxes() == 1;
         QVERIFY(g_obRoad.Unplug(strUdid));
+        bOpenAfter = openBoxes() > 0;
+        // Had it stayed, answer it as a user would.
         for (QWidget* pWidget : QApplication::topLevelWidgets()) {
-            auto* pBox = qobject_cast<KZMessageBox*>(pWidget);
-            if (pBox && pBox->isVisible()) {
-                (yes ? pBox->form().pushButton_yes : pBox->form().pushButton_no)->click();
-                bAnswered = true;
-            }
+            if (auto* pBox = qobject_cast<KZMessageBox*>(pWidget); pBox && pBox->isVisible())
+                pBox->form().pushButton_yes->click();
         }
     });
     g_obRoad.View()->SwitchModel(eEraseAllDataModel);
-    QVERIFY(bAnswered);
+    QVERIFY(bAsked);
+    QVERIFY(!bOpenAfter);
     QCOMPARE(g_obRoad.View()->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QCOMPARE(g_obRoad.View()->form().widgetLeft->GetCurrentTabButton(), int(eOneKeyClearModel));
 }
