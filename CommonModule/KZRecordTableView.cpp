@@ -75,8 +75,12 @@ int KZRecordTableView::BuildRowsInView()
     const int n = qMin(RecordCount(), m_pRecordTable->rowCount());
     if (n == 0)
         return 0;
+    // A view not laid out yet shows no rows: build nothing beyond the batches.
+    const int height = m_pRecordTable->viewport()->height();
+    if (height <= 0)
+        return 0;
     const int first = qMax(0, m_pRecordTable->rowAt(0));
-    int last = m_pRecordTable->rowAt(m_pRecordTable->viewport()->height() - 1);
+    int last = m_pRecordTable->rowAt(height - 1);
     if (last < 0)
         last = n - 1;
     int built = 0;

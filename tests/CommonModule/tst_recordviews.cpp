@@ -353,14 +353,19 @@ void TstRecordViews::treeBoxReachesUnbuiltRows()
     // The tree box writes every record, also of rows not built yet, and sends nothing back.
     QList<SMS_SESSION> list = sessions(120);
     MessageView view(1, &list, nullptr);
+    view.resize(700, 500);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
     view.LoadStartData();
+    QVERIFY(!view.RowCheckBox(100));
     QSignalSpy states(&view, SIGNAL(checkCheckSignal(int)));
     view.receiveLeftCheckBoxState(false);
     QCOMPARE(states.count(), 0);
     for (const SMS_SESSION& s : list)
         QVERIFY(!s.bChecked);
     QCOMPARE(view.RowCheckBox(0)->checkState(), Qt::Unchecked);
-    view.RecordTable()->verticalScrollBar()->setValue(1);
+    QScrollBar* pBar = view.RecordTable()->verticalScrollBar();
+    pBar->setValue(pBar->maximum());
     QVERIFY(view.RowCheckBox(100));
     QCOMPARE(view.RowCheckBox(100)->checkState(), Qt::Unchecked);
     // The header box over all 120: unbuilt rows count by their records.
