@@ -69,6 +69,7 @@ public:
         gridLayout->addLayout(notesRow, row++, 0);
 
         QHBoxLayout* level = new QHBoxLayout();
+        level->setSpacing(4);
         level->addStretch();
         label_security_level = new QLabel(page);
         label_security_level->setObjectName(QStringLiteral("label_security_level"));
@@ -83,6 +84,7 @@ public:
         gridLayout->addLayout(level, row++, 0);
 
         QHBoxLayout* prompt = new QHBoxLayout();
+        prompt->setSpacing(4);
         prompt->addStretch();
         label_5 = new QLabel(page);
         label_5->setObjectName(QStringLiteral("label_5"));
