@@ -272,8 +272,8 @@ void TstPhotoRoad::folderRefused()
     QFETCH(bool, cancel);
     QTemporaryDir obDir;
     const QString strFolder = cancel ? QString() : unwritableFolder(obDir);
-    if (!cancel && strFolder.isEmpty())
-        QSKIP("running as root without a read-only folder");
+    // A non-root run makes its own read-only folder; a root run on Linux has /proc/sys.
+    QVERIFY2(cancel || !strFolder.isEmpty(), "no unwritable folder could be had");
     ScanPhotos();
     Model()->SlotInitExporeImage(OKP_PHOTO_EXPORT_BROWSE);
     gSkin.SetBackupPath(m_obExport.path() + "/");

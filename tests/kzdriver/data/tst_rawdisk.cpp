@@ -72,9 +72,11 @@ private slots:
     {
         if (geteuid() != 0)
             QSKIP("mounting a file-system image needs root");
+        if (!QFile::exists("/dev/loop-control"))
+            QSKIP("no loop devices here");
+        // mkfs.ext4 comes with every Debian system (e2fsprogs)
         const QString mkfs = QStandardPaths::findExecutable("mkfs.ext4", { "/usr/sbin", "/sbin" });
-        if (!QFile::exists("/dev/loop-control") || mkfs.isEmpty())
-            QSKIP("no loop devices or mkfs.ext4 here");
+        QVERIFY2(!mkfs.isEmpty(), "mkfs.ext4 not found");
         // a mount namespace of this process: the image is seen by nobody else
         if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr))
             QSKIP("no mount namespace here");
