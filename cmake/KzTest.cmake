@@ -1,3 +1,31 @@
+# Each test program runs in a process-id namespace of its own where the
+# machine allows it: the program stops its backup helper by name, and in its
+# own namespace a stop reaches only that test's processes, so any two test
+# programs can run side by side. Checked once, when the build is configured.
+# Where there are no namespaces, the tests that start or stop the helper
+# take the resource lock backup_helper and run one after another.
+find_program(KZ_UNSHARE unshare)
+set(KZ_TEST_NAMESPACE "")
+if(KZ_UNSHARE)
+    foreach(form "--pid;--fork;--mount-proc" "--user;--map-root-user;--pid;--fork;--mount-proc")
+        execute_process(COMMAND ${KZ_UNSHARE} ${form} --kill-child true
+            RESULT_VARIABLE kz_unshare_result OUTPUT_QUIET ERROR_QUIET)
+        if(kz_unshare_result EQUAL 0)
+            # Ending unshare (a time-out) ends the namespace's first process,
+            # and with it every process in the namespace.
+            set(KZ_TEST_NAMESPACE ${KZ_UNSHARE} ${form} --kill-child)
+            break()
+        endif()
+    endforeach()
+endif()
+if(KZ_TEST_NAMESPACE)
+    list(JOIN KZ_TEST_NAMESPACE " " kz_launcher_text)
+    message(STATUS "Tests: each test program runs in its own process-id namespace (${kz_launcher_text})")
+else()
+    message(STATUS "Tests: no process-id namespaces here; the tests that start or stop the backup "
+        "helper run one after another (resource lock backup_helper)")
+endif()
+
 # kz_add_test(<name> SOURCES <files...> [LIBS <targets...>] [TIMEOUT <s>] [LABELS <l...>])
 #
 # One Qt Test executable per concern. Each test gets a folder of its own, so
@@ -16,11 +44,30 @@ function(kz_add_test name)
     target_compile_definitions(${name} PRIVATE
         KZ_BIN_DIR="${KZ_BIN_DIR}"
         KZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-    add_test(NAME ${name} COMMAND ${name})
+    if(KZ_TEST_NAMESPACE)
+        # kztestinit is the namespace's first process: it reaps the orphans
+        # and hands back the test's status.
+        add_test(NAME ${name}
+            COMMAND ${KZ_TEST_NAMESPACE} $<TARGET_FILE:kztestinit> $<TARGET_FILE:${name}>)
+        add_dependencies(${name} kztestinit)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+    endif()
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${T_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false")
     if(T_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+    endif()
+endfunction()
+
+# kz_test_stops_backup_helper(<tests...>)
+#
+# The tests that start or stop the backup helper. In their own namespaces
+# they run side by side; without namespaces one test's stop by name would
+# stop another's helper, so they take turns.
+function(kz_test_stops_backup_helper)
+    if(NOT KZ_TEST_NAMESPACE)
+        set_tests_properties(${ARGN} PROPERTIES RESOURCE_LOCK backup_helper)
     endif()
 endfunction()
