@@ -1,7 +1,8 @@
 // Page 17 with the photos of the first device: the time to a first screen
 // with every visible thumbnail, the GUI thread's longest stalls while a
 // timer scrolls the whole gallery, the thumbnails held and the resident
-// memory, select-all and a second refill. Started by run.sh.
+// memory, select-all and a second refill. Started by run.sh; with
+// --no-scroll the scroll is left out.
 
 #include "AppStartUp.h"
 #include "CController.h"
@@ -111,6 +112,7 @@ int main(int argc, char* argv[])
     std::printf("refill %lld ms, first screen with every visible thumbnail %lld ms (%d days)\n",
         llRefill, obTimer.elapsed(), pGallery->groupCount());
     report("after the first screen:", pGallery);
+    const bool bScroll = !QCoreApplication::arguments().contains(QStringLiteral("--no-scroll"));
 
     // A timer scrolls a screen at a time; a 2 ms probe measures the stalls.
     QList<qint64> obLGaps;
@@ -137,18 +139,21 @@ int main(int argc, char* argv[])
     });
     obTimer.restart();
     llLast = obProbeClock.elapsed();
-    obProbe.start(2);
-    obScroll.start(30);
-    waitUntil([&] { return bDone; }, 600000);
-    obScroll.stop();
-    obProbe.stop();
-    std::sort(obLGaps.begin(), obLGaps.end());
-    const qint64 llMax = obLGaps.isEmpty() ? 0 : obLGaps.last();
-    const qint64 llP99 = obLGaps.isEmpty() ? 0 : obLGaps.at(obLGaps.size() * 99 / 100);
-    std::printf("scroll of %d px in %lld ms: longest GUI stall %lld ms, 99th percentile %lld ms\n",
-        pBar->maximum(), obTimer.elapsed(), llMax, llP99);
-    waitUntil([&] { return screenComplete(pGallery); }, 30000);
-    report("after the scroll:", pGallery);
+    if (bScroll) {
+        obProbe.start(2);
+        obScroll.start(30);
+        waitUntil([&] { return bDone; }, 600000);
+        obScroll.stop();
+        obProbe.stop();
+        std::sort(obLGaps.begin(), obLGaps.end());
+        const qint64 llMax = obLGaps.isEmpty() ? 0 : obLGaps.last();
+        const qint64 llP99 = obLGaps.isEmpty() ? 0 : obLGaps.at(obLGaps.size() * 99 / 100);
+        std::printf(
+            "scroll of %d px in %lld ms: longest GUI stall %lld ms, 99th percentile %lld ms\n",
+            pBar->maximum(), obTimer.elapsed(), llMax, llP99);
+        waitUntil([&] { return screenComplete(pGallery); }, 30000);
+        report("after the scroll:", pGallery);
+    }
 
     obTimer.restart();
     pPage->slotCheckBoxSelectAll(false);

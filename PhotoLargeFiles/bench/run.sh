@@ -1,8 +1,9 @@
 #!/bin/bash
 # Page 17 benchmark: a virtual device with 20,000 photos, the photo scan and
-# the gallery under Xvfb. Usage: run.sh [build folder]
+# the gallery under Xvfb. Usage: run.sh [build folder] [--no-scroll]
 set -eu
 BUILD=$(cd "${1:-$(dirname "$0")/../../build}" && pwd)
+shift $(( $# > 0 ? 1 : 0 ))
 BIN=$BUILD/bin
 T=$(mktemp -d)
 trap 'rm -rf "$T"' EXIT
@@ -13,4 +14,4 @@ mkdir -p "$HOME" "$KZDRIVER_DEVICES_ROOT"
 "$BIN/vdevice" --root "$T/stage" set BENCH-1 plugged=1 handshakems=0 >/dev/null
 mv "$T/stage/BENCH-1" "$KZDRIVER_DEVICES_ROOT/"
 cd "$BIN"
-xvfb-run -a -s '-screen 0 1400x900x24' "$BIN/photobench" 2>"$T/stderr" || { tail -20 "$T/stderr"; exit 1; }
+xvfb-run -a -s '-screen 0 1400x900x24' "$BIN/photobench" "$@" 2>"$T/stderr" || { tail -20 "$T/stderr"; exit 1; }

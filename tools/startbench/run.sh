@@ -1,8 +1,8 @@
 #!/bin/sh
 # Start-up benchmark: milliseconds from process start to the main window
 # mapped, for kadropro (no device, a temporary home) and a bare Qt window of
-# the same size, on the same X screen; medians of RUNS runs (default 7) and
-# their ratio (the aim is 1.3 or less). Runs on a virtual screen of its own
+# the same size, on the same X screen; medians of RUNS runs (default 7), their
+# ratio and the ratio of each pair of runs (the aim is 1.3 or less). Runs on a virtual screen of its own
 # when none is given. Not a test.
 #
 #   tools/startbench/run.sh [build folder] [runs]
@@ -45,3 +45,6 @@ kadropro=$(median < "$work/kadropro")
 echo "bare window: $(tr '\n' ' ' < "$work/bare")-> median $bare ms"
 echo "kadropro:    $(tr '\n' ' ' < "$work/kadropro")-> median $kadropro ms"
 awk -v a="$kadropro" -v b="$bare" 'BEGIN { printf "ratio: %.2f\n", a / b }'
+paste "$work/kadropro" "$work/bare" | awk '{ printf "%.2f\n", $1 / ($2 > 0 ? $2 : 1) }' \
+    | sort -n > "$work/pairs"
+echo "pair ratios: $(tr '\n' ' ' < "$work/pairs")-> min $(head -1 "$work/pairs") median $(median < "$work/pairs") max $(tail -1 "$work/pairs")"

@@ -1,0 +1,107 @@
+#!/bin/sh
+# The speed of kadropro on this machine in one table: runs the four
+# benchmarks (tools/startbench, kzdriver/bench, tests/bench/scan.sh with the
+# idle home page beside it, PhotoLargeFiles/bench) RUNS times each (default
+# 3; the start-up pairs at least 7 times) and prints every figure as min /
+# median / max over the runs. A ratio is taken within one run, against its
+# peer measured in that same run (the bare window, the library's own load,
+# sqlite3, cp -r). Builds what it needs first. Not a test.
+#
+#   tools/bench/run.sh [build folder] [runs]
+set -eu
+
+src=$(cd "$(dirname "$0")/../.." && pwd)
+build=${1:-$src/build}
+runs=${2:-3}
+
+# The programs stop the backup helper by name: in a PID namespace of their
+# own they can only reach their own.
+if [ "$$" != 1 ] && [ -z "${KZ_BENCH_NS:-}" ]; then
+    KZ_BENCH_NS=1 exec unshare --pid --fork --mount-proc "$0" "$build" "$runs"
+fi
+
+if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
+    cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" --target kadropro barewindow starttimer vdevice kzbench Teskavon \
+    scanbench idlebench photobench kadropro_files >/dev/null
+build=$(cd "$build" && pwd)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# The gallery row is taken with TZ unset, as a user's session has it.
+unset TZ
+
+# min / median / max of the numbers in a file, one a line
+spread() {
+    sort -n "$1" | awk '{ t[NR] = $1 }
+        END { if (NR == 0) { print "-"; exit }
+              m = NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2;
+              printf "%s / %s / %s\n", t[1], m, t[NR] }'
+}
+# the value after a key ("<key> <value>" lines)
+value() { awk -v k="$1" '$1 == k { print $2; exit }' "$2"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b <= 0) b = 1; printf "%.2f\n", a / b }'; }
+log() { echo "$*" >&2; }
+
+startups=$(( runs > 7 ? runs : 7 ))
+log "start-up: $startups pairs"
+"$src/tools/startbench/run.sh" "$build" "$startups" > "$work/start.txt"
+sed -n 's/^pair ratios: \(.*\) ->.*/\1/p' "$work/start.txt" | tr ' ' '\n' | grep . > "$work/r-start"
+
+i=1
+while [ "$i" -le "$runs" ]; do
+    log "run $i of $runs: the device library against sqlite3 and cp -r"
+    "$src/kzdriver/bench/run.sh" "$build" > "$work/lib-$i.txt"
+    for step in backup load-contacts load-photos; do
+        awk -v k="$step" '$1 == k { print $6 }' "$work/lib-$i.txt" >> "$work/r-$step"
+    done
+
+    log "run $i of $runs: the scan in the main window (Xvfb)"
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1400x900x24' \
+        "$src/tests/bench/scan.sh" "$build" > "$work/scan-$i.txt"
+    s="$work/scan-$i.txt"
+    ratio "$(value load-sms-ms "$s")" "$(value load-sms "$s")" >> "$work/r-sms"
+    ratio "$(value load-calllog-ms "$s")" "$(value load-calllog "$s")" >> "$work/r-calllog"
+    value load-sms-ms "$s" >> "$work/v-sms-ms"
+    value load-sms "$s" >> "$work/v-sms-lib"
+    value load-calllog-ms "$s" >> "$work/v-calllog-ms"
+    value load-calllog "$s" >> "$work/v-calllog-lib"
+    value stall-loads-max-ms "$s" >> "$work/v-stall-loads"
+    value stall-end-max-ms "$s" >> "$work/v-stall-end"
+    value rss-after-scan-mib "$s" >> "$work/v-rss-scan"
+
+    log "run $i of $runs: the idle 1-Click home page (Xvfb)"
+    (cd "$build/tests/bench/idlebench" && QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='*.debug=false' \
+        xvfb-run -a -s '-screen 0 1400x900x24' ./idlebench 10 2>"$work/idle-err.txt") \
+        > "$work/idle-$i.txt" || { tail -20 "$work/idle-err.txt" >&2; exit 1; }
+    value idle-cpu-percent "$work/idle-$i.txt" >> "$work/v-idle"
+
+    log "run $i of $runs: the gallery of 20,000 photos (Xvfb)"
+    "$src/PhotoLargeFiles/bench/run.sh" "$build" --no-scroll > "$work/photo-$i.txt"
+    p="$work/photo-$i.txt"
+    sed -n 's/.*first screen with every visible thumbnail \([0-9]*\) ms.*/\1/p' "$p" >> "$work/v-first"
+    sed -n 's/^second refill \([0-9]*\) ms.*/\1/p' "$p" >> "$work/v-refill"
+    sed -n 's/^after the first screen:.*resident \([0-9.]*\) MiB.*/\1/p' "$p" >> "$work/v-rss-gallery"
+    i=$((i + 1))
+done
+
+row() { printf '%-58s %-14s %s\n' "$1" "$2" "$3"; }
+echo
+echo "kadropro speed, $runs runs ($startups start-up pairs): min / median / max"
+row "measure" "aim" "this machine"
+row "start-up to the first mapped window, kadropro / bare" "<= 1.5 (1.3)" "$(spread "$work/r-start")"
+row "CPU while idle on the 1-Click home page, % of a core" "< 1" "$(spread "$work/v-idle")"
+row "SMS load in the window / the library's own load" "<= 3" "$(spread "$work/r-sms")"
+row "  window ms / library ms" "" "$(spread "$work/v-sms-ms") | $(spread "$work/v-sms-lib")"
+row "call-log load in the window / the library's own load" "<= 3" "$(spread "$work/r-calllog")"
+row "  window ms / library ms" "" "$(spread "$work/v-calllog-ms") | $(spread "$work/v-calllog-lib")"
+row "longest GUI stall during the scan's loads, ms" "< 50" "$(spread "$work/v-stall-loads")"
+row "longest GUI stall after the last load, ms" "< 50" "$(spread "$work/v-stall-end")"
+row "gallery first screen, 20,000 photos, TZ unset, ms" "< 200" "$(spread "$work/v-first")"
+row "gallery re-fill of an open page, ms" "< 100" "$(spread "$work/v-refill")"
+row "library load / sqlite3, contacts" "<= 1.0" "$(spread "$work/r-load-contacts")"
+row "library load / sqlite3, photos" "<= 1.0" "$(spread "$work/r-load-photos")"
+row "backup through the helper / cp -r" "<= 1.05" "$(spread "$work/r-backup")"
+row "resident memory after the scan, MiB" "" "$(spread "$work/v-rss-scan")"
+row "resident memory after the gallery's first screen, MiB" "" "$(spread "$work/v-rss-gallery")"
