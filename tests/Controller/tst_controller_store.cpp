@@ -21,6 +21,8 @@ private slots:
     void firstMatchWins();
     void deviceDate_data();
     void deviceDate();
+    void deviceDateAsQtHasIt_data();
+    void deviceDateAsQtHasIt();
     void appRecordSizes();
     void photoIndexRoundTrip();
     void textBackToLibraryIsUtf8CutAtNul();
@@ -135,6 +137,58 @@ void TstControllerStore::deviceDate()
         QCOMPARE(UtilityTool::UTCDateToLocalDate(std::string("x")), QString("2001/1/1"));
         QCOMPARE(UtilityTool::UTCDateToLocalDate(qint64(3661)), QString("2001/1/1 01:01:01"));
     }
+    setTimeZone(obSaved);
+}
+
+void TstControllerStore::deviceDateAsQtHasIt_data()
+{
+    // Zones as POSIX rules, so that no zone file is needed; unix seconds.
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<qint64>("unix");
+    const QByteArray obBerlin = "CET-1CEST,M3.5.0,M10.5.0/3";
+    const QByteArray obNewYork = "EST5EDT,M3.2.0,M11.1.0";
+    const QByteArray obLordHowe = "<+1030>-10:30<+11>-11,M10.1.0,M4.1.0";
+    struct Row {
+        const char* pszName;
+        QByteArray obZone;
+        qint64 llUnix;
+    };
+    const Row kRows[] = {
+        { "Berlin, before the spring gap", obBerlin, 1616893199 },
+        { "Berlin, after the spring gap", obBerlin, 1616893200 },
+        { "Berlin, autumn, first 02:59", obBerlin, 1635641999 },
+        { "Berlin, autumn, second 02:00", obBerlin, 1635642000 },
+        { "New York, spring", obNewYork, 1647154800 },
+        { "New York, autumn", obNewYork, 1667714399 },
+        { "Lord Howe, half-hour shift", obLordHowe, 1648911600 },
+        { "Kathmandu, a quarter-hour offset", "<+0545>-5:45", 1700000000 },
+        { "UTC, the device epoch", "UTC0", CDeviceTime::kEpochOffset },
+        { "UTC, leap day", "UTC0", 1709208000 },
+        { "UTC, the largest device time", "UTC0", CDeviceTime::kEpochOffset + 0xFFFFFFFFLL },
+        { "Berlin, the device epoch", obBerlin, CDeviceTime::kEpochOffset },
+    };
+    for (const Row& stRow : kRows)
+        QTest::newRow(stRow.pszName) << stRow.obZone << stRow.llUnix;
+}
+
+void TstControllerStore::deviceDateAsQtHasIt()
+{
+    // The texts are those of Qt's own local time conversion, for every
+    // pattern the program formats device times with and a few more.
+    QFETCH(QByteArray, zone);
+    QFETCH(qint64, unix);
+    const QByteArray obSaved = qgetenv("TZ");
+    setTimeZone(zone);
+    const quint64 ullDevice = quint64(unix - CDeviceTime::kEpochOffset);
+    const QDateTime obQt = QDateTime::fromSecsSinceEpoch(unix, Qt::LocalTime);
+    for (const char* pszPattern :
+        { "MM/dd/yyyy HH:mm:ss", "MM/dd/yyyy hh:mm:ss", "MM/dd/yyyy hh:mm", "yyyy-MM-dd",
+            "yyyy-MM-dd hh:mm:ss", "yyyy/M/d", "yyyy/M/d hh:mm:ss", "d.M.yy H:m:s", "HH:mm",
+            "dd MMM yyyy", "h:mm AP", "yyyy-MM-dd HH:mm t", "'at' hh" }) {
+        const QString strPattern = QString::fromLatin1(pszPattern);
+        QCOMPARE(CDeviceTime::ToText(ullDevice, strPattern), obQt.toString(strPattern));
+    }
+    QCOMPARE(CDeviceTime::ToLocalDateTime(ullDevice), obQt);
     setTimeZone(obSaved);
 }
 
