@@ -5,7 +5,25 @@
 
 namespace {
 
+// The shortest stored number that a longer query may hold, and the shortest
+// query that a longer stored number may hold.
 constexpr int kShortestPart = 6;
+
+constexpr quint64 kHashStart = 14695981039346656037ULL;
+constexpr quint64 kHashStep = 1099511628211ULL;
+
+quint64 addToHash(quint64 ullHash, QChar c)
+{
+    return (ullHash ^ c.unicode()) * kHashStep;
+}
+
+quint64 hashOf(const QChar* pChars, int nLength)
+{
+    quint64 ullHash = kHashStart;
+    for (int i = 0; i < nLength; ++i)
+        ullHash = addToHash(ullHash, pChars[i]);
+    return ullHash;
+}
 
 } // namespace
 
@@ -20,51 +38,114 @@ QString CAddressBookManager::StripPhoneNumber(const QString& strNumber)
 
 QString CAddressBookManager::GetMatchedContactName(const QString& strNumber) const
 {
-    return NumberIndex(*this).MatchedName(strNumber);
+    return Index().MatchedName(strNumber);
+}
+
+const CAddressBookManager::NumberIndex& CAddressBookManager::Index() const
+{
+    if (!m_pIndex || !m_obLContactInfo.isSharedWith(m_obLIndexed)) {
+        m_obLIndexed = m_obLContactInfo;
+        m_pIndex = std::make_shared<const NumberIndex>(m_obLIndexed);
+    }
+    return *m_pIndex;
 }
 
 CAddressBookManager::NumberIndex::NumberIndex(const CAddressBookManager& obBook)
+    : NumberIndex(obBook.m_obLContactInfo)
 {
-    m_obLNames.reserve(obBook.m_obLContactInfo.size());
-    for (const CONTACT_INFO& stContact : obBook.m_obLContactInfo) {
+}
+
+CAddressBookManager::NumberIndex::NumberIndex(const QList<CONTACT_INFO>& obLContacts)
+{
+    m_obLNames.reserve(obLContacts.size());
+    for (const CONTACT_INFO& stContact : obLContacts) {
         const int nContact = m_obLNames.size();
         m_obLNames << stContact.strName;
         for (const QString& strStored : stContact.listPhone) {
             if (strStored.isEmpty())
                 continue;
-            // The first contact wins: later ones never replace a key.
-            m_hashWhole.insert(strStored, m_hashWhole.value(strStored, nContact));
+            const int nNumber = int(m_vNumbers.size());
+            m_vNumbers.push_back(strStored);
+            m_vContact.push_back(nContact);
             const int nLength = strStored.length();
-            for (int nPart = kShortestPart; nPart <= nLength; ++nPart) {
-                for (int i = 0; i + nPart <= nLength; ++i) {
-                    const QString strPart = strStored.mid(i, nPart);
-                    if (!m_hashPart.contains(strPart))
-                        m_hashPart.insert(strPart, nContact);
-                }
-            }
+            m_vWhole.push_back({ hashOf(strStored.constData(), nLength), nNumber });
+            if (int(m_vLengths.size()) <= nLength)
+                m_vLengths.resize(size_t(nLength) + 1, false);
+            m_vLengths[size_t(nLength)] = true;
+            for (int i = 0; i + kShortestPart <= nLength; ++i)
+                m_vParts.push_back({ hashOf(strStored.constData() + i, kShortestPart), nNumber });
         }
     }
+    std::sort(m_vWhole.begin(), m_vWhole.end());
+    std::sort(m_vParts.begin(), m_vParts.end());
+    m_vParts.erase(std::unique(m_vParts.begin(), m_vParts.end(),
+                       [](const Key& a, const Key& b) {
+                           return a.ullHash == b.ullHash && a.nNumber == b.nNumber;
+                       }),
+        m_vParts.end());
+}
+
+int CAddressBookManager::NumberIndex::FindWhole(
+    const QChar* pChars, int nLength, quint64 ullHash, int nBefore) const
+{
+    auto it = std::lower_bound(m_vWhole.begin(), m_vWhole.end(), Key { ullHash, 0 });
+    for (; it != m_vWhole.end() && it->ullHash == ullHash && it->nNumber < nBefore; ++it) {
+        const QString& strStored = m_vNumbers[size_t(it->nNumber)];
+        if (strStored.length() == nLength
+            && std::equal(pChars, pChars + nLength, strStored.constData()))
+            return it->nNumber;
+    }
+    return nBefore;
+}
+
+int CAddressBookManager::NumberIndex::FindHolder(const QString& strQuery, int nBefore) const
+{
+    // Every number holding the query holds each of its runs of six: the
+    // run shared by the fewest numbers gives the fewest to compare.
+    const int nLength = strQuery.length();
+    auto first = m_vParts.end();
+    auto last = m_vParts.end();
+    for (int i = 0; i + kShortestPart <= nLength; ++i) {
+        const quint64 ullHash = hashOf(strQuery.constData() + i, kShortestPart);
+        const auto range = std::equal_range(m_vParts.begin(), m_vParts.end(), Key { ullHash, 0 },
+            [](const Key& a, const Key& b) { return a.ullHash < b.ullHash; });
+        if (range.first == range.second)
+            return nBefore;
+        if (first == m_vParts.end() || range.second - range.first < last - first) {
+            first = range.first;
+            last = range.second;
+        }
+    }
+    for (auto it = first; it != last && it->nNumber < nBefore; ++it) {
+        const QString& strStored = m_vNumbers[size_t(it->nNumber)];
+        if (strStored.length() > nLength && strStored.contains(strQuery))
+            return it->nNumber;
+    }
+    return nBefore;
 }
 
 QString CAddressBookManager::NumberIndex::MatchedName(const QString& strNumber) const
 {
     const QString strQuery = StripPhoneNumber(strNumber);
     const int nLength = strQuery.length();
-    int nFirst = INT_MAX;
-    auto take = [&nFirst](const QHash<QString, int>& hash, const QString& strKey) {
-        const auto it = hash.constFind(strKey);
-        if (it != hash.constEnd())
-            nFirst = std::min(nFirst, it.value());
-    };
-    // Equal numbers, a stored number holding the query, the query holding a
-    // shorter stored number.
-    if (nLength > 0)
-        take(m_hashWhole, strQuery);
-    if (nLength >= kShortestPart)
-        take(m_hashPart, strQuery);
-    for (int nPart = kShortestPart; nPart < nLength; ++nPart) {
-        for (int i = 0; i + nPart <= nLength; ++i)
-            take(m_hashWhole, strQuery.mid(i, nPart));
+    if (nLength == 0 || m_vNumbers.empty())
+        return QString();
+    // Numbers are ranked in the order of the book, so the lowest match is
+    // the first contact's.
+    const QChar* pQuery = strQuery.constData();
+    int nFirst = FindWhole(pQuery, nLength, hashOf(pQuery, nLength), INT_MAX);
+    // Shorter stored numbers of six or more characters inside the query.
+    const int nLongest = std::min(nLength - 1, int(m_vLengths.size()) - 1);
+    for (int i = 0; i + kShortestPart <= nLength && nLongest >= kShortestPart; ++i) {
+        quint64 ullHash = hashOf(pQuery + i, kShortestPart - 1);
+        for (int n = kShortestPart; n <= nLongest && i + n <= nLength; ++n) {
+            ullHash = addToHash(ullHash, pQuery[i + n - 1]);
+            if (m_vLengths[size_t(n)])
+                nFirst = FindWhole(pQuery + i, n, ullHash, nFirst);
+        }
     }
-    return nFirst == INT_MAX ? QString() : m_obLNames.at(nFirst);
+    // Longer stored numbers holding a query of six or more characters.
+    if (nLength >= kShortestPart)
+        nFirst = FindHolder(strQuery, nFirst);
+    return nFirst == INT_MAX ? QString() : m_obLNames.at(m_vContact[size_t(nFirst)]);
 }

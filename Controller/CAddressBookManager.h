@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+#include <vector>
 
 #include "MessageRecords.h"
 
@@ -16,25 +18,55 @@ public:
     public:
         // Implicit: where one lookup is enough, the book itself will do.
         NumberIndex(const CAddressBookManager& obBook);
+        explicit NumberIndex(const QList<CONTACT_INFO>& obLContacts);
         // Name of the first contact one of whose numbers matches, else empty.
         QString MatchedName(const QString& strNumber) const;
 
     private:
+        // A hash of a run of characters and the stored number it was taken
+        // from; sorted by hash, then number.
+        struct Key {
+            quint64 ullHash;
+            int nNumber;
+            bool operator<(const Key& o) const
+            {
+                return ullHash != o.ullHash ? ullHash < o.ullHash : nNumber < o.nNumber;
+            }
+        };
+        // The first stored number, from nBefore on, equal to the characters.
+        int FindWhole(const QChar* pChars, int nLength, quint64 ullHash, int nBefore) const;
+        // The first stored number, from nBefore on, longer than the query and
+        // holding it.
+        int FindHolder(const QString& strQuery, int nBefore) const;
+
         QStringList m_obLNames;
-        // Each stored number, and each part of six or more characters of one,
-        // to the first contact holding it.
-        QHash<QString, int> m_hashWhole;
-        QHash<QString, int> m_hashPart;
+        // Stored numbers in the order the book lists them, and their contacts.
+        std::vector<QString> m_vNumbers;
+        std::vector<int> m_vContact;
+        // Whole numbers, and every run of six characters of the long ones.
+        std::vector<Key> m_vWhole;
+        std::vector<Key> m_vParts;
+        // Lengths that some stored number has.
+        std::vector<bool> m_vLengths;
     };
 
     // Name of the first contact one of whose numbers matches, else empty:
     // the shorter of the two, when longer than five characters, is part of
     // the other, or they are equal.
     QString GetMatchedContactName(const QString& strNumber) const;
+    // The index of the contact list as it is: built once per load of the
+    // list and again only after the list has changed. Not for two threads.
+    const NumberIndex& Index() const;
 
     // Drops no-break spaces, spaces and hyphens, as stored numbers are kept.
     static QString StripPhoneNumber(const QString& strNumber);
 
     bool m_bContactLoaded = false;
     QList<CONTACT_INFO> m_obLContactInfo;
+
+private:
+    // The list the index was made of: shares its data with m_obLContactInfo
+    // until that list changes.
+    mutable QList<CONTACT_INFO> m_obLIndexed;
+    mutable std::shared_ptr<const NumberIndex> m_pIndex;
 };

@@ -31,7 +31,7 @@ CProcessLoadTask::LoadResult CProcessLoadCallLogTask::Load(IPrivacyDataManager* 
     pRoot->GetCallLogManager(&pManager);
     if (!pManager || !RunLoad(pManager->LoadCallLogData()))
         return LR_DONE;
-    const CAddressBookManager::NumberIndex obBook(pData->m_obAddressBookManager);
+    const CAddressBookManager::NumberIndex& obBook = pData->m_obAddressBookManager.Index();
     return ForEachItem(pManager, true, [pData, &obBook](CCalllog* pCall) {
         CALL_LOG_SESSION stCall;
         stCall.llId = reinterpret_cast<quint64>(pCall);

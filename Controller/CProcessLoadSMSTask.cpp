@@ -73,7 +73,7 @@ CProcessLoadTask::LoadResult CProcessLoadSMSTask::Load(IPrivacyDataManager* pRoo
     if (!pManager || !RunLoad(pManager->LoadSmsData(nullptr)))
         return LR_DONE;
 
-    const CAddressBookManager::NumberIndex obBook(pData->m_obAddressBookManager);
+    const CAddressBookManager::NumberIndex& obBook = pData->m_obAddressBookManager.Index();
     LoadResult eResult = ForEachItem(pManager, true, [pData, &obBook](ISmsThread* pThread) {
         SMS_SESSION stSession;
         stSession.llId = reinterpret_cast<quint64>(pThread);

@@ -1,6 +1,7 @@
 // The result store: phone-number matching, device dates and the
 // conversions of the one-click records.
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <kzdriver/kzdriver.h>
@@ -19,6 +20,7 @@ private slots:
     void matchContact_data();
     void matchContact();
     void firstMatchWins();
+    void indexFollowsTheRule();
     void deviceDate_data();
     void deviceDate();
     void deviceDateAsQtHasIt_data();
@@ -106,6 +108,72 @@ void TstControllerStore::firstMatchWins()
     const CAddressBookManager::NumberIndex obKept(obBook);
     obBook.m_obLContactInfo.clear();
     QCOMPARE(obKept.MatchedName("+49 1555 0123"), QString("Holder"));
+}
+
+void TstControllerStore::indexFollowsTheRule()
+{
+    // The index against the matching rule done the plain way, contact by
+    // contact and number by number, on a book whose numbers share many runs
+    // (few digits) and on queries that hold, equal or are held by them.
+    auto plainMatch = [](const QList<CONTACT_INFO>& obLBook, const QString& strNumber) {
+        const QString strQuery = CAddressBookManager::StripPhoneNumber(strNumber);
+        const int nL = strQuery.length();
+        for (const CONTACT_INFO& stContact : obLBook) {
+            for (const QString& strStored : stContact.listPhone) {
+                const int nE = strStored.length();
+                if (nE == 0)
+                    continue;
+                if (nE < nL ? strQuery.contains(strStored) && nE > 5
+                            : (strStored.contains(strQuery) && nL > 5) || strStored == strQuery)
+                    return stContact.strName;
+            }
+        }
+        return QString();
+    };
+    QRandomGenerator obRandom(25);
+    auto digits = [&obRandom](int nLength) {
+        QString strText;
+        for (int i = 0; i < nLength; ++i)
+            strText += QChar('0' + int(obRandom.bounded(3)));
+        return strText;
+    };
+    CAddressBookManager obBook;
+    for (int c = 0; c < 300; ++c) {
+        CONTACT_INFO stContact;
+        stContact.strName = QString("C%1").arg(c);
+        for (int n = int(obRandom.bounded(3)); n >= 0; --n)
+            stContact.listPhone << digits(int(obRandom.bounded(15)));
+        obBook.m_obLContactInfo << stContact;
+    }
+    QStringList obLQueries;
+    for (const CONTACT_INFO& stContact : qAsConst(obBook.m_obLContactInfo)) {
+        for (const QString& strStored : stContact.listPhone) {
+            obLQueries << strStored << "9" + strStored << strStored.mid(1) << strStored.left(6)
+                       << strStored.mid(2, 7) << digits(3) + strStored + digits(2);
+        }
+    }
+    for (int i = 0; i < 500; ++i)
+        obLQueries << digits(int(obRandom.bounded(18)));
+    obLQueries << "1-0 1\u00A001 2" << " - " << QString();
+    const CAddressBookManager::NumberIndex& obIndex = obBook.Index();
+    int nMatched = 0;
+    for (const QString& strQuery : qAsConst(obLQueries)) {
+        const QString strPlain = plainMatch(obBook.m_obLContactInfo, strQuery);
+        QCOMPARE(obIndex.MatchedName(strQuery), strPlain);
+        nMatched += strPlain.isEmpty() ? 0 : 1;
+    }
+    // Both outcomes are well represented.
+    QVERIFY(nMatched > obLQueries.size() / 4);
+    QVERIFY(nMatched < obLQueries.size() * 3 / 4);
+    // The index is kept while the book stays as it is, and follows it when
+    // it changes.
+    QCOMPARE(&obBook.Index(), &obIndex);
+    obBook.m_obLContactInfo.removeFirst();
+    obBook.m_obLContactInfo[7].listPhone.clear();
+    for (const QString& strQuery : obLQueries.mid(0, 300)) {
+        QCOMPARE(obBook.GetMatchedContactName(strQuery),
+            plainMatch(obBook.m_obLContactInfo, strQuery));
+    }
 }
 
 void TstControllerStore::deviceDate_data()

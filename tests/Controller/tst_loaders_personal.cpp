@@ -167,6 +167,11 @@ void TstLoadersPersonal::contactsOncePerAnalysis()
             QVERIFY(!strPhone.contains(' ') && !strPhone.contains('-'));
     }
 
+    // The call-log load matches through the index the message load made.
+    const CAddressBookManager::NumberIndex* pIndex = &obBook.Index();
+    QVERIFY(load(&CController::PostLoadCallLogDataTask, &CTaskCallback::signalLoadCallLogData));
+    QCOMPARE(&obBook.Index(), pIndex);
+
     // A second load of this analysis leaves the list alone; the contact
     // load still reports.
     obBook.m_obLContactInfo.first().strCompany = QStringLiteral("marker");
