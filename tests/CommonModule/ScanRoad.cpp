@@ -9,7 +9,6 @@
 #include "MainView.h"
 
 #include <QApplication>
-#include <QJsonDocument>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -134,15 +133,4 @@ int ScanRoad::EnabledTabs() const
     for (int i = 0; i < m_pView->TabBar()->GetTabControlBtnNum(); ++i)
         n += m_pView->TabBar()->GetTabBtnPointer(i)->isEnabled() ? 1 : 0;
     return n;
-}
-
-QJsonObject ScanRoad::Show(const QString& strUdid, bool bBackup) const
-{
-    QByteArray obOut;
-    QStringList obLArgs { "show", strUdid, "--json" };
-    if (bBackup)
-        obLArgs << "--backup";
-    if (Vdevice(obLArgs, &obOut) != 0)
-        return {};
-    return QJsonDocument::fromJson(obOut).object();
 }

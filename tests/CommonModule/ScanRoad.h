@@ -2,7 +2,6 @@
 
 #include "../shell/ShellFixture.h"
 
-#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -44,8 +43,6 @@ public:
     static int Count(int nMode, const QString& strKey);
     static bool Enabled(KZCustomNOButton* pButton);
     int EnabledTabs() const;
-    // vdevice show --json: per kind {existing, deleted}.
-    QJsonObject Show(const QString& strUdid, bool bBackup = false) const;
 
 private:
     std::unique_ptr<MainView> m_pView;

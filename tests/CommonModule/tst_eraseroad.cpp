@@ -36,19 +36,6 @@ namespace {
 
 ShellFixture g_obFixture;
 
-QJsonObject kinds(const QString& strUdid)
-{
-    QByteArray obOut;
-    if (g_obFixture.Vdevice({ "show", strUdid, "--json" }, &obOut) != 0)
-        return {};
-    return QJsonDocument::fromJson(obOut).object().value("kinds").toObject();
-}
-
-int count(const QJsonObject& obKinds, const char* pszKind, const char* pszState)
-{
-    return obKinds.value(pszKind).toObject().value(pszState).toInt();
-}
-
 // A piece from the middle of a file, long enough to be its own.
 QByteArray filePiece(const QString& strPath)
 {
@@ -204,7 +191,7 @@ void TstEraseRoad::road()
     QFETCH(int, fillPasses);
     const QString strUdid = QString("ROAD-%1-%2").arg(mode).arg(level);
     QVERIFY(g_obFixture.MakeDevice(strUdid, { "--preset", "small" }, { "filllimit=1048576" }));
-    const QJsonObject obBefore = kinds(strUdid);
+    const QJsonObject obBefore = g_obFixture.Kinds(strUdid);
     QVERIFY(!obBefore.isEmpty());
     QVERIFY(Connect(strUdid));
 
@@ -258,7 +245,7 @@ void TstEraseRoad::road()
                     obLErased.append(stMessage.strText.toUtf8());
             }
         }
-        nErasedMessages = count(obBefore, "sms-messages", "deleted");
+        nErasedMessages = ShellFixture::Deleted(obBefore, "sms-messages");
     }
     // A text that a kept record also holds proves nothing.
     for (int i = obLErased.size() - 1; i >= 0; --i) {
@@ -313,23 +300,23 @@ void TstEraseRoad::road()
     QVERIFY(m_pView->TabBar()->GetTabBtnPointer(2)->isEnabled());
 
     // The device lost exactly the erased messages.
-    const QJsonObject obAfter = kinds(strUdid);
+    const QJsonObject obAfter = g_obFixture.Kinds(strUdid);
     for (const QString& strKind : obBefore.keys()) {
         if (strKind == "sms-messages" || (mode == 3 && strKind == "sms-attachments"))
             continue;
         QCOMPARE(obAfter.value(strKind), obBefore.value(strKind));
     }
     if (mode == 2) {
-        QCOMPARE(count(obAfter, "sms-messages", "deleted"), 0);
-        QCOMPARE(count(obAfter, "sms-messages", "existing"),
-            count(obBefore, "sms-messages", "existing"));
+        QCOMPARE(ShellFixture::Deleted(obAfter, "sms-messages"), 0);
+        QCOMPARE(ShellFixture::Existing(obAfter, "sms-messages"),
+            ShellFixture::Existing(obBefore, "sms-messages"));
     } else {
-        QCOMPARE(
-            count(obAfter, "sms-messages", "existing") + count(obAfter, "sms-messages", "deleted"),
-            count(obBefore, "sms-messages", "existing") + count(obBefore, "sms-messages", "deleted")
-                - nErasedMessages);
-        QVERIFY(count(obAfter, "sms-attachments", "existing")
-            < count(obBefore, "sms-attachments", "existing"));
+        QCOMPARE(ShellFixture::Existing(obAfter, "sms-messages")
+                + ShellFixture::Deleted(obAfter, "sms-messages"),
+            ShellFixture::Existing(obBefore, "sms-messages")
+                + ShellFixture::Deleted(obBefore, "sms-messages") - nErasedMessages);
+        QVERIFY(ShellFixture::Existing(obAfter, "sms-attachments")
+            < ShellFixture::Existing(obBefore, "sms-attachments"));
     }
     // No byte of an erased record is left; the kept ones are still there.
     for (const QByteArray& obText : obLErased) {
@@ -366,7 +353,7 @@ void TstEraseRoad::stops()
     // A slow fill, so that its Stop comes during the pass.
     QVERIFY(g_obFixture.MakeDevice(
         strUdid, { "--preset", "small" }, { "filllimit=67108864", "stepms=200" }));
-    const QJsonObject obBefore = kinds(strUdid);
+    const QJsonObject obBefore = g_obFixture.Kinds(strUdid);
     QVERIFY(Connect(strUdid));
     QFile obLevel(SafeLevelSettingDialog::LevelFilePath());
     QVERIFY(obLevel.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -412,13 +399,13 @@ void TstEraseRoad::stops()
     if (page == 8)
         QVERIFY(obBoxes.Seen().last().contains("Data Erasing Failed"));
 
-    const QJsonObject obAfter = kinds(strUdid);
+    const QJsonObject obAfter = g_obFixture.Kinds(strUdid);
     if (!erased) {
         QCOMPARE(obAfter, obBefore);
     } else {
         const auto total = [](const QJsonObject& obKinds) {
-            return count(obKinds, "sms-messages", "existing")
-                + count(obKinds, "sms-messages", "deleted");
+            return ShellFixture::Existing(obKinds, "sms-messages")
+                + ShellFixture::Deleted(obKinds, "sms-messages");
         };
         QCOMPARE(total(obAfter), total(obBefore) - nErased);
     }

@@ -43,22 +43,6 @@ CGlobalData* store()
     return CGlobalData::GetInstance();
 }
 
-QJsonObject backupKinds()
-{
-    QByteArray obOut;
-    if (g_obFixture.Vdevice({ "show", kUdid, "--json", "--backup" }, &obOut) != 0)
-        return {};
-    return QJsonDocument::fromJson(obOut).object().value("kinds").toObject();
-}
-
-int count(const QJsonObject& obKinds, const char* pszKind, const char* pszWhich)
-{
-    return obKinds.value(QLatin1String(pszKind))
-        .toObject()
-        .value(QLatin1String(pszWhich))
-        .toInt(-1);
-}
-
 QTreeWidgetItem* node(KZScanResultView* pPage, const QString& strKey)
 {
     QTreeWidget* pTree = pPage->form().treeWidget_Scan_Type;
@@ -206,7 +190,7 @@ void TstRecordRoads::erasePrivateData()
     QVERIFY(!store()->m_obLNoteInfo.at(0).bChecked);
     QCOMPARE(ticked(store()->m_obLNoteInfo), store()->m_obLNoteInfo.size() - 1);
 
-    const QJsonObject obBefore = backupKinds();
+    const QJsonObject obBefore = g_obFixture.Kinds(kUdid, true);
     const QList<QPair<const char*, int>> obLTicked = {
         { "calendar", ticked(store()->m_obLCalendarInfo) },
         { "calllog", ticked(store()->m_obLCallLogSession) },
@@ -219,15 +203,16 @@ void TstRecordRoads::erasePrivateData()
     erase(KZErasePrivateDataModel::GetInstance()->GetEraseSafeConfirm(), 0);
 
     // Exactly the ticked records are gone; deleted ones are left alone.
-    const QJsonObject obAfter = backupKinds();
+    const QJsonObject obAfter = g_obFixture.Kinds(kUdid, true);
     for (const auto& obKind : obLTicked) {
         QVERIFY2(obKind.second > 0, obKind.first);
-        QCOMPARE(
-            count(obBefore, obKind.first, "existing") - count(obAfter, obKind.first, "existing"),
+        QCOMPARE(ShellFixture::Existing(obBefore, obKind.first)
+                - ShellFixture::Existing(obAfter, obKind.first),
             obKind.second);
-        QCOMPARE(count(obAfter, obKind.first, "deleted"), count(obBefore, obKind.first, "deleted"));
+        QCOMPARE(ShellFixture::Deleted(obAfter, obKind.first),
+            ShellFixture::Deleted(obBefore, obKind.first));
     }
-    QCOMPARE(count(obAfter, "cookies", "existing"), 0);
+    QCOMPARE(ShellFixture::Existing(obAfter, "cookies"), 0);
 }
 
 void TstRecordRoads::eraseDeletedFiles()
@@ -242,15 +227,16 @@ void TstRecordRoads::eraseDeletedFiles()
     QVERIFY(
         open<CallendarView>(pPage, QStringLiteral("Calendar"))->RecordTable()->isColumnHidden(0));
 
-    const QJsonObject obBefore = backupKinds();
+    const QJsonObject obBefore = g_obFixture.Kinds(kUdid, true);
     erase(KZEraseDeletedFilesModel::GetInstance()->GetEraseSafeConfirm(), 1);
-    const QJsonObject obAfter = backupKinds();
-    QVERIFY(count(obBefore, "calllog", "deleted") > 0);
-    QCOMPARE(count(obAfter, "calllog", "deleted"), count(obBefore, "calllog", "deleted"));
+    const QJsonObject obAfter = g_obFixture.Kinds(kUdid, true);
+    QVERIFY(ShellFixture::Deleted(obBefore, "calllog") > 0);
+    QCOMPARE(ShellFixture::Deleted(obAfter, "calllog"), ShellFixture::Deleted(obBefore, "calllog"));
     for (const char* pszKind : { "calendar", "notes", "safari-history" }) {
-        QVERIFY2(count(obBefore, pszKind, "deleted") > 0, pszKind);
-        QCOMPARE(count(obAfter, pszKind, "deleted"), 0);
-        QCOMPARE(count(obAfter, pszKind, "existing"), count(obBefore, pszKind, "existing"));
+        QVERIFY2(ShellFixture::Deleted(obBefore, pszKind) > 0, pszKind);
+        QCOMPARE(ShellFixture::Deleted(obAfter, pszKind), 0);
+        QCOMPARE(
+            ShellFixture::Existing(obAfter, pszKind), ShellFixture::Existing(obBefore, pszKind));
     }
 }
 

@@ -28,20 +28,6 @@ ScanRoad g_obRoad;
 const int kDeleted = eEraseDeletedDataModel;
 const int kPrivate = eErasePrivateDataModel;
 
-// Answers the next message box with the button, keeping its text.
-void answer(const char* pszButton, QString* pText = nullptr, int nTimeoutMs = 20000)
-{
-    ShellFixture::AnswerNextModal(
-        [pszButton, pText](QWidget* pModal) {
-            if (auto* pBox = qobject_cast<KZMessageBox*>(pModal)) {
-                if (pText)
-                    *pText = pBox->form().label->text();
-            }
-            ShellFixture::ClickButton(pModal, pszButton);
-        },
-        nTimeoutMs);
-}
-
 bool loadsActive()
 {
     return CController::GetInstance()->GetActiveTaskKinds() & TK_LOAD;
@@ -135,11 +121,11 @@ void TstScanFlow::backupFailure()
     QFETCH(QString, text);
     QString strText;
     bool bAsked = false;
-    ShellFixture::AnswerNextModal(
+    ModalScript::AnswerNext(
         [&](QWidget* pModal) {
             bAsked = true;
             strText = qobject_cast<KZMessageBox*>(pModal)->form().label->text();
-            ShellFixture::ClickButton(pModal, "pushButton_ok");
+            ModalScript::Click("pushButton_ok")(pModal);
         },
         8000);
     QVERIFY(scan("FAIL" + QString::number(qAbs(code)), kDeleted,
@@ -175,7 +161,7 @@ void TstScanFlow::stopBackup()
     KZScanResultView* pResult = scan(strUdid, kPrivate, { fault });
     QVERIFY(pResult);
     QString strQuestion;
-    answer("pushButton_yes", &strQuestion);
+    ModalScript::AnswerNextBox("pushButton_yes", &strQuestion);
     pResult->form().pushButton_2->click();
     QCOMPARE(strQuestion,
         QString("If you stop analyzing, no data can be scanned. Are you sure you want to stop?"));
@@ -222,7 +208,7 @@ void TstScanFlow::stopLoads()
     QVERIFY(pResult);
     QVERIFY(ShellFixture::WaitFor([&] { return ScanRoad::Count(mode, "Message") > 0; }, 60000));
     QString strQuestion;
-    answer("pushButton_yes", &strQuestion);
+    ModalScript::AnswerNextBox("pushButton_yes", &strQuestion);
     pResult->form().pushButton_2->click();
     QCOMPARE(strQuestion,
         QString("If you stop scanning, some data won't be detected. Are you sure to stop?"));
@@ -299,7 +285,8 @@ void TstScanFlow::leave()
     QVERIFY(nMessages > 0);
     if (how.startsWith("Back")) {
         QString strQuestion;
-        answer(how == "Back Yes" ? "pushButton_yes" : "pushButton_no", &strQuestion);
+        ModalScript::AnswerNextBox(
+            how == "Back Yes" ? "pushButton_yes" : "pushButton_no", &strQuestion);
         pResult->form().btnBack->click();
         QCOMPARE(strQuestion,
             QString("If you go back, the scanning result won't be saved. Are "
@@ -309,7 +296,7 @@ void TstScanFlow::leave()
         QCOMPARE(ScanRoad::Count(kPrivate, "Message"), bYes ? 0 : nMessages);
         QCOMPARE(g_obRoad.EnabledTabs(), 5);
     } else if (how == "tab") {
-        answer("pushButton_yes");
+        ModalScript::AnswerNextBox("pushButton_yes");
         pMain->SwitchModel(kDeleted);
         QCOMPARE(pMain->GetCurrentModelIndex(), kDeleted);
         QCOMPARE(ScanRoad::Count(kPrivate, "Message"), 0);

@@ -106,25 +106,11 @@ void TstScanningData::feedbackLink()
     // The untranslated sentence offers no link.
     QVERIFY(!obPanel.form().labelDesc->text().contains("href"));
 
-    // Closes every modal dialog that opens and counts them.
-    int nOpened = 0;
-    QString strClass;
-    QTimer obCloser;
-    QPointer<QWidget> pSeen;
-    connect(&obCloser, &QTimer::timeout, [&] {
-        QWidget* pModal = QApplication::activeModalWidget();
-        if (!pModal || pModal == pSeen)
-            return;
-        pSeen = pModal;
-        ++nOpened;
-        strClass = pModal->metaObject()->className();
-        static_cast<QDialog*>(pModal)->reject();
-    });
-    obCloser.start(50);
+    // Closes every modal dialog that opens.
+    ModalScript obCloser;
     emit obPanel.form().labelDesc->linkActivated(QStringLiteral("anything"));
     QTest::qWait(300);
-    QCOMPARE(nOpened, 1);
-    QCOMPARE(strClass, QStringLiteral("KZFeedback"));
+    QCOMPARE(obCloser.Seen(), QStringList { "KZFeedback" });
     QVERIFY(!QApplication::activeModalWidget());
 }
 

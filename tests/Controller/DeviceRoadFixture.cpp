@@ -87,24 +87,6 @@ bool DeviceRoadFixture::UnplugAll()
     return !Core();
 }
 
-QJsonObject DeviceRoadFixture::Kinds(const QString& strUdid) const
-{
-    QByteArray obOut;
-    if (Vdevice({ "show", strUdid, "--json" }, &obOut) != 0)
-        return {};
-    return QJsonDocument::fromJson(obOut).object().value("kinds").toObject();
-}
-
-int DeviceRoadFixture::Existing(const QJsonObject& obKinds, const QString& strKind)
-{
-    return obKinds.value(strKind).toObject().value("existing").toInt(-1);
-}
-
-int DeviceRoadFixture::Deleted(const QJsonObject& obKinds, const QString& strKind)
-{
-    return obKinds.value(strKind).toObject().value("deleted").toInt(-1);
-}
-
 int DeviceRoadFixture::WaitForEnd(QSignalSpy& obSpy, int nProgressCode, int* pParam)
 {
     QElapsedTimer obTimer;

@@ -28,11 +28,6 @@ public:
     // Unplugs every device made here (between tests).
     bool UnplugAll();
 
-    // vdevice show --json: the "kinds" object (existing and deleted per kind).
-    QJsonObject Kinds(const QString& strUdid) const;
-    static int Existing(const QJsonObject& obKinds, const QString& strKind);
-    static int Deleted(const QJsonObject& obKinds, const QString& strKind);
-
     // Backup of the first device; answers the final code (25 done).
     int Backup(int* pParam = nullptr);
     // Restore of the first device's backup; answers the final code (27 done).

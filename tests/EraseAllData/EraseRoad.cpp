@@ -1,15 +1,11 @@
 #include "EraseRoad.h"
 
 #include "AppStartUp.h"
-#include "KZMessageBox.h"
 #include "KZModeModel.h"
 #include "KZTabControlWidget.h"
 #include "MainView.h"
 
 #include <Platform.h>
-
-#include <QJsonDocument>
-#include <QLabel>
 
 namespace kztest {
 
@@ -78,47 +74,12 @@ bool unplug(const ShellFixture& obFixture, MainView* pView, const QString& strUd
     return ShellFixture::WaitFor([pView] { return enabledTabs(pView) == 0; });
 }
 
-QJsonObject showDevice(const ShellFixture& obFixture, const QString& strUdid, bool bBackup)
-{
-    QByteArray obOut;
-    QStringList obLArgs { "show", strUdid, "--json" };
-    if (bBackup)
-        obLArgs << "--backup";
-    if (obFixture.Vdevice(obLArgs, &obOut) != 0)
-        return {};
-    return QJsonDocument::fromJson(obOut).object();
-}
-
-QMap<QString, int> kindTotals(const QJsonObject& obShown)
-{
-    QMap<QString, int> obMTotals;
-    const QJsonObject obKinds = obShown.value("kinds").toObject();
-    for (auto it = obKinds.begin(); it != obKinds.end(); ++it) {
-        const QJsonObject obKind = it.value().toObject();
-        obMTotals[it.key()] = obKind.value("existing").toInt() + obKind.value("deleted").toInt();
-    }
-    return obMTotals;
-}
-
 QStringList checkedFolders(const ShellFixture& obFixture, const QString& strUdid)
 {
     return { obFixture.DeviceDir(strUdid),
         QString::fromStdString(platform::backupCacheDir()) + "/" + strUdid,
         QString::fromStdString(platform::libraryPath("Library/Application Support/vestrel")),
         QString::fromStdString(platform::userDataDir()) };
-}
-
-void answerBox(const char* pszButton, QString* pText, int nTimeoutMs)
-{
-    ShellFixture::AnswerNextModal(
-        [pszButton, pText](QWidget* pModal) {
-            if (KZMessageBox* pBox = qobject_cast<KZMessageBox*>(pModal)) {
-                if (pText)
-                    *pText = pBox->form().label->text();
-            }
-            ShellFixture::ClickButton(pModal, pszButton);
-        },
-        nTimeoutMs);
 }
 
 } // namespace kztest

@@ -99,19 +99,19 @@ void TstEraseAllRoad::startErase(int nLevel)
     QCOMPARE(model()->CurrentPageIndex(), int(EAP_CONFIRM));
     EraseAllDataView* pConfirm = model()->m_pEraseAllDataSafe;
     // The level link opens the dialog; OK there reaches the page at once.
-    ShellFixture::AnswerNextModal([nLevel](QWidget* pModal) {
+    ModalScript::AnswerNext([nLevel](QWidget* pModal) {
         if (SafeLevelSettingDialog* pDialog = qobject_cast<SafeLevelSettingDialog*>(pModal)) {
             QCOMPARE(
                 pDialog->form().widget_title->titleLabel()->text(), QString("Set security level"));
             pDialog->SelectLevel(nLevel);
         }
-        ShellFixture::ClickButton(pModal, "pushButton_ok");
+        ModalScript::Click("pushButton_ok")(pModal);
     });
     emit pConfirm->form().label_level_link->linkActivated("level");
     QCOMPARE(pConfirm->m_nFillPasses, 2 - nLevel);
     QCOMPARE(MainView::s_iSetLevel, nLevel);
     QTest::keyClicks(pConfirm->form().lineEdit, "  Delete ");
-    answerBox("pushButton_yes");
+    ModalScript::AnswerNextBox("pushButton_yes");
     QTest::mouseClick(pConfirm->form().pushButton_erase, Qt::LeftButton);
     QCOMPARE(model()->CurrentPageIndex(), int(EAP_ANALYZING));
     QCOMPARE(enabledTabs(m_pView), 1);
@@ -183,7 +183,7 @@ void TstEraseAllRoad::road()
         Qt::LeftButton);
     QCOMPARE(model()->CurrentPageIndex(), int(EAP_START));
 
-    const QMap<QString, int> obMTotals = kindTotals(showDevice(g_obFixture, strUdid));
+    const QMap<QString, int> obMTotals = kindTotals(g_obFixture.Show(strUdid));
     QVERIFY(!obMTotals.isEmpty());
     for (auto it = obMTotals.begin(); it != obMTotals.end(); ++it)
         QVERIFY2(it.value() == 0, qPrintable(it.key()));
@@ -224,12 +224,12 @@ void TstEraseAllRoad::failures()
     const QString strUdid
         = QStringLiteral("FAIL-%1").arg(QTest::currentDataTag()).replace(' ', '-');
     QVERIFY(makeDevice(strUdid, "small"));
-    const QMap<QString, int> obMBefore = kindTotals(showDevice(g_obFixture, strUdid));
+    const QMap<QString, int> obMBefore = kindTotals(g_obFixture.Show(strUdid));
     QCOMPARE(g_obFixture.Vdevice(QStringList { "fault", strUdid } + fault.split(' ')), 0);
     QString strShown;
     startErase(SL_MEDIUM);
     if (!boxText.isEmpty())
-        answerBox("pushButton_ok", &strShown);
+        ModalScript::AnswerNextBox("pushButton_ok", &strShown, 60000);
     if (fault.startsWith("fill")) {
         QVERIFY(ShellFixture::WaitFor([this] {
             return !m_pView->IsRestarting() && model()->CurrentPageIndex() == EAP_FILLING;
@@ -250,7 +250,7 @@ void TstEraseAllRoad::failures()
     QVERIFY(!model()->IsRunning());
     QCOMPARE(CController::GetInstance()->GetActiveTaskKinds(), 0);
     if (deviceKept)
-        QCOMPARE(kindTotals(showDevice(g_obFixture, strUdid)), obMBefore);
+        QCOMPARE(kindTotals(g_obFixture.Show(strUdid)), obMBefore);
 }
 
 void TstEraseAllRoad::stops_data()
@@ -270,7 +270,7 @@ void TstEraseAllRoad::stops()
     const bool bBackup = where == "backup";
     const bool bStage = where == "stage";
     QVERIFY(makeDevice(strUdid, "small", { bBackup ? "stepms=150" : "stepms=0" }));
-    const QMap<QString, int> obMBefore = kindTotals(showDevice(g_obFixture, strUdid));
+    const QMap<QString, int> obMBefore = kindTotals(g_obFixture.Show(strUdid));
     if (bStage)
         QCOMPARE(g_obFixture.Vdevice({ "fault", strUdid, "stage2", "hang" }), 0);
     if (where == "pass")
@@ -286,7 +286,7 @@ void TstEraseAllRoad::stops()
             QVERIFY(ShellFixture::WaitFor([&] {
                 return pAnalyzing->form().labelInfo_2->text() == "Erasing, please wait...";
             }));
-        answerBox("pushButton_ok");
+        ModalScript::AnswerNextBox("pushButton_ok");
         QTest::mouseClick(pAnalyzing->form().pushButton_stop, Qt::LeftButton);
         QVERIFY(waitPage(EAP_ANALYZE_STOPPED, 20000));
         if (bStage)
@@ -310,7 +310,7 @@ void TstEraseAllRoad::stops()
         QVERIFY(ShellFixture::WaitFor(
             [] { return CController::GetInstance()->GetActiveTaskKinds() & TK_FILL; }));
         FillDataProcessView* pFill = static_cast<FillDataProcessView*>(model()->Page(EAP_FILLING));
-        answerBox("pushButton_ok");
+        ModalScript::AnswerNextBox("pushButton_ok");
         QTest::mouseClick(pFill->form().pushButton_stop, Qt::LeftButton);
         QCOMPARE(model()->CurrentPageIndex(), int(EAP_FILL_STOPPED));
         QCOMPARE(pFill->form().label_percent->text(), QString("0 %"));
@@ -326,7 +326,7 @@ void TstEraseAllRoad::stops()
         bBackup || bStage ? int(EAP_ANALYZE_STOPPED) : int(EAP_FILL_STOPPED));
     QVERIFY(!model()->IsRunning());
     if (bBackup || bStage) {
-        QCOMPARE(kindTotals(showDevice(g_obFixture, strUdid)), obMBefore);
+        QCOMPARE(kindTotals(g_obFixture.Show(strUdid)), obMBefore);
         QCOMPARE(pAnalyzing->form().pushButton_stop->isVisible(), false);
         // A run started just after the stop ends normally.
         QTest::mouseClick(static_cast<EraseAllDataFailureView*>(model()->Page(EAP_ANALYZE_STOPPED))
@@ -338,7 +338,7 @@ void TstEraseAllRoad::stops()
         QVERIFY(waitPage(EAP_RESTARTING));
         QVERIFY(ShellFixture::WaitFor([this] { return !m_pView->IsRestarting(); }));
         QVERIFY(waitPage(EAP_FINISHED));
-        QCOMPARE(kindTotals(showDevice(g_obFixture, strUdid)).value("sms-messages"), 0);
+        QCOMPARE(kindTotals(g_obFixture.Show(strUdid)).value("sms-messages"), 0);
     }
 }
 

@@ -178,7 +178,7 @@ void TstFragmentRoad::confirm(int nLevel)
     QCOMPARE(model()->CurrentPageIndex(), int(FP_CONFIRM));
     EraseSafeConfirm* pConfirm = model()->m_pEraseSafeConfirm;
     QTest::keyClicks(pConfirm->form().lineEdit, "delete");
-    answerBox("pushButton_yes");
+    ModalScript::AnswerNextBox("pushButton_yes");
     QTest::mouseClick(pConfirm->form().EraseNowBtn, Qt::LeftButton);
     QCOMPARE(enabledTabs(m_pView), 1);
 }
@@ -257,7 +257,7 @@ void TstFragmentRoad::clean()
         padApp(strDevice, "Snapchat", "Snapchat", 4 * 1048576 + 100);
     }));
     const QString strDevice = g_obFixture.DeviceDir(strUdid);
-    const QJsonObject obBefore = showDevice(g_obFixture, strUdid);
+    const QJsonObject obBefore = g_obFixture.Show(strUdid);
     const QList<QByteArray> obLGone
         = recordTexts(strDevice + "/data", { "whatsapp.db" }, true) + fileSamples([&] {
               QStringList obLFiles;
@@ -300,7 +300,7 @@ void TstFragmentRoad::clean()
     QCOMPARE(keptSize(strUdid, "KikSpaceSize"), QString("-1"));
     QCOMPARE(keptSize(strUdid, "ViberSpaceSize"), QString("-1"));
     // No deleted WhatsApp record is left; everything else is as it was.
-    const QJsonObject obAfter = showDevice(g_obFixture, strUdid);
+    const QJsonObject obAfter = g_obFixture.Show(strUdid);
     QCOMPARE(
         obAfter.value("kinds").toObject().value("whatsapp").toObject().value("deleted").toInt(), 0);
     QJsonObject obKindsBefore = obBefore.value("kinds").toObject();
@@ -340,20 +340,20 @@ void TstFragmentRoad::failures()
     }
     QVERIFY(makeDevice(strUdid, "small",
         [](const QString& strDevice) { padApp(strDevice, "WhatsApp", "WhatsApp", 4 * 1048576); }));
-    const QJsonObject obBefore = showDevice(g_obFixture, strUdid);
+    const QJsonObject obBefore = g_obFixture.Show(strUdid);
     QCOMPARE(g_obFixture.Vdevice(QStringList { "fault", strUdid } + fault.split(' ')), 0);
     QVERIFY(scan());
     confirm(SL_LOW);
     // The restore's failure box comes while the restart page is up.
     if (fault.startsWith("restore"))
-        answerBox("pushButton_ok");
+        ModalScript::AnswerNextBox("pushButton_ok", nullptr, 60000);
     QVERIFY(waitPage(FP_FAILED));
     QVERIFY(ShellFixture::WaitFor([this] { return enabledTabs(m_pView) == 5; }));
     QTest::qWait(6000);
     QCOMPARE(model()->CurrentPageIndex(), int(FP_FAILED));
     QCOMPARE(CController::GetInstance()->GetActiveTaskKinds(), 0);
     QCOMPARE(keptSize(strUdid, "WhatsAppSpaceSize"), QString("1"));
-    QCOMPARE(showDevice(g_obFixture, strUdid).value("kinds"), obBefore.value("kinds"));
+    QCOMPARE(g_obFixture.Show(strUdid).value("kinds"), obBefore.value("kinds"));
 }
 
 void TstFragmentRoad::stops_data()
@@ -372,13 +372,13 @@ void TstFragmentRoad::stops()
     const QString strUdid = QStringLiteral("FSTOP-%1").arg(QTest::currentDataTag());
     QVERIFY(makeDevice(strUdid, "small",
         [](const QString& strDevice) { padApp(strDevice, "WhatsApp", "WhatsApp", 4 * 1048576); }));
-    const QJsonObject obBefore = showDevice(g_obFixture, strUdid);
+    const QJsonObject obBefore = g_obFixture.Show(strUdid);
     if (page == FP_ANALYZING) {
         QCOMPARE(g_obFixture.Vdevice({ "set", strUdid, "stepms=150" }), 0);
         m_pView->SwitchModel(eEraseFragmentDataModel);
         emit static_cast<EraseTabPage*>(model()->Page(FP_START))->SignalSwitchPage(FP_ANALYZING);
         ScanAnalyzeView* pAnalyze = static_cast<ScanAnalyzeView*>(model()->Page(FP_ANALYZING));
-        answerBox("pushButton_yes");
+        ModalScript::AnswerNextBox("pushButton_yes");
         QTest::mouseClick(pAnalyze->form().pushButton_2, Qt::LeftButton);
     } else {
         if (page == FP_ERASING)
@@ -388,7 +388,7 @@ void TstFragmentRoad::stops()
         QVERIFY(scan());
         confirm(page == FP_ERASING ? SL_LOW : SL_MEDIUM);
         QVERIFY(waitPage(page));
-        answerBox(page == FP_ERASING ? "pushButton_yes" : "pushButton_ok");
+        ModalScript::AnswerNextBox(page == FP_ERASING ? "pushButton_yes" : "pushButton_ok");
         if (page == FP_ERASING)
             QTest::mouseClick(static_cast<EraseDataView*>(model()->Page(FP_ERASING))->stopButton(),
                 Qt::LeftButton);
@@ -408,7 +408,7 @@ void TstFragmentRoad::stops()
     QCOMPARE(model()->CurrentPageIndex(), stopped);
     QVERIFY(!model()->IsRunning());
     QVERIFY(!m_pView->IsRestarting());
-    QCOMPARE(showDevice(g_obFixture, strUdid).value("kinds"), obBefore.value("kinds"));
+    QCOMPARE(g_obFixture.Show(strUdid).value("kinds"), obBefore.value("kinds"));
 }
 
 int main(int argc, char* argv[])

@@ -61,13 +61,6 @@ tagLCInfo record(const QString& strUdid)
     return tagLCInfo();
 }
 
-// The text of a message box, empty for any other dialog.
-QString boxText(QWidget* pModal)
-{
-    auto* pBox = qobject_cast<KZMessageBox*>(pModal);
-    return pBox ? pBox->form().label->text() : QString();
-}
-
 // The text of the last box answer() answered.
 QString g_strBox;
 
@@ -75,11 +68,7 @@ QString g_strBox;
 void answer(const char* pszButton)
 {
     g_strBox.clear();
-    const QByteArray obButton(pszButton);
-    ShellFixture::AnswerNextModal([obButton](QWidget* pModal) {
-        g_strBox = boxText(pModal);
-        ShellFixture::ClickButton(pModal, obButton.constData());
-    });
+    ModalScript::AnswerNextBox(pszButton, &g_strBox);
 }
 
 } // namespace
@@ -124,7 +113,6 @@ private:
     bool RunScan(void (KZOneKeyClearModel::*pSlot)(), int nPage);
     qint64 DeviceBytes(const QString& strUdid);
     int DeviceApps(const QString& strUdid);
-    QJsonObject Show(const QString& strUdid);
     bool TabsEnabled() const;
     QString SizeText(qulonglong ullBytes) const { return CommonTools::GetSizeText(ullBytes, 2); }
 
@@ -207,29 +195,14 @@ bool TstOneKeyMode::RunScan(void (KZOneKeyClearModel::*pSlot)(), int nPage)
     return WaitPage(nPage, 120000) && ShellFixture::WaitFor([this] { return TabsEnabled(); });
 }
 
-QJsonObject TstOneKeyMode::Show(const QString& strUdid)
-{
-    QProcess obProcess;
-    obProcess.start(QStringLiteral(KZ_BIN_DIR "/vdevice"),
-        { "--root", g_obFixture.Root(), "show", strUdid, "--json" });
-    obProcess.waitForFinished(60000);
-    return QJsonDocument::fromJson(obProcess.readAllStandardOutput()).object();
-}
-
 qint64 TstOneKeyMode::DeviceBytes(const QString& strUdid)
 {
-    return qint64(Show(strUdid).value("bytes").toDouble());
+    return qint64(g_obFixture.Show(strUdid).value("bytes").toDouble());
 }
 
 int TstOneKeyMode::DeviceApps(const QString& strUdid)
 {
-    return Show(strUdid)
-        .value("kinds")
-        .toObject()
-        .value("apps")
-        .toObject()
-        .value("existing")
-        .toInt();
+    return ShellFixture::Existing(g_obFixture.Kinds(strUdid), "apps");
 }
 
 void TstOneKeyMode::scanPages_data()
@@ -349,11 +322,11 @@ void TstOneKeyMode::lockQuestion()
     QCOMPARE(g_obFixture.Vdevice({ "lock", m_strUdid }), 0);
     QString strText;
     const QString strUdid = m_strUdid;
-    ShellFixture::AnswerNextModal([&strText, ok, strUdid](QWidget* pModal) {
-        strText = boxText(pModal);
+    ModalScript::AnswerNext([&strText, ok, strUdid](QWidget* pModal) {
+        strText = ModalScript::BoxText(pModal);
         if (ok)
             g_obFixture.Vdevice({ "unlock", strUdid });
-        ShellFixture::ClickButton(pModal, ok ? "pushButton_yes" : "pushButton_no");
+        ModalScript::Click(ok ? "pushButton_yes" : "pushButton_no")(pModal);
     });
     m_pModel->SlotOneKeyScanApp();
     QVERIFY(WaitPage(page));

@@ -48,7 +48,7 @@ ScanResultset& results()
 // Answers the next folder dialog with the folder, or cancels it when empty.
 void answerFolder(const QString& strFolder)
 {
-    ShellFixture::AnswerNextModal([strFolder](QWidget* pModal) {
+    ModalScript::AnswerNext([strFolder](QWidget* pModal) {
         auto* pDialog = qobject_cast<QFileDialog*>(pModal);
         if (!pDialog) {
             pModal->close();
@@ -200,11 +200,7 @@ bool TstPhotoRoad::WaitForClearEnd(int nClearType)
 
 int TstPhotoRoad::DeviceItems(const QString& strKind) const
 {
-    QByteArray obOut;
-    if (g_obFixture.Vdevice({ "show", kUdid, "--json" }, &obOut) != 0)
-        return -1;
-    const QJsonObject obKinds = QJsonDocument::fromJson(obOut).object().value("kinds").toObject();
-    return obKinds.value(strKind).toObject().value("existing").toInt(-1);
+    return ShellFixture::Existing(g_obFixture.Kinds(kUdid), strKind);
 }
 
 void TstPhotoRoad::photoResultFigures()
@@ -280,13 +276,8 @@ void TstPhotoRoad::folderRefused()
     QString strMessage;
     answerFolder(strFolder);
     if (!cancel) {
-        QTimer::singleShot(1000, [&strMessage] {
-            ShellFixture::AnswerNextModal([&strMessage](QWidget* pModal) {
-                if (auto* pBox = qobject_cast<KZMessageBox*>(pModal))
-                    strMessage = pBox->form().label->text();
-                ShellFixture::ClickButton(pModal, "pushButton_yes");
-            });
-        });
+        QTimer::singleShot(
+            1000, [&strMessage] { ModalScript::AnswerNextBox("pushButton_yes", &strMessage); });
     }
     Model()->GetPhotoExportView()->form().pushButton_start->click();
     QTest::qWait(cancel ? 200 : 1500);

@@ -496,7 +496,7 @@ void TstPhotoWidgets::nothingQueuedKeepsThePage()
 {
     // No device is connected here, so the post queues nothing.
     QFETCH(bool, photos);
-    ShellFixture::AnswerNextModal([this](QWidget* pModal) {
+    ModalScript::AnswerNext([this](QWidget* pModal) {
         if (auto* pDialog = qobject_cast<QFileDialog*>(pModal)) {
             pDialog->setDirectory(m_obDir.path());
             pDialog->findChild<QLineEdit*>("fileNameEdit")->setText(m_obDir.path());

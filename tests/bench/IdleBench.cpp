@@ -10,6 +10,7 @@
 #include "MainView.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include <cstdio>
 #include <ctime>

@@ -16,6 +16,7 @@
 #include "MainView.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <cstdio>

@@ -1,29 +1,10 @@
 #pragma once
 
+#include <QMap>
 #include <QObject>
 #include <QString>
-#include <QStringList>
-#include <QTimer>
 #include <QUrl>
-
-// Answers every KZMessageBox that opens with OK and notes its title and text,
-// so tests can drive dialogs that run message boxes modally.
-class MessageBoxAnswerer : public QObject {
-    Q_OBJECT
-public:
-    MessageBoxAnswerer();
-
-    QStringList Texts() const { return m_obLTexts; }
-    QStringList Titles() const { return m_obLTitles; }
-    void Clear();
-
-private:
-    void Answer();
-
-    QTimer m_obTimer;
-    QStringList m_obLTexts;
-    QStringList m_obLTitles;
-};
+#include <QVariant>
 
 // Catches the addresses handed to the browser: install it with
 // QDesktopServices::setUrlHandler(scheme, &catcher, "open").

@@ -16,6 +16,7 @@
 #include "DialogTestTools.h"
 #include "KZFeedback.h"
 #include "KZStyleButton.h"
+#include "ModalScript.h"
 #include "SmtpTestServer.h"
 
 namespace {
@@ -69,7 +70,7 @@ private:
 
     kztest::TestHome m_obHome;
     SmtpTestServer m_obServer { kUser, kPassword };
-    MessageBoxAnswerer* m_pAnswerer = nullptr;
+    ModalScript* m_pAnswerer = nullptr;
 };
 
 void TstFeedback::initTestCase()
@@ -77,7 +78,9 @@ void TstFeedback::initTestCase()
     QVERIFY(m_obHome.Init());
     QString strError;
     QVERIFY2(m_obServer.start(&strError), qPrintable(strError));
-    m_pAnswerer = new MessageBoxAnswerer;
+    // Every box is answered with OK.
+    m_pAnswerer = new ModalScript;
+    m_pAnswerer->SetOtherwise(ModalScript::Click("pushButton_ok"));
     QVERIFY(CFeedbackMail::CrashReportFolder().startsWith(m_obHome.Home()));
     QVERIFY(QDir().mkpath(CFeedbackMail::CrashReportFolder()));
     // Three matching reports and one of another program.
@@ -89,7 +92,7 @@ void TstFeedback::initTestCase()
 
 void TstFeedback::init()
 {
-    m_pAnswerer->Clear();
+    m_pAnswerer->ClearSeen();
     Configure(m_obServer.port("starttls"));
 }
 
@@ -125,9 +128,9 @@ bool TstFeedback::Submit(KZFeedback& obDialog, const QString& strAddress, const 
     *pSuccess = obFinished.at(0).at(0).toBool();
     QElapsedTimer obTimer;
     obTimer.start();
-    while (m_pAnswerer->Texts().isEmpty() && obTimer.elapsed() < 5000)
+    while (m_pAnswerer->BoxTexts().isEmpty() && obTimer.elapsed() < 5000)
         QTest::qWait(20);
-    return !m_pAnswerer->Texts().isEmpty();
+    return !m_pAnswerer->BoxTexts().isEmpty();
 }
 
 void TstFeedback::addressIsChecked_data()
@@ -157,8 +160,8 @@ void TstFeedback::addressIsChecked()
     obDialog.form().lineEdit_email->setText(address);
     obDialog.form().textEdit->setPlainText("kept");
     obDialog.form().pushButton->click();
-    QCOMPARE(m_pAnswerer->Texts(), QStringList { text });
-    QCOMPARE(m_pAnswerer->Titles(), QStringList { title });
+    QCOMPARE(m_pAnswerer->BoxTexts(), QStringList { text });
+    QCOMPARE(m_pAnswerer->BoxTitles(), QStringList { title });
     QVERIFY(!obDialog.IsSending());
     QVERIFY(obDialog.isVisible());
     QCOMPARE(obDialog.form().textEdit->toPlainText(), QStringLiteral("kept"));
@@ -173,7 +176,7 @@ void TstFeedback::sendsCrashReportThenFeedback()
     bool bSuccess = false;
     QVERIFY(Submit(obDialog, "user@example.org", "It froze on the photos page.", true, &bSuccess));
     QVERIFY(bSuccess);
-    QCOMPARE(m_pAnswerer->Texts(), QStringList { "Submitted successfully." });
+    QCOMPARE(m_pAnswerer->BoxTexts(), QStringList { "Submitted successfully." });
     QTRY_VERIFY(!obDialog.isVisible());
 
     const QList<QJsonObject> obLMails = m_obServer.mails().mid(nMails);
@@ -239,7 +242,7 @@ void TstFeedback::refusedLoginFails()
     bool bSuccess = true;
     QVERIFY(Submit(obDialog, "user@example.org", "Typed text", true, &bSuccess));
     QVERIFY(!bSuccess);
-    QCOMPARE(m_pAnswerer->Texts(), QStringList { "Failed" });
+    QCOMPARE(m_pAnswerer->BoxTexts(), QStringList { "Failed" });
     QVERIFY(obDialog.isVisible());
     QCOMPARE(obDialog.form().lineEdit_email->text(), QStringLiteral("user@example.org"));
     QCOMPARE(obDialog.form().textEdit->toPlainText(), QStringLiteral("Typed text"));
@@ -255,7 +258,7 @@ void TstFeedback::serverDownFails()
     bool bSuccess = true;
     QVERIFY(Submit(obDialog, "user@example.org", "Anyone there?", true, &bSuccess));
     QVERIFY(!bSuccess);
-    QCOMPARE(m_pAnswerer->Texts(), QStringList { "Failed" });
+    QCOMPARE(m_pAnswerer->BoxTexts(), QStringList { "Failed" });
     QVERIFY(obDialog.isVisible());
 }
 
@@ -280,7 +283,7 @@ void TstFeedback::staysBusyWhileServerIsSilent()
     QVERIFY(obDialog.isVisible());
     QVERIFY(obFinished.wait(30000));
     QCOMPARE(obFinished.at(0).at(0).toBool(), false);
-    QTRY_COMPARE(m_pAnswerer->Texts(), QStringList { "Failed" });
+    QTRY_COMPARE(m_pAnswerer->BoxTexts(), QStringList { "Failed" });
     QVERIFY(obDialog.form().widget->closeButton()->isEnabled());
     obDialog.close();
     QVERIFY(!obDialog.isVisible());

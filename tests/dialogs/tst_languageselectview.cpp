@@ -12,6 +12,7 @@
 
 #include "DialogTestTools.h"
 #include "LanguageSelectView.h"
+#include "ModalScript.h"
 #include "PListParser.h"
 #include "PListSerializer.h"
 
@@ -53,19 +54,21 @@ private:
     QVariantMap Stored() const;
 
     kztest::TestHome m_obHome;
-    MessageBoxAnswerer* m_pAnswerer = nullptr;
+    ModalScript* m_pAnswerer = nullptr;
 };
 
 void TstLanguageSelectView::initTestCase()
 {
     QVERIFY(m_obHome.Init());
     QVERIFY(PListSerializer::languagePListPath().startsWith(m_obHome.Home()));
-    m_pAnswerer = new MessageBoxAnswerer;
+    // Every box is answered with OK.
+    m_pAnswerer = new ModalScript;
+    m_pAnswerer->SetOtherwise(ModalScript::Click("pushButton_ok"));
 }
 
 void TstLanguageSelectView::init()
 {
-    m_pAnswerer->Clear();
+    m_pAnswerer->ClearSeen();
     WriteLanguages(kLanguages);
     const QString strPList = PListSerializer::languagePListPath();
     QDir(strPList).removeRecursively();
@@ -270,8 +273,8 @@ void TstLanguageSelectView::unwritablePropertyListDoesNotRestart()
     obDialog.show();
     obDialog.form().comboBox->setCurrentText("Italiano");
     obDialog.form().pushButtonOk->click();
-    QCOMPARE(m_pAnswerer->Texts().size(), 1);
-    QVERIFY(m_pAnswerer->Texts().at(0).contains("could not be saved"));
+    QCOMPARE(m_pAnswerer->BoxTexts().size(), 1);
+    QVERIFY(m_pAnswerer->BoxTexts().at(0).contains("could not be saved"));
     QVERIFY(obRestart.isEmpty());
     QVERIFY(obDialog.isVisible());
 }

@@ -1,12 +1,8 @@
 #include "ShellFixture.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QPushButton>
-#include <QTimer>
-#include <QWidget>
 
 namespace {
 
@@ -36,30 +32,4 @@ bool ShellFixture::CopyBesideExecutable(const QStringList& obLPrograms)
         bOk = copyReplacing(strBin + "/" + strName, BesideExecutable(strName)) && bOk;
     }
     return bOk;
-}
-
-void ShellFixture::AnswerNextModal(std::function<void(QWidget*)> fnAnswer, int nTimeoutMs)
-{
-    QTimer* pTimer = new QTimer(qApp);
-    QElapsedTimer* pElapsed = new QElapsedTimer;
-    pElapsed->start();
-    QObject::connect(pTimer, &QTimer::timeout, [pTimer, pElapsed, fnAnswer, nTimeoutMs]() {
-        QWidget* pModal = QApplication::activeModalWidget();
-        if (!pModal && pElapsed->elapsed() < nTimeoutMs)
-            return;
-        pTimer->stop();
-        pTimer->deleteLater();
-        delete pElapsed;
-        if (pModal)
-            fnAnswer(pModal);
-    });
-    pTimer->start(50);
-}
-
-void ShellFixture::ClickButton(QWidget* pDialog, const char* pszName)
-{
-    if (QPushButton* pButton = pDialog->findChild<QPushButton*>(QLatin1String(pszName)))
-        pButton->click();
-    else
-        pDialog->close();
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "../support/TestHome.h"
+#include "ModalScript.h"
+#include "TestHome.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-
-class QWidget;
 
 // A temporary home and devices root for the shell's tests, with the files
 // kadropro keeps beside its executable copied beside the test program, and
@@ -25,11 +24,6 @@ public:
         return MakeDevice(strUdid, { "--preset", "empty" }, obLSettings);
     }
 
-    // Runs fnAnswer on the next modal dialog that opens within nTimeoutMs,
-    // from the event loop; returns at once.
-    static void AnswerNextModal(std::function<void(QWidget*)> fnAnswer, int nTimeoutMs = 20000);
-    // Clicks the dialog's push button of that object name, else closes it.
-    static void ClickButton(QWidget* pDialog, const char* pszName);
     // Waits until fnDone holds or the time is up.
     static bool WaitFor(std::function<bool()> fnDone, int nTimeoutMs = 30000)
     {

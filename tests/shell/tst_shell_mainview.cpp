@@ -182,7 +182,7 @@ void TstShellMainView::trustThenConnect()
     QVERIFY(g_obFixture.CreateDevice("SHELL2", { "trusted=0", "handshakems=1000" }));
     bool bNoticeSeen = false;
     QString strNotice;
-    ShellFixture::AnswerNextModal([&](QWidget* pModal) {
+    ModalScript::AnswerNext([&](QWidget* pModal) {
         if (KZStyleMsgBox2Label* pBox = qobject_cast<KZStyleMsgBox2Label*>(pModal)) {
             bNoticeSeen = true;
             strNotice = pBox->form().labelTop->text();
@@ -266,11 +266,10 @@ void TstShellMainView::leaveQuestion()
     MainView::s_iSetLevel = SL_LOW;
     QSignalSpy obClears(m_pView.get(), &MainView::SignalPageClear);
     bool bAsked = false;
-    ShellFixture::AnswerNextModal(
+    ModalScript::AnswerNext(
         [&](QWidget* pModal) {
             bAsked = true;
-            ShellFixture::ClickButton(
-                pModal, answer == MBB_YES ? "pushButton_yes" : "pushButton_no");
+            ModalScript::Click(answer == MBB_YES ? "pushButton_yes" : "pushButton_no")(pModal);
         },
         1000);
     const int nTarget = mode == 1 ? 0 : 1;
@@ -311,11 +310,7 @@ void TstShellMainView::tabLock()
 void TstShellMainView::iTunesWarning()
 {
     QString strText;
-    ShellFixture::AnswerNextModal([&](QWidget* pModal) {
-        if (KZMessageBox* pBox = qobject_cast<KZMessageBox*>(pModal))
-            strText = pBox->form().label->text();
-        ShellFixture::ClickButton(pModal, "pushButton_ok");
-    });
+    ModalScript::AnswerNextBox("pushButton_ok", &strText);
     // The watcher stopped a running iTunes: the hub tells the window.
     emit CTaskCallback::GetInstance()->signalsiTunesClose();
     QVERIFY(ShellFixture::WaitFor([&] { return !strText.isEmpty(); }));

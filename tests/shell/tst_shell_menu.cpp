@@ -359,14 +359,14 @@ void TstShellMenu::securityLevel()
     QAction* pLevel = pView->HelpMenu()->findChild<QAction*>("actionLevel");
     QVERIFY(pLevel);
     auto choose = [](int nLevel) {
-        ShellFixture::AnswerNextModal([nLevel](QWidget* pModal) {
+        ModalScript::AnswerNext([nLevel](QWidget* pModal) {
             SafeLevelSettingDialog* pDialog = qobject_cast<SafeLevelSettingDialog*>(pModal);
             if (!pDialog) {
                 pModal->close();
                 return;
             }
             pDialog->SelectLevel(nLevel);
-            ShellFixture::ClickButton(pDialog, "pushButton_ok");
+            ModalScript::Click("pushButton_ok")(pDialog);
         });
     };
     // While Erase All Data is current the level reaches its confirmation page.
@@ -399,9 +399,9 @@ void TstShellMenu::securityLevelUnwritable()
     MainView::s_iSetLevel = SL_MEDIUM;
     std::unique_ptr<MainView> pView = newView();
     bool bClosed = false;
-    ShellFixture::AnswerNextModal([&](QWidget* pModal) {
+    ModalScript::AnswerNext([&](QWidget* pModal) {
         static_cast<SafeLevelSettingDialog*>(pModal)->SelectLevel(SL_HIGH);
-        ShellFixture::ClickButton(pModal, "pushButton_ok");
+        ModalScript::Click("pushButton_ok")(pModal);
         bClosed = !pModal->isVisible();
     });
     pView->SlotLevelSetting();
@@ -459,11 +459,8 @@ void TstShellMenu::exitQuestion()
     QVERIFY(QDir().mkpath(strCache + "/DEVICE"));
     std::unique_ptr<MainView> pView = newView();
     QString strQuestion;
-    ShellFixture::AnswerNextModal([&](QWidget* pModal) {
-        if (KZMessageBox* pBox = qobject_cast<KZMessageBox*>(pModal))
-            strQuestion = pBox->form().label->text();
-        ShellFixture::ClickButton(pModal, button.toLatin1());
-    });
+    const QByteArray obButton = button.toLatin1();
+    ModalScript::AnswerNextBox(obButton.constData(), &strQuestion);
     pView->HelpMenu()->findChild<QAction*>("actionExit")->trigger();
     QCOMPARE(strQuestion, QStringLiteral("Are you sure you want to exit the program?"));
     QCOMPARE(pView->isVisible(), !closed);
@@ -513,11 +510,7 @@ void TstShellMenu::exitWithTaskRunning()
     }
 
     QString strQuestion;
-    ShellFixture::AnswerNextModal([&](QWidget* pModal) {
-        if (KZMessageBox* pBox = qobject_cast<KZMessageBox*>(pModal))
-            strQuestion = pBox->form().label->text();
-        ShellFixture::ClickButton(pModal, "pushButton_ok");
-    });
+    ModalScript::AnswerNextBox("pushButton_ok", &strQuestion);
     pView->close();
     QCOMPARE(strQuestion.contains("still running"), fill);
     if (fill) {

@@ -1,16 +1,13 @@
 #pragma once
 
-// Header only, so that a test including a fixture built on it needs no
-// library of its own. KZ_BIN_DIR names the build's program folder.
+// KZ_BIN_DIR names the build's program folder.
 
 #include <QByteArray>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QProcess>
+#include <QJsonObject>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <functional>
 
@@ -22,6 +19,15 @@ int runVdeviceIn(const QString& strRoot, const QStringList& obLArgs, QByteArray*
 
 // Waits, running the event loop, until fnDone holds or the time is up.
 bool waitFor(const std::function<bool()>& fnDone, int nTimeoutMs = 30000);
+
+// vdevice show --json of the device below strRoot (or of its backup); empty
+// when vdevice fails.
+QJsonObject showDeviceIn(const QString& strRoot, const QString& strUdid, bool bBackup = false);
+// The count of one state ("existing", "deleted") of a kind in the "kinds"
+// object of a show result; -1 without the kind.
+int kindCount(const QJsonObject& obKinds, const QString& strKind, const QString& strState);
+// existing + deleted of every kind of a show result.
+QMap<QString, int> kindTotals(const QJsonObject& obShown);
 
 // A temporary home: HOME, the XDG data and config folders and the devices
 // root (devices/ inside it) point into it, with virtual devices made there
@@ -41,66 +47,28 @@ public:
     bool MakeDevice(const QString& strUdid, const QStringList& obLCreateArgs = {},
         const QStringList& obLSettings = {});
 
+    // vdevice show --json of the device (or of its backup).
+    QJsonObject Show(const QString& strUdid, bool bBackup = false) const
+    {
+        return showDeviceIn(m_strRoot, strUdid, bBackup);
+    }
+    // Its "kinds" object: existing and deleted per kind.
+    QJsonObject Kinds(const QString& strUdid, bool bBackup = false) const
+    {
+        return Show(strUdid, bBackup).value(QStringLiteral("kinds")).toObject();
+    }
+    static int Existing(const QJsonObject& obKinds, const QString& strKind)
+    {
+        return kindCount(obKinds, strKind, QStringLiteral("existing"));
+    }
+    static int Deleted(const QJsonObject& obKinds, const QString& strKind)
+    {
+        return kindCount(obKinds, strKind, QStringLiteral("deleted"));
+    }
+
 private:
     QTemporaryDir m_obHome;
     QString m_strRoot;
 };
-
-inline int runVdeviceIn(const QString& strRoot, const QStringList& obLArgs, QByteArray* pOut)
-{
-    QProcess obProcess;
-    obProcess.start(
-        QStringLiteral(KZ_BIN_DIR "/vdevice"), QStringList { "--root", strRoot } + obLArgs);
-    if (!obProcess.waitForFinished(120000))
-        return -1;
-    if (pOut)
-        *pOut = obProcess.readAllStandardOutput();
-    return obProcess.exitStatus() == QProcess::NormalExit ? obProcess.exitCode() : -1;
-}
-
-inline bool waitFor(const std::function<bool()>& fnDone, int nTimeoutMs)
-{
-    QElapsedTimer obTimer;
-    obTimer.start();
-    while (!fnDone()) {
-        if (obTimer.elapsed() > nTimeoutMs)
-            return false;
-        QTest::qWait(50);
-    }
-    return true;
-}
-
-inline bool TestHome::Init()
-{
-    if (!m_obHome.isValid())
-        return false;
-    qputenv("HOME", m_obHome.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (m_obHome.path() + "/.local/share").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (m_obHome.path() + "/.config").toUtf8());
-    m_strRoot = m_obHome.path() + "/devices";
-    qputenv("KZDRIVER_DEVICES_ROOT", m_strRoot.toUtf8());
-    return QDir().mkpath(m_strRoot);
-}
-
-inline int TestHome::Vdevice(const QStringList& obLArgs, QByteArray* pOut) const
-{
-    return runVdeviceIn(m_strRoot, obLArgs, pOut);
-}
-
-inline bool TestHome::MakeDevice(
-    const QString& strUdid, const QStringList& obLCreateArgs, const QStringList& obLSettings)
-{
-    const QString strStaging = m_obHome.path() + "/staging";
-    QDir().mkpath(strStaging);
-    if (runVdeviceIn(strStaging, QStringList { "create", strUdid } + obLCreateArgs) != 0)
-        return false;
-    if (runVdeviceIn(strStaging,
-            QStringList { "set", strUdid, "plugged=0", "handshakems=0", "rebootseconds=1",
-                "removaldelayms=100" }
-                + obLSettings)
-        != 0)
-        return false;
-    return QDir().rename(strStaging + "/" + strUdid, DeviceDir(strUdid));
-}
 
 } // namespace kztest

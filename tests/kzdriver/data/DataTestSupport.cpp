@@ -1,7 +1,6 @@
 #include "DataTestSupport.h"
 
 #include <QFile>
-#include <QJsonDocument>
 
 namespace kztest {
 
@@ -27,13 +26,7 @@ Connection createDevice(const std::string& udid, const QStringList& createArgs)
 
 QJsonObject show(const std::string& udid, bool backup)
 {
-    QStringList args { "show", QString::fromStdString(udid), "--json" };
-    if (backup)
-        args << "--backup";
-    QByteArray out;
-    if (runVdevice(args, &out) != 0)
-        return {};
-    return QJsonDocument::fromJson(out).object();
+    return showDeviceIn(Environment::get().root(), QString::fromStdString(udid), backup);
 }
 
 int total(const QJsonObject& shown, const char* kind)

@@ -1,5 +1,6 @@
 #include "ModalScript.h"
 
+#include "KZMessageBox.h"
 #include "KZStyleWidgetTitle.h"
 
 #include <QApplication>
@@ -11,10 +12,32 @@
 
 ModalScript::ModalScript(const QList<Step>& obLSteps)
     : m_obLSteps(obLSteps)
+    , m_fnOtherwise(Close())
     , m_pTimer(new QTimer(this))
 {
     connect(m_pTimer, &QTimer::timeout, this, &ModalScript::SlotPoll);
     m_pTimer->start(30);
+}
+
+void ModalScript::AnswerNext(const Step& fnStep, int nTimeoutMs)
+{
+    ModalScript* pScript = new ModalScript({ fnStep });
+    pScript->setParent(qApp);
+    pScript->m_bOnce = true;
+    pScript->m_nTimeoutMs = nTimeoutMs;
+    pScript->m_obElapsed.start();
+}
+
+void ModalScript::AnswerNextBox(const char* pszButton, QString* pText, int nTimeoutMs)
+{
+    const Step fnClick = Click(pszButton);
+    AnswerNext(
+        [fnClick, pText](QWidget* pModal) {
+            if (pText)
+                *pText = BoxText(pModal);
+            fnClick(pModal);
+        },
+        nTimeoutMs);
 }
 
 void ModalScript::SlotPoll()
@@ -24,36 +47,44 @@ void ModalScript::SlotPoll()
     QWidget* pModal = QApplication::activeModalWidget();
     if (pModal && !pModal->isVisible())
         pModal = nullptr;
-    if (pModal == m_pActive.data())
+    if (pModal == m_pActive.data() || !pModal) {
+        m_pActive = pModal;
+        if (m_bOnce && m_obElapsed.elapsed() >= m_nTimeoutMs) {
+            m_pTimer->stop();
+            deleteLater();
+        }
         return;
+    }
     m_pActive = pModal;
-    if (!pModal)
-        return;
     QString strSeen = QLatin1String(pModal->metaObject()->className());
-    if (strSeen == QLatin1String("KZMessageBox")) {
-        const KZStyleWidgetTitle* pTitle = pModal->findChild<KZStyleWidgetTitle*>();
-        const QString strTitle = pTitle ? pTitle->titleLabel()->text() : QString();
-        const QLabel* pText = pModal->findChild<QLabel*>(QStringLiteral("label"));
-        strSeen
-            += QLatin1Char('|') + strTitle + QLatin1Char('|') + (pText ? pText->text() : QString());
+    if (KZMessageBox* pBox = qobject_cast<KZMessageBox*>(pModal)) {
+        strSeen += QLatin1Char('|') + pBox->form().widget->titleLabel()->text() + QLatin1Char('|')
+            + BoxText(pBox);
     }
     m_obLSeen.append(strSeen);
-    if (m_obLSteps.isEmpty()) {
-        pModal->close();
-        return;
+    if (m_bOnce) {
+        // Ends before answering: the answer may open the next dialog modally.
+        m_pTimer->stop();
+        deleteLater();
     }
-    const Step fnStep = m_obLSteps.takeFirst();
+    const Step fnStep = m_obLSteps.isEmpty() ? m_fnOtherwise : m_obLSteps.takeFirst();
     fnStep(pModal);
 }
 
-QStringList ModalScript::BoxTexts() const
+QStringList ModalScript::SeenBoxes(int nField) const
 {
-    QStringList obLTexts;
+    QStringList obLFields;
     for (const QString& strSeen : m_obLSeen) {
         if (strSeen.startsWith(QLatin1String("KZMessageBox|")))
-            obLTexts.append(strSeen.section(QLatin1Char('|'), 2));
+            obLFields.append(strSeen.section(QLatin1Char('|'), nField, nField == 2 ? -1 : nField));
     }
-    return obLTexts;
+    return obLFields;
+}
+
+QString ModalScript::BoxText(QWidget* pModal)
+{
+    KZMessageBox* pBox = qobject_cast<KZMessageBox*>(pModal);
+    return pBox ? pBox->form().label->text() : QString();
 }
 
 ModalScript::Step ModalScript::Click(const char* pszButton)
