@@ -1,7 +1,5 @@
 #pragma once
 
-#include "FormFont.h"
-
 #include "KZCustomNOButton.h"
 #include "KZStyleButton.h"
 
@@ -79,7 +77,7 @@ public:
         label_8 = new QLabel(widget);
         label_8->setObjectName(QStringLiteral("label_8"));
         label_8->setGeometry(160, 190, 170, 40);
-        label_8->setFont(formFont("Segoe UI", 10, QFont::Bold));
+        label_8->setFont(QFont(QStringLiteral("Segoe UI"), 10, QFont::Bold));
         label_8->setStyleSheet(QStringLiteral("color: rgb(247, 150, 31);"));
         label_8->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         verticalLayout_3->addWidget(widget);
@@ -146,14 +144,14 @@ public:
         pushButton_back = new KZCustomNOButton(page);
         pushButton_back->setObjectName(QStringLiteral("pushButton_back"));
         pushButton_back->setFixedSize(110, 30);
-        pushButton_back->setFont(formFont("Avenir", 14));
+        pushButton_back->setFont(QFont(QStringLiteral("Avenir"), 14));
         pushButton_back->setStyleSheet(QStringLiteral("color: rgb(85, 179, 104);"));
         horizontalLayout_4->addWidget(pushButton_back);
         horizontalLayout_4->addStretch();
         pushButton_start = new KZStyleButton(page);
         pushButton_start->setObjectName(QStringLiteral("pushButton_start"));
         pushButton_start->setFixedSize(120, 31);
-        pushButton_start->setFont(formFont("Avenir", 14, QFont::Bold));
+        pushButton_start->setFont(QFont(QStringLiteral("Avenir"), 14, QFont::Bold));
         pushButton_start->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
         horizontalLayout_4->addWidget(pushButton_start);
         verticalLayout_2->addLayout(horizontalLayout_4);
@@ -188,7 +186,7 @@ private:
         QLabel* l = new QLabel(parent);
         l->setObjectName(name);
         l->setFixedSize(345, 48);
-        l->setFont(formFont("Avenir", 14));
+        l->setFont(QFont(QStringLiteral("Avenir"), 14));
         l->setStyleSheet(QStringLiteral("color: rgb(72, 72, 72);"));
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setWordWrap(true);
@@ -206,7 +204,7 @@ private:
         KZCustomNOButton* b = new KZCustomNOButton(parent);
         b->setObjectName(name);
         b->setFixedSize(160, 30);
-        b->setFont(formFont("Avenir", 14));
+        b->setFont(QFont(QStringLiteral("Avenir"), 14));
         b->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
         return b;
     }

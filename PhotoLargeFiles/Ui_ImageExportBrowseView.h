@@ -1,7 +1,5 @@
 #pragma once
 
-#include "FormFont.h"
-
 #include "ImageListGraphicsView.h"
 #include "KZCustomNOButton.h"
 #include "KZStyleComboBox.h"
@@ -76,7 +74,7 @@ public:
         label_image = new QLabel(widget);
         label_image->setObjectName(QStringLiteral("label_image"));
         label_image->setFixedSize(21, 42);
-        label_image->setFont(formFont("Segoe UI", 10));
+        label_image->setFont(QFont(QStringLiteral("Segoe UI"), 10));
         horizontalLayout_3->addWidget(label_image);
         verticalLayout = new QVBoxLayout();
         verticalLayout->setSpacing(0);
@@ -128,7 +126,7 @@ public:
         horizontalLayout_4->setContentsMargins(10, 0, 0, 0);
         checkBox_selectAll = new QCheckBox(widget_2);
         checkBox_selectAll->setObjectName(QStringLiteral("checkBox_selectAll"));
-        checkBox_selectAll->setFont(formFont("Segoe UI", 10, 75));
+        checkBox_selectAll->setFont(QFont(QStringLiteral("Segoe UI"), 10, 75));
         checkBox_selectAll->setStyleSheet(QStringLiteral("color: #787878;"));
         horizontalLayout_4->addWidget(checkBox_selectAll);
         label = new QLabel(widget_2);
@@ -155,7 +153,7 @@ public:
         comboBox = new KZStyleComboBox(widget_3);
         comboBox->setObjectName(QStringLiteral("comboBox"));
         comboBox->setFixedSize(120, 25);
-        comboBox->setFont(formFont("Segoe UI", 10));
+        comboBox->setFont(QFont(QStringLiteral("Segoe UI"), 10));
         horizontalLayout_5->addWidget(comboBox);
         horizontalLayout_5->addStretch();
         horizontalLayout_8->addWidget(widget_3);
@@ -228,7 +226,7 @@ private:
     {
         QLabel* l = new QLabel(parent);
         l->setObjectName(name);
-        l->setFont(formFont("Avenir", 14));
+        l->setFont(QFont(QStringLiteral("Avenir"), 14));
         l->setStyleSheet(figure ? QStringLiteral("color: rgb(247, 150, 31);")
                                 : QStringLiteral("color: rgb(76, 76, 76);"));
         return l;
@@ -239,7 +237,7 @@ private:
         KZCustomNOButton* b = new KZCustomNOButton(parent);
         b->setObjectName(name);
         b->setFixedSize(w, h);
-        b->setFont(formFont("Avenir", 14, 50));
+        b->setFont(QFont(QStringLiteral("Avenir"), 14, 50));
         b->setStyleSheet(style);
         return b;
     }

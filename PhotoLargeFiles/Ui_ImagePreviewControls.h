@@ -1,7 +1,5 @@
 #pragma once
 
-#include "FormFont.h"
-
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -42,7 +40,7 @@ public:
         horizontalLayout = new QHBoxLayout(widget);
         horizontalLayout->setSpacing(0);
         horizontalLayout->setContentsMargins(9, 0, 10, 0);
-        const QFont obFont = formFont("Segoe UI", 10);
+        const QFont obFont = QFont(QStringLiteral("Segoe UI"), 10);
         checkBox_Date = new QCheckBox(widget);
         checkBox_Date->setObjectName(QStringLiteral("checkBox_Date"));
         checkBox_Date->setFont(obFont);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "FormFont.h"
-
 #include "KZCustomNOButton.h"
 #include "KZStyleComboBox.h"
 #include "KZStyleWidget.h"
@@ -65,7 +63,7 @@ public:
         horizontalLayout_3->setSpacing(10);
         label_4 = new QLabel(page);
         label_4->setObjectName(QStringLiteral("label_4"));
-        label_4->setFont(formFont("Avenir", 14));
+        label_4->setFont(QFont(QStringLiteral("Avenir"), 14));
         label_4->setStyleSheet(QStringLiteral("color: rgb(72, 72, 72);"));
         horizontalLayout_3->addWidget(label_4);
         comboBox = new KZStyleComboBox(page);
@@ -79,7 +77,7 @@ public:
         label_3 = new QLabel(page);
         label_3->setObjectName(QStringLiteral("label_3"));
         label_3->setFixedWidth(110);
-        label_3->setFont(formFont("Avenir", 12));
+        label_3->setFont(QFont(QStringLiteral("Avenir"), 12));
         label_3->setStyleSheet(QStringLiteral("color: rgb(97, 108, 114);"));
         label_3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         horizontalLayout_4->addWidget(label_3);
@@ -92,19 +90,19 @@ public:
         lineEdit_size = new QLineEdit(widget_5);
         lineEdit_size->setObjectName(QStringLiteral("lineEdit_size"));
         lineEdit_size->setFixedSize(62, 24);
-        lineEdit_size->setFont(formFont("Segoe UI", 10));
+        lineEdit_size->setFont(QFont(QStringLiteral("Segoe UI"), 10));
         gridLayout_4->addWidget(lineEdit_size, 0, 0);
         horizontalLayout_4->addWidget(widget_5);
         label_2 = new QLabel(page);
         label_2->setObjectName(QStringLiteral("label_2"));
         label_2->setMaximumWidth(60);
-        label_2->setFont(formFont("Avenir", 12));
+        label_2->setFont(QFont(QStringLiteral("Avenir"), 12));
         label_2->setStyleSheet(QStringLiteral("color: rgb(97, 108, 114);"));
         horizontalLayout_4->addWidget(label_2);
         pushButton_Search = new KZCustomNOButton(page);
         pushButton_Search->setObjectName(QStringLiteral("pushButton_Search"));
         pushButton_Search->setFixedSize(50, 24);
-        pushButton_Search->setFont(formFont("Avenir", 14));
+        pushButton_Search->setFont(QFont(QStringLiteral("Avenir"), 14));
         horizontalLayout_4->addWidget(pushButton_Search);
         horizontalLayout_4->addStretch();
         horizontalLayout_5->addLayout(horizontalLayout_4);
@@ -186,7 +184,7 @@ private:
         KZCustomNOButton* b = new KZCustomNOButton(parent);
         b->setObjectName(name);
         b->setFixedSize(w, 30);
-        b->setFont(formFont("Avenir", 14, 50));
+        b->setFont(QFont(QStringLiteral("Avenir"), 14, 50));
         b->setStyleSheet(style);
         return b;
     }

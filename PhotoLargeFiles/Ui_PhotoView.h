@@ -1,7 +1,5 @@
 #pragma once
 
-#include "FormFont.h"
-
 #include "ImagePreviewScrollAreaStyle.h"
 #include "KZStyleComboBox.h"
 #include "KZStyleScrollArea.h"
@@ -54,7 +52,7 @@ public:
         horizontalLayout_27->setContentsMargins(15, 0, 0, 0);
         checkBox_selectAll = new QCheckBox(widget_12);
         checkBox_selectAll->setObjectName(QStringLiteral("checkBox_selectAll"));
-        checkBox_selectAll->setFont(formFont("Segoe UI", 10));
+        checkBox_selectAll->setFont(QFont(QStringLiteral("Segoe UI"), 10));
         checkBox_selectAll->setStyleSheet(QStringLiteral("color: rgb(72, 72, 72);"));
         horizontalLayout_27->addWidget(checkBox_selectAll);
         horizontalLayout_27->addStretch();
@@ -77,12 +75,12 @@ public:
         horizontalLayout_29->setContentsMargins(20, 0, 0, 0);
         checkBox_currentDatePhoto = new QCheckBox(widget_14);
         checkBox_currentDatePhoto->setObjectName(QStringLiteral("checkBox_currentDatePhoto"));
-        checkBox_currentDatePhoto->setFont(formFont("Tahoma", 12));
+        checkBox_currentDatePhoto->setFont(QFont(QStringLiteral("Tahoma"), 12));
         horizontalLayout_29->addWidget(checkBox_currentDatePhoto);
         comboBox = new KZStyleComboBox(widget_14);
         comboBox->setObjectName(QStringLiteral("comboBox"));
         comboBox->setFixedSize(120, 25);
-        comboBox->setFont(formFont("Segoe UI", 10));
+        comboBox->setFont(QFont(QStringLiteral("Segoe UI"), 10));
         horizontalLayout_29->addWidget(comboBox);
         horizontalLayout_29->addStretch();
         horizontalLayout_28->addWidget(widget_14);

@@ -49,6 +49,11 @@ const int kFontCount = int(sizeof(kFontTable) / sizeof(kFontTable[0]));
 
 } // namespace
 
+CSkin::CSkin()
+{
+    platform::drawPointsAsPixels();
+}
+
 QFont CSkin::GetFontStyle(CSkin::FontStyle style) const
 {
     const int n = int(style);
@@ -81,6 +86,7 @@ QColor CSkin::GetColorStyle(CSkin::ColorStyle style) const
 void CSkin::SetFontName(const QString& name)
 {
     platform::installFontSubstitutions();
+    platform::drawPointsAsPixels();
     m_strFontName = name;
 }
 

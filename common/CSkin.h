@@ -52,6 +52,10 @@ public:
         CS_GREY
     };
 
+    // The skin is built before main runs; it makes the fonts given in points
+    // draw one pixel per point, as the forms were drawn.
+    CSkin();
+
     QFont GetFontStyle(CSkin::FontStyle style) const;
     QColor GetColorStyle(CSkin::ColorStyle style) const;
 

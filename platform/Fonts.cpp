@@ -1,7 +1,10 @@
 #include "Platform.h"
 
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QFont>
 #include <QStringList>
+#include <QtGlobal>
 
 namespace platform {
 
@@ -20,6 +23,24 @@ void installFontSubstitutions()
     // The Windows and older macOS faces some forms name.
     for (const char* n : { "Segoe UI", "Tahoma", "Lucida Grande" })
         QFont::insertSubstitution(QString::fromLatin1(n), sub);
+}
+
+int pointsPerInch()
+{
+    return 72;
+}
+
+void drawPointsAsPixels()
+{
+    // The forms give their fonts in points for a system that draws 72 points
+    // per inch, so that a point is a pixel; the look's widths, heights and
+    // elisions are measured for that. Qt reads this when it sets up the
+    // screens, the same on every platform plugin (xcb and offscreen alike).
+    qputenv("QT_FONT_DPI", QByteArray::number(pointsPerInch()));
+    // Pictures and fonts not given to a widget take the screens' resolution
+    // too, never a fixed 96 dpi (which a test harness asks for).
+    if (QCoreApplication::instance())
+        QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
 }
 
 } // namespace platform

@@ -3,7 +3,7 @@
 // Linux forms of the desktop services the application relies on: user
 // folders, the application path, processes by name, detached program
 // starts and file copies. Plain C++ so that every program can link it;
-// only installFontSubstitutions() needs Qt (library kzplatform_qt).
+// only the font functions need Qt (library kzplatform_qt).
 
 #include <functional>
 #include <string>
@@ -101,5 +101,11 @@ bool removePath(const std::string& path);
 void installFontSubstitutions();
 // The installed family used in place of Avenir.
 const char* avenirSubstitute();
+// Makes a font given in points draw one pixel per point (a font resolution
+// of pointsPerInch()) on the screens, on pictures and in fonts not given to a
+// widget. The screens take it only when it runs before the application
+// object is built; fonts given in pixels are not touched.
+void drawPointsAsPixels();
+int pointsPerInch();
 
 }  // namespace platform

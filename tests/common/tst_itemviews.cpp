@@ -107,8 +107,9 @@ void TestItemViews::styleTableSetup()
     table.show();
     QVERIFY(QTest::qWaitForWindowExposed(&table));
     const QImage header = table.horizontalHeader()->grab().toImage();
-    QCOMPARE(
-        header.pixelColor(header.width() / 4, header.height() / 2 - 6), QColor(0xA0, 0xCD, 0xFF));
+    // Inside the first section, clear of its caption and its border.
+    const int nInside = table.horizontalHeader()->sectionSize(0) - 6;
+    QCOMPARE(header.pixelColor(nInside, header.height() / 2 - 6), QColor(0xA0, 0xCD, 0xFF));
     QVERIFY(KitTest::anyPixelDiffers(header, header.rect(), qRgb(0xA0, 0xCD, 0xFF)));
     for (int x = 0; x < header.width(); ++x)
         QVERIFY(header.pixelColor(x, 0) != QColor(Qt::red));

@@ -3,6 +3,9 @@
 #include "KitTestSupport.h"
 #include "Utils.h"
 
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -16,6 +19,7 @@ private slots:
     void fontTable_data();
     void fontTable();
     void fontAliasesAndFallback();
+    void pointsDrawAsPixels();
     void colourTable_data();
     void colourTable();
     void imageNameForms();
@@ -68,6 +72,25 @@ void TestSkin::fontAliasesAndFallback()
     // "Avenir" and the faces some forms name are mapped to an installed stand-in.
     for (const char* name : { "Avenir", "Segoe UI", "Tahoma", "Lucida Grande" })
         QVERIFY2(!QFont::substitutes(QString::fromLatin1(name)).isEmpty(), name);
+}
+
+void TestSkin::pointsDrawAsPixels()
+{
+    // A form's "Avenir 12 pt" is 12 pixels high, on a widget as in a picture;
+    // fonts given in pixels keep their size.
+    QLabel label;
+    QFont points(QStringLiteral("Avenir"));
+    points.setPointSize(12);
+    label.setFont(points);
+    QCOMPARE(QFontInfo(label.font()).pixelSize(), 12);
+    QCOMPARE(label.logicalDpiY(), 72);
+    QImage image(10, 10, QImage::Format_ARGB32);
+    QCOMPARE(QFontInfo(QFont(points, &image)).pixelSize(), 12);
+    label.setFont(gSkin.GetFontStyle(CSkin::FS_15PX));
+    QCOMPARE(QFontInfo(label.font()).pixelSize(), 15);
+    // The style skin's point fonts follow.
+    label.setFont(KZStyleSkin().GetFontStyle(3));
+    QCOMPARE(QFontInfo(label.font()).pixelSize(), 10);
 }
 
 void TestSkin::colourTable_data()
