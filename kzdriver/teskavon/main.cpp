@@ -4,6 +4,8 @@
 //   PROGRESS <bytes copied> <bytes>
 // Usage: Teskavon [--throttle-ms <n>] <from> <to> <folder>...
 // Exit codes: 0 done, 2 usage, 3 read or write error, 4 no space left.
+// Links below <from> are never followed (a linked folder is not copied), and
+// every file is created new below <to>, never opened through an existing entry.
 
 #include <cerrno>
 #include <chrono>
@@ -57,10 +59,10 @@ int writeAll(int fd, const char* data, ssize_t size)
 
 int copyFile(const fs::path& from, const fs::path& to, Copy& copy)
 {
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (in < 0)
         return 3;
-    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (out < 0) {
         ::close(in);
         return errno == ENOSPC ? 4 : 3;
@@ -160,13 +162,16 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "Teskavon: bad folder name\n");
             return 2;
         }
-        copy.total += treeSize(from / args[i]);
+        std::error_code ec;
+        if (fs::is_directory(fs::symlink_status(from / args[i], ec)))
+            copy.total += treeSize(from / args[i]);
     }
     std::printf("TOTAL %llu\n", copy.total);
     copy.report(true);
     for (size_t i = 2; i < args.size(); ++i) {
         std::error_code ec;
-        if (!fs::is_directory(from / args[i], ec)) {
+        // a folder that is a link is copied as an empty folder
+        if (!fs::is_directory(fs::symlink_status(from / args[i], ec))) {
             fs::create_directories(to / args[i], ec);
             continue;
         }

@@ -44,20 +44,6 @@ bool parseBool(const std::string& text, bool* value)
     return true;
 }
 
-template <class Number> bool parseNumber(const std::string& text, Number* value)
-{
-    try {
-        size_t used = 0;
-        const long long v = std::stoll(text, &used);
-        if (used != text.size())
-            return false;
-        *value = Number(v);
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 // One key of "set": device.ini names, compared without case.
 bool applySetting(kz::DeviceState& s, std::string key, const std::string& value)
 {
@@ -80,25 +66,19 @@ bool applySetting(kz::DeviceState& s, std::string key, const std::string& value)
         { "scrubcore", &s.scrubCore },
         { "setup", &s.setUp },
     };
-    const std::map<std::string, int*> numbers {
-        { "handshakems", &s.handshakeMs },
-        { "rebootseconds", &s.rebootSeconds },
-        { "removaldelayms", &s.removalDelayMs },
-        { "autounlockseconds", &s.autoUnlockSeconds },
-        { "stepms", &s.stepMs },
-    };
     if (auto it = texts.find(key); it != texts.end()) {
         *it->second = value;
         return true;
     }
     if (auto it = flags.find(key); it != flags.end())
         return parseBool(value, it->second);
-    if (auto it = numbers.find(key); it != numbers.end())
-        return parseNumber(value, it->second);
-    if (key == "capacity")
-        return parseNumber(value, &s.capacity);
-    if (key == "filllimit")
-        return parseNumber(value, &s.fillLimit);
+    // numbers within their ranges, as the library reads them
+    for (const std::string& number : kz::numberSettingKeys()) {
+        std::string name = number;
+        std::transform(name.begin(), name.end(), name.begin(), ::tolower);
+        if (name == key)
+            return kz::setNumberSetting(s, key, value);
+    }
     if (key == "backup-password" || key == "backuppassword") {
         kz::setBackupPassword(s, value);
         return true;

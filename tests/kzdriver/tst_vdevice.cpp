@@ -159,6 +159,59 @@ private slots:
         QVERIFY(kz::FaultControl::list(device()).empty());
     }
 
+    // Numbers outside their range (or no number at all) are refused alike
+    // by vdevice set, which changes nothing, and by the library reading
+    // device.ini, which keeps the default: a handshake cut to an int never
+    // ended, a negative capacity became a huge one.
+    void outOfRangeNumbers_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("handshake beyond an int") << "HandshakeMs"
+                                                 << "99999999999";
+        QTest::newRow("negative handshake") << "HandshakeMs"
+                                            << "-1";
+        QTest::newRow("negative capacity") << "Capacity"
+                                           << "-5";
+        QTest::newRow("capacity beyond 64 bits") << "Capacity"
+                                                 << "99999999999999999999";
+        QTest::newRow("negative reboot") << "RebootSeconds"
+                                         << "-1";
+        QTest::newRow("auto unlock below never") << "AutoUnlockSeconds"
+                                                 << "-2";
+        QTest::newRow("negative fill limit") << "FillLimit"
+                                             << "-1";
+        QTest::newRow("step beyond a minute") << "StepMs"
+                                              << "60001";
+        QTest::newRow("removal delay as text") << "RemovalDelayMs"
+                                               << "soon";
+    }
+    void outOfRangeNumbers()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        const std::map<QString, QByteArray> before = everything();
+        QCOMPARE(vdevice({ "set", "tool-1", key + "=" + value }), 2);
+        QCOMPARE(everything(), before);
+
+        const kz::DeviceState kept = device().readState();
+        const QString ini = QString::fromStdString(device().stateFile());
+        QStringList lines = QString::fromUtf8(readFile(ini)).split('\n');
+        for (QString& line : lines) {
+            if (line.startsWith(key + "="))
+                line = key + "=" + value;
+        }
+        writeFile(ini, lines.join('\n').toUtf8());
+        const kz::DeviceState s = device().readState();
+        QCOMPARE(s.handshakeMs, kept.handshakeMs);
+        QCOMPARE(s.capacity, kept.capacity);
+        QCOMPARE(s.rebootSeconds, kept.rebootSeconds);
+        QCOMPARE(s.removalDelayMs, kept.removalDelayMs);
+        QCOMPARE(s.autoUnlockSeconds, kept.autoUnlockSeconds);
+        QCOMPARE(s.fillLimit, kept.fillLimit);
+        QCOMPARE(s.stepMs, kept.stepMs);
+    }
+
     void faultsAndList()
     {
         QCOMPARE(vdevice({ "set", "tool-1", "capacity=1000000" }), 0);

@@ -1,6 +1,7 @@
 #include "DeviceManager.h"
 
 #include "BaseDevice.h"
+#include "DeviceRepair.h"
 
 #include <kzdriver/CallBack.h>
 
@@ -155,6 +156,8 @@ void DeviceManager::poll()
 
 void DeviceManager::arrive(const VirtualDevice& device)
 {
+    // what a run that ended in the middle of a restore or fill left
+    DeviceRepair::repair(device.folder());
     auto session = std::make_shared<DeviceSession>(device);
     BaseDevice* base = nullptr;
     {

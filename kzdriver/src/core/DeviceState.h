@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kz {
 
@@ -37,6 +38,16 @@ struct DeviceState {
     // The device asks for its passcode: locked counts only with a passcode.
     bool passcodeLocked() const { return passcodeSet && locked; }
 };
+
+// Sets a number of device.ini by its key (compared without case), from its
+// text. False, leaving the state as it was, for a key that holds no number,
+// a text that is no whole decimal number, or a value outside the key's range
+// (HandshakeMs 0..600000, RebootSeconds 0..86400, RemovalDelayMs 0..600000,
+// AutoUnlockSeconds -1..86400, StepMs 0..60000, Capacity and FillLimit 0 or
+// more). device.ini reading and vdevice set both go through it.
+bool setNumberSetting(DeviceState& state, const std::string& key, const std::string& text);
+// The keys that setNumberSetting knows, as device.ini writes them.
+const std::vector<std::string>& numberSettingKeys();
 
 // The password check of an encrypted backup; the password itself is never stored.
 bool backupPasswordMatches(const DeviceState& state, const std::string& password);

@@ -1,9 +1,7 @@
 #include "EraseAllStageTask.h"
 
 #include "BackupStore.h"
-#include "SecureErase.h"
-
-#include <QDir>
+#include "ConfinedFolder.h"
 
 namespace kz {
 
@@ -44,9 +42,8 @@ std::vector<std::string> EraseAllStageTask::stagePaths(const std::string& backup
         break;
     case 3: {
         addDatabases(paths, { "whatsapp", "viber", "line", "kik", "wechat" });
-        const QDir apps(QString::fromStdString(backupRoot + "/apps"));
-        for (const QString& app : apps.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            paths.push_back("apps/" + app.toStdString() + "/data");
+        for (const std::string& app : ConfinedFolder(backupRoot).folders("apps"))
+            paths.push_back("apps/" + app + "/data");
         break;
     }
     case 4:
@@ -70,13 +67,14 @@ int EraseAllStageTask::execute()
         code = checkpointCode(0);
     if (code == 0) {
         const std::string root = BackupStore::backupDir(udid);
+        const ConfinedFolder backup(root);
         for (const std::string& path : stagePaths(root, m_stage)) {
-            if (!shredTree(root + "/" + path))
+            if (!backup.shredTree(path))
                 code = KZE_INTERNAL;
         }
         if (m_stage == 4) {
             for (const std::string& name : VirtualDevice::userDataFolders())
-                QDir().mkpath(QString::fromStdString(root + "/" + name));
+                backup.makeFolders(name);
         }
     }
     if (code != 0 || m_stage < 1 || m_stage > 4) {

@@ -1,5 +1,6 @@
 #include "FaultControl.h"
 
+#include "ConfinedFolder.h"
 #include "VirtualDevice.h"
 
 #include <Platform.h>
@@ -7,7 +8,6 @@
 #include <QLockFile>
 #include <QString>
 
-#include <fstream>
 #include <sstream>
 
 namespace kz {
@@ -31,10 +31,13 @@ bool toInt(const std::string& text, int* value)
     }
 }
 
-std::vector<Fault> readAll(const std::string& file)
+// The device's faults file, never read or written through a link.
+std::vector<Fault> readAll(const VirtualDevice& device)
 {
     std::vector<Fault> faults;
-    std::ifstream in(file);
+    std::string content;
+    ConfinedFolder(device.folder()).read("faults", &content);
+    std::istringstream in(content);
     std::string line;
     while (std::getline(in, line)) {
         if (auto fault = parse(line))
@@ -43,17 +46,12 @@ std::vector<Fault> readAll(const std::string& file)
     return faults;
 }
 
-bool writeAll(const std::string& file, const std::vector<Fault>& faults)
+bool writeAll(const VirtualDevice& device, const std::vector<Fault>& faults)
 {
-    const std::string tmp = file + ".new";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        for (const Fault& fault : faults)
-            out << format(fault) << '\n';
-        if (!out)
-            return false;
-    }
-    return std::rename(tmp.c_str(), file.c_str()) == 0;
+    std::string out;
+    for (const Fault& fault : faults)
+        out += format(fault) + '\n';
+    return ConfinedFolder(device.folder()).write("faults", out);
 }
 
 // Runs a change of the fault list under the device's fault lock.
@@ -62,10 +60,10 @@ template <class Change> bool edit(const VirtualDevice& device, Change change)
     QLockFile lock(QString::fromStdString(device.faultFile() + ".lock"));
     if (!lock.tryLock(5000))
         return false;
-    std::vector<Fault> faults = readAll(device.faultFile());
+    std::vector<Fault> faults = readAll(device);
     if (!change(faults))
         return true;
-    return writeAll(device.faultFile(), faults);
+    return writeAll(device, faults);
 }
 
 } // namespace
@@ -122,7 +120,7 @@ std::string format(const Fault& fault)
 
 std::vector<Fault> list(const VirtualDevice& device)
 {
-    return readAll(device.faultFile());
+    return readAll(device);
 }
 
 bool add(const VirtualDevice& device, const Fault& fault)
@@ -170,7 +168,7 @@ std::optional<Fault> take(const VirtualDevice& device, const std::string& operat
 
 bool hangArmed(const VirtualDevice& device, const std::string& operation)
 {
-    for (const Fault& fault : readAll(device.faultFile())) {
+    for (const Fault& fault : readAll(device)) {
         if (fault.operation == operation && fault.action == Fault::Hang)
             return true;
     }

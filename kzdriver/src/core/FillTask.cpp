@@ -1,6 +1,7 @@
 #include "FillTask.h"
 
-#include <Platform.h>
+#include "ConfinedFolder.h"
+#include "DeviceRepair.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,11 +24,6 @@ FillTask::FillTask(SessionPtr session, CCallBack* cb)
 {
 }
 
-std::string FillTask::fillerPath() const
-{
-    return device().filesDir() + "/.fill/filler.bin";
-}
-
 int FillTask::execute()
 {
     std::lock_guard<std::recursive_mutex> lock(session()->operationMutex());
@@ -46,8 +42,15 @@ int FillTask::execute()
         notify(CBT_SUCCESS, 1, 1);
         return 0;
     }
-    const int code = fill(total);
-    platform::removePath(device().filesDir() + "/.fill");
+    int code = KZE_INTERNAL;
+    {
+        // a crash leaves the filler; the next open removes it
+        const DeviceRepair::WorkLock work(device().folder());
+        if (work.locked()) {
+            code = fill(total);
+            ConfinedFolder(device().folder()).remove(DeviceRepair::kFill);
+        }
+    }
     if (code == kCancelled)
         return 0;
     if (code != 0) {
@@ -74,11 +77,21 @@ int FillTask::fill(unsigned long long total)
     if (const int fault = checkpointCode(0))
         return fault;
 
-    if (!platform::makePath(device().filesDir() + "/.fill"))
+    // the filler folder and file are our own: whatever stands at their
+    // place (a link) is removed, never written through; a link on the way
+    // to them (files/ itself) makes the fill fail
+    const ConfinedFolder folder(device().folder());
+    struct stat st;
+    if (folder.entry(DeviceRepair::kFill, &st) && !S_ISDIR(st.st_mode)
+        && !folder.remove(DeviceRepair::kFill))
         return KZE_INTERNAL;
-    const int fd = ::open(fillerPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
+    if (!folder.makeFolders(DeviceRepair::kFill))
         return KZE_INTERNAL;
+    ConfinedFolder::Fd filler
+        = folder.createNew(std::string(DeviceRepair::kFill) + "/filler.bin", 0600);
+    if (!filler.valid())
+        return KZE_INTERNAL;
+    const int fd = filler.get();
     std::vector<unsigned char> chunk(kChunk);
     unsigned long long seed = 0x9E3779B97F4A7C15ull;
     unsigned long long& written = m_written;
@@ -113,7 +126,6 @@ int FillTask::fill(unsigned long long total)
         if (code == 0)
             stepPause();
     }
-    ::close(fd);
     return code;
 }
 

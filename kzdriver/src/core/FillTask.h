@@ -17,7 +17,6 @@ protected:
 private:
     // Returns 0 done, -1 cancelled (silent), else an error code.
     int fill(unsigned long long total);
-    std::string fillerPath() const;
 
     unsigned long long m_written = 0;
 };

@@ -1,12 +1,11 @@
 #include "RestoreTask.h"
 
 #include "BackupStore.h"
+#include "ConfinedFolder.h"
 #include "DeviceManager.h"
-#include "SecureErase.h"
+#include "DeviceRepair.h"
 
-#include <Platform.h>
-
-#include <cstdio>
+#include <sys/stat.h>
 
 namespace kz {
 
@@ -55,50 +54,60 @@ int RestoreTask::restoreData()
     if (userDataBytes(backup) > state.capacity)
         return KZE_DEVICE_STORAGE_FULL;
 
-    const std::string staging = device().folder() + "/.restore.partial";
-    const std::string old = device().folder() + "/.restore.old";
-    shredTree(staging);
-    int code = copyWithHelper(backup, staging, VirtualDevice::userDataFolders(),
-        CBT_RESTORE_PROGRESS, KZE_DEVICE_STORAGE_FULL);
+    const DeviceRepair::WorkLock work(device().folder());
+    if (!work.locked())
+        return KZE_INTERNAL;
+    const ConfinedFolder folder(device().folder());
+    // what a run before this one left; swaps it could not finish stop this one
+    if (!DeviceRepair::repairHeld(folder))
+        return KZE_INTERNAL;
+    int code = copyWithHelper(backup, folder.path(DeviceRepair::kStaging),
+        VirtualDevice::userDataFolders(), CBT_RESTORE_PROGRESS, KZE_DEVICE_STORAGE_FULL);
     if (code == 0 && notify(CBT_RESTORE_PROGRESS, 100) == CBR_CANCEL)
         code = KZE_STOPPED;
     if (code != 0) {
-        shredTree(staging);
+        folder.shredTree(DeviceRepair::kStaging);
         return code;
     }
     // swap each folder for its restored copy, then destroy the old data
-    shredTree(old);
-    platform::makePath(old);
+    if (!folder.makeFolders(DeviceRepair::kOld)
+        || !DeviceRepair::writeJournal(folder, DeviceRepair::Direction::Forward)) {
+        folder.shredTree(DeviceRepair::kStaging);
+        return KZE_INTERNAL;
+    }
     bool oldKept = false;
-    code = swapFolders(staging, old, &oldKept);
-    shredTree(staging);
-    if (!oldKept)
-        shredTree(old);
+    code = swapFolders(folder, &oldKept);
+    // a folder that could not go back stays in old, with the journal, for
+    // the repair at the next open
+    if (oldKept)
+        return code;
+    DeviceRepair::removeJournal(folder);
+    folder.shredTree(DeviceRepair::kStaging);
+    folder.shredTree(DeviceRepair::kOld);
     return code;
 }
 
-int RestoreTask::swapFolders(const std::string& staging, const std::string& old, bool* oldKept)
+int RestoreTask::swapFolders(const ConfinedFolder& folder, bool* oldKept)
 {
     // All or nothing: a failure part way puts the folders already swapped
     // back, so the device keeps its old data whole.
     const auto& folders = VirtualDevice::userDataFolders();
-    auto live = [this](const std::string& name) { return device().folder() + "/" + name; };
-    auto move = [](const std::string& from, const std::string& to) {
-        return std::rename(from.c_str(), to.c_str()) == 0;
-    };
+    const std::string staging = std::string(DeviceRepair::kStaging) + "/";
+    const std::string old = std::string(DeviceRepair::kOld) + "/";
     size_t swapped = 0;
     int code = 0;
     for (; swapped < folders.size(); ++swapped) {
         const std::string& name = folders[swapped];
         if (swapped > 0 && (code = checkpointCode("restore:swap", int(swapped))) != 0)
             break;
-        const bool existed = platform::pathExists(live(name));
-        if (existed && !move(live(name), old + "/" + name)) {
+        struct stat st;
+        const bool existed = folder.entry(name, &st);
+        if (existed && !folder.rename(name, old + name)) {
             code = KZE_INTERNAL;
             break;
         }
-        if (!move(staging + "/" + name, live(name))) {
-            if (existed && !move(old + "/" + name, live(name)))
+        if (!folder.rename(staging + name, name)) {
+            if (existed && !folder.rename(old + name, name))
                 *oldKept = true;
             code = KZE_INTERNAL;
             break;
@@ -106,12 +115,14 @@ int RestoreTask::swapFolders(const std::string& staging, const std::string& old,
     }
     if (code == 0)
         return 0;
+    if (!DeviceRepair::writeJournal(folder, DeviceRepair::Direction::Back))
+        *oldKept = true;
     while (swapped-- > 0) {
         const std::string& name = folders[swapped];
-        const std::string aside = old + "/" + name;
+        struct stat st;
         // a folder that cannot be put back stays in old, which is then kept
-        if (!move(live(name), staging + "/" + name)
-            || (platform::pathExists(aside) && !move(aside, live(name))))
+        if (!folder.rename(name, staging + name)
+            || (folder.entry(old + name, &st) && !folder.rename(old + name, name)))
             *oldKept = true;
     }
     return code;
@@ -119,6 +130,10 @@ int RestoreTask::swapFolders(const std::string& staging, const std::string& old,
 
 int RestoreTask::wipeData()
 {
+    const DeviceRepair::WorkLock work(device().folder());
+    if (!work.locked())
+        return KZE_INTERNAL;
+    const ConfinedFolder folder(device().folder());
     const auto& folders = VirtualDevice::userDataFolders();
     for (size_t i = 0; i <= folders.size(); ++i) {
         const int percent = int(i * 100 / folders.size());
@@ -129,8 +144,8 @@ int RestoreTask::wipeData()
         if (i == folders.size())
             break;
         stepPause();
-        const std::string path = device().folder() + "/" + folders[i];
-        if (!shredTree(path) || !platform::makePath(path))
+        // a link in a folder's place goes as itself: the folder made anew is real
+        if (!folder.shredTree(folders[i]) || !folder.makeFolders(folders[i]))
             return KZE_INTERNAL;
     }
     return 0;

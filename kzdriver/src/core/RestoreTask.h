@@ -4,6 +4,8 @@
 
 namespace kz {
 
+class ConfinedFolder;
+
 // Writes the backup back to the device (75* then 27 or 28); the device
 // restarts after the 27 has been answered.
 class RestoreTask : public HelperCopyTask {
@@ -15,10 +17,11 @@ protected:
 
 private:
     int restoreData();
-    // Swaps the device's user-data folders for those in staging, moving the
-    // old ones into old; on a failure the swapped ones go back. oldKept is
-    // set when some old folder could not go back (old must then stay).
-    int swapFolders(const std::string& staging, const std::string& old, bool* oldKept);
+    // Swaps the device's user-data folders for those staged, moving the old
+    // ones aside (DeviceRepair's folders and journal); on a failure the
+    // swapped ones go back. oldKept is set when some old folder could not go
+    // back (the old folders and the journal must then stay).
+    int swapFolders(const ConfinedFolder& folder, bool* oldKept);
     int wipeData();
 
     int m_type;

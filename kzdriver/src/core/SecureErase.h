@@ -4,9 +4,10 @@
 
 namespace kz {
 
-// Overwrites a file's bytes with zeros, syncs and removes it.
+// The entry named by the last component of path, in the folder before it
+// (trusted, reached as it is): see ConfinedFolder::shred and shredTree.
+// Paths below a device folder go through a ConfinedFolder of the device.
 bool shredFile(const std::string& path);
-// shredFile for every file of a tree, then removes the tree.
 bool shredTree(const std::string& path);
 
 } // namespace kz

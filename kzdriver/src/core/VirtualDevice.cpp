@@ -1,16 +1,16 @@
 #include "VirtualDevice.h"
 
+#include "ConfinedFolder.h"
+
 #include <Platform.h>
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
 #include <QLockFile>
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <map>
+#include <sstream>
 
 namespace kz {
 
@@ -34,10 +34,10 @@ std::string trimmed(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
-Section readSection(const std::string& file)
+Section readSection(const std::string& content)
 {
     Section section;
-    std::ifstream in(file);
+    std::istringstream in(content);
     std::string line;
     bool inDevice = false;
     while (std::getline(in, line)) {
@@ -70,14 +70,6 @@ bool flag(const Section& ini, const char* key, bool fallback)
     return value == "1" || value == "true" || value == "yes" || value == "on";
 }
 
-long long number(const Section& ini, const char* key, long long fallback)
-{
-    const std::string value = text(ini, key, "");
-    char* end = nullptr;
-    const long long parsed = std::strtoll(value.c_str(), &end, 10);
-    return value.empty() || *end ? fallback : parsed;
-}
-
 // One line of the section; a line break in a value would start a new key.
 std::string line(const char* key, const std::string& value)
 {
@@ -97,9 +89,12 @@ template <class Number> std::string numberLine(const char* key, Number value)
     return line(key, std::to_string(value));
 }
 
-DeviceState readIni(const std::string& file, const std::string& udid)
+// device.ini of a device folder: a regular file, never read through a link.
+DeviceState readIni(const std::string& folder, const std::string& udid)
 {
-    const Section ini = readSection(file);
+    std::string content;
+    ConfinedFolder(folder).read("device.ini", &content);
+    const Section ini = readSection(content);
     DeviceState defaults;
     DeviceState s;
     s.udid = text(ini, "UDID", udid);
@@ -116,21 +111,20 @@ DeviceState readIni(const std::string& file, const std::string& udid)
     s.backupEncrypted = flag(ini, "BackupEncrypted", defaults.backupEncrypted);
     s.backupPasswordSalt = text(ini, "BackupPasswordSalt", "");
     s.backupPasswordHash = text(ini, "BackupPasswordHash", "");
-    s.capacity = (unsigned long long)number(ini, "Capacity", (long long)defaults.capacity);
     s.plugged = flag(ini, "Plugged", defaults.plugged);
     s.valid = flag(ini, "Valid", defaults.valid);
     s.scrubCore = flag(ini, "ScrubCore", defaults.scrubCore);
     s.setUp = flag(ini, "SetUp", defaults.setUp);
-    s.handshakeMs = int(number(ini, "HandshakeMs", defaults.handshakeMs));
-    s.rebootSeconds = int(number(ini, "RebootSeconds", defaults.rebootSeconds));
-    s.removalDelayMs = int(number(ini, "RemovalDelayMs", defaults.removalDelayMs));
-    s.autoUnlockSeconds = int(number(ini, "AutoUnlockSeconds", defaults.autoUnlockSeconds));
-    s.fillLimit = (unsigned long long)number(ini, "FillLimit", (long long)defaults.fillLimit);
-    s.stepMs = int(number(ini, "StepMs", defaults.stepMs));
+    // a number that is none, or out of its range, keeps the default
+    for (const std::string& key : numberSettingKeys()) {
+        const auto it = ini.find(key);
+        if (it != ini.end())
+            setNumberSetting(s, key, it->second);
+    }
     return s;
 }
 
-bool writeIni(const std::string& file, const DeviceState& s)
+bool writeIni(const std::string& folder, const DeviceState& s)
 {
     std::string out = "[Device]\n";
     out += line("UDID", s.udid);
@@ -158,15 +152,8 @@ bool writeIni(const std::string& file, const DeviceState& s)
     out += numberLine("AutoUnlockSeconds", s.autoUnlockSeconds);
     out += numberLine("FillLimit", s.fillLimit);
     out += numberLine("StepMs", s.stepMs);
-    // rename() keeps readers from seeing a half-written file
-    const std::string tmp = file + ".new";
-    {
-        std::ofstream stream(tmp, std::ios::trunc | std::ios::binary);
-        stream << out;
-        if (!stream.flush())
-            return false;
-    }
-    return std::rename(tmp.c_str(), file.c_str()) == 0;
+    // written aside and renamed: readers never see a half-written file
+    return ConfinedFolder(folder).write("device.ini", out);
 }
 
 } // namespace
@@ -222,12 +209,12 @@ const std::vector<std::string>& VirtualDevice::userDataFolders()
 
 bool VirtualDevice::exists() const
 {
-    return QFileInfo::exists(q(stateFile()));
+    return ConfinedFolder(m_folder).isFile("device.ini");
 }
 
 DeviceState VirtualDevice::readState() const
 {
-    return readIni(stateFile(), udid());
+    return readIni(m_folder, udid());
 }
 
 bool VirtualDevice::writeState(const DeviceState& state) const
@@ -240,9 +227,9 @@ bool VirtualDevice::updateState(const std::function<void(DeviceState&)>& change)
     QLockFile lock(q(stateFile() + ".lock"));
     if (!lock.tryLock(5000))
         return false;
-    DeviceState state = readIni(stateFile(), udid());
+    DeviceState state = readIni(m_folder, udid());
     change(state);
-    return writeIni(stateFile(), state);
+    return writeIni(m_folder, state);
 }
 
 unsigned long long VirtualDevice::usedBytes() const
@@ -267,14 +254,11 @@ std::string devicesRoot()
 
 unsigned long long userDataBytes(const std::string& root)
 {
+    const ConfinedFolder folder(root);
     unsigned long long total = 0;
     for (const std::string& name : VirtualDevice::userDataFolders()) {
-        QDirIterator it(q(root + "/" + name), QDir::Files | QDir::Hidden | QDir::System,
-            QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            it.next();
-            total += (unsigned long long)it.fileInfo().size();
-        }
+        if (folder.isFolder(name))
+            total += folder.bytes(name);
     }
     return total;
 }

@@ -2,14 +2,12 @@
 
 #include "BodyTask.h"
 
-#include "core/SecureErase.h"
+#include "core/ConfinedFolder.h"
 
 #include <Platform.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 
 namespace kz {
@@ -19,21 +17,6 @@ namespace {
 QString q(const std::string& s)
 {
     return QString::fromStdString(s);
-}
-
-long long bytesBelow(const std::string& path)
-{
-    const QFileInfo info(q(path));
-    if (info.isFile())
-        return info.size();
-    long long total = 0;
-    QDirIterator it(
-        q(path), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        total += it.fileInfo().size();
-    }
-    return total;
 }
 
 bool locked(const VirtualDevice& device)
@@ -70,23 +53,28 @@ std::string AppManager::chatKind(const std::string& bundleId)
 
 std::unique_ptr<CScanAppInfo> AppManager::describe(const std::string& bundleId) const
 {
-    const std::string device = m_session->device().folder();
-    const std::string dir = device + "/apps/" + bundleId;
-    if (!QFileInfo(q(dir)).isDir())
+    const ConfinedFolder device(m_session->device().folder());
+    const std::string dir = "apps/" + bundleId;
+    if (!device.isFolder(dir))
         return nullptr;
-    QSettings ini(q(dir + "/app.ini"), QSettings::IniFormat);
-    ini.setIniCodec("UTF-8");
     auto app = std::make_unique<CScanAppInfo>();
-    app->strAppId = ini.value("App/BundleId", q(bundleId)).toString().toStdString();
-    app->strName = ini.value("App/Name", q(bundleId)).toString().toStdString();
-    app->strVersion = ini.value("App/Version").toString().toStdString();
-    app->llAppSize = bytesBelow(dir + "/app") + QFileInfo(q(dir + "/app.ini")).size();
-    app->llDataSize = bytesBelow(dir + "/data");
+    // the folder is the app: its name is the identity handed back to
+    // uninstall, whatever app.ini says
+    app->strAppId = bundleId;
+    app->strName = bundleId;
+    if (device.isFile(dir + "/app.ini")) {
+        QSettings ini(q(device.path(dir + "/app.ini")), QSettings::IniFormat);
+        ini.setIniCodec("UTF-8");
+        app->strName = ini.value("App/Name", q(bundleId)).toString().toStdString();
+        app->strVersion = ini.value("App/Version").toString().toStdString();
+    }
+    app->llAppSize = (long long)(device.bytes(dir + "/app") + device.bytes(dir + "/app.ini"));
+    app->llDataSize = (long long)device.bytes(dir + "/data");
     const std::string kind = chatKind(bundleId);
     if (!kind.empty()) {
         // a chat app's data is also its database and attachments
-        app->llDataSize += bytesBelow(device + "/data/" + kind + ".db")
-            + bytesBelow(device + "/media/Attachments/" + kind);
+        app->llDataSize += (long long)(device.bytes("data/" + kind + ".db")
+            + device.bytes("media/Attachments/" + kind));
     }
     return app;
 }
@@ -96,15 +84,16 @@ void AppManager::copyIcon(const std::string& bundleId, const std::string& name) 
     // the app list shows <temporary folder>/appIconTemp/<name>.png
     if (!isOneComponent(name))
         return;
-    const QString icon = q(m_session->device().appsDir() + "/" + bundleId + "/app/AppIcon.png");
-    if (!QFileInfo(icon).isFile())
+    const ConfinedFolder device(m_session->device().folder());
+    const std::string icon = "apps/" + bundleId + "/app/AppIcon.png";
+    if (!device.isFile(icon))
         return;
     const QString folder
         = q(platform::libraryPath("Library/Application Support/vestrel") + "/temp/appIconTemp");
     const QString target = folder + "/" + q(name) + ".png";
     QDir().mkpath(folder);
     QFile::remove(target);
-    QFile::copy(icon, target);
+    device.copyOut(icon, target.toStdString());
 }
 
 CScanAppInfo* AppManager::keep(std::unique_ptr<CScanAppInfo> app)
@@ -147,16 +136,16 @@ ITask* AppManager::CreateScanTask(CCallBack* cb)
             task.report(CBT_FAILED, BodyTask::code(KZE_PASSCODE_LOCKED));
             return -1;
         }
-        const QDir apps(q(task.device().appsDir()));
-        const QStringList ids = apps.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        // folders only: a link below apps/ is no app
+        const std::vector<std::string> ids = ConfinedFolder(task.device().folder()).folders("apps");
         int reported = 0;
-        for (int i = 0; code == 0 && i < ids.size(); ++i) {
-            if ((code = task.itemFault(size_t(i))) != 0)
+        for (size_t i = 0; code == 0 && i < ids.size(); ++i) {
+            if ((code = task.itemFault(i)) != 0)
                 break;
-            std::unique_ptr<CScanAppInfo> app = describe(ids[i].toStdString());
+            std::unique_ptr<CScanAppInfo> app = describe(ids[i]);
             if (!app)
                 continue;
-            copyIcon(ids[i].toStdString(), app->strName);
+            copyIcon(ids[i], app->strName);
             task.stepPause();
             ++reported;
             if (task.report(CBT_ITEM_FOUND, 0, 0, keep(std::move(app))) == CBR_CANCEL)
@@ -185,7 +174,7 @@ ITask* AppManager::CreateUninstallTask(CCallBack* cb, CScanAppInfo* pApp)
     return makeTask<BodyTask>(m_session, cb, "uninstall", [this, record](BodyTask& task) {
         int code = task.fault(0);
         const std::string id = record->strAppId;
-        const std::string device = task.device().folder();
+        const ConfinedFolder device(task.device().folder());
         std::unique_ptr<CScanAppInfo> found;
         if (code == 0 && isOneComponent(id))
             found = describe(id);
@@ -196,11 +185,11 @@ ITask* AppManager::CreateUninstallTask(CCallBack* cb, CScanAppInfo* pApp)
             record->strVersion = found->strVersion;
             record->llAppSize = found->llAppSize;
             record->llDataSize = found->llDataSize;
-            bool ok = shredTree(device + "/apps/" + id);
+            bool ok = device.shredTree("apps/" + id);
             const std::string kind = chatKind(id);
             if (!kind.empty()) {
-                ok = shredFile(device + "/data/" + kind + ".db") && ok;
-                ok = shredTree(device + "/media/Attachments/" + kind) && ok;
+                ok = device.shred("data/" + kind + ".db") && ok;
+                ok = device.shredTree("media/Attachments/" + kind) && ok;
             }
             if (!ok)
                 code = KZE_INTERNAL;

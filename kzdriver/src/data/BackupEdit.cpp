@@ -2,7 +2,7 @@
 
 #include "RelativePath.h"
 
-#include "core/SecureErase.h"
+#include "core/ConfinedFolder.h"
 
 #include <kzdriver/KzTypes.h>
 
@@ -14,11 +14,12 @@ BackupEdit::BackupEdit(std::string root, const std::string& file)
     : m_root(std::move(root))
     , m_path(m_root + "/data/" + file)
 {
+    const ConfinedFolder folder(m_root);
     struct stat st;
-    if (::stat(m_path.c_str(), &st) != 0)
+    if (!folder.entry("data/" + file, &st))
         return; // an empty kind
     // a failed edit discards the whole copy, so the journal needs no file
-    m_ok = m_db.open(m_path, false, SqliteDb::Journal::InMemory) && m_db.begin();
+    m_ok = m_db.openIn(folder, "data/" + file, false, SqliteDb::Journal::InMemory) && m_db.begin();
     m_open = m_ok;
 }
 
@@ -108,11 +109,13 @@ int BackupEdit::finish()
         m_open = false;
     }
     bool ok = true;
+    const ConfinedFolder folder(m_root);
     for (const std::string& rel : m_files)
-        ok = shredFile(m_root + "/" + rel) && ok;
+        ok = folder.shred(rel) && ok;
     if (!empty()) {
-        ok = m_db.vacuum() && ok;
-        m_db.close();
+        // a later erase of the same file must find no row of this one in
+        // the blocks that the shorter file gives back
+        ok = m_db.compactInPlace() && ok;
         ok = SqliteDb::noLeftovers(m_path) && ok;
     }
     return ok ? 0 : KZE_INTERNAL;

@@ -6,6 +6,8 @@
 #include "RelativePath.h"
 #include "SqliteDb.h"
 
+#include "core/ConfinedFolder.h"
+
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -78,7 +80,7 @@ protected:
             [this](const std::string& root) {
                 auto gen = std::make_unique<Gen>();
                 SqliteDb db;
-                if (db.open(root + "/data/" + m_file, true))
+                if (db.openIn(ConfinedFolder(root), "data/" + m_file, true))
                     read(db, root, *gen);
                 replace(std::move(gen));
             },

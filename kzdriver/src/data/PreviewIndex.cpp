@@ -8,20 +8,12 @@
 namespace kz {
 
 PreviewIndex::PreviewIndex(const std::string& root)
-    : m_rootFd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    : m_root(root)
 {
-}
-
-PreviewIndex::~PreviewIndex()
-{
-    if (m_rootFd >= 0)
-        ::close(m_rootFd);
 }
 
 bool PreviewIndex::exists(const std::string& rel)
 {
-    if (m_rootFd < 0)
-        return false;
     const auto slash = rel.rfind('/');
     const size_t dirSize = slash == std::string::npos ? 0 : slash;
     // previews come folder by folder: the last folder is looked up first
@@ -36,16 +28,15 @@ bool PreviewIndex::exists(const std::string& rel)
     const std::string name = slash == std::string::npos ? rel : rel.substr(slash + 1);
     if (folder.files.count(name))
         return true;
-    // links and entries of unknown type are checked one by one
-    struct stat info;
-    return folder.others.count(name) && ::fstatat(m_rootFd, rel.c_str(), &info, 0) == 0
-        && S_ISREG(info.st_mode);
+    // entries of unknown type are checked one by one
+    return folder.others.count(name) && m_root.isFile(rel);
 }
 
 PreviewIndex::Folder PreviewIndex::list(const std::string& dir) const
 {
     Folder folder;
-    const int fd = ::openat(m_rootFd, dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const ConfinedFolder::Fd opened = m_root.openFolder(dir == "." ? std::string() : dir);
+    const int fd = opened.valid() ? ::dup(opened.get()) : -1;
     if (fd < 0)
         return folder;
     DIR* d = ::fdopendir(fd);
@@ -56,7 +47,7 @@ PreviewIndex::Folder PreviewIndex::list(const std::string& dir) const
     while (const dirent* e = ::readdir(d)) {
         if (e->d_type == DT_REG)
             folder.files.insert(e->d_name);
-        else if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN)
+        else if (e->d_type == DT_UNKNOWN)
             folder.others.insert(e->d_name);
     }
     ::closedir(d);

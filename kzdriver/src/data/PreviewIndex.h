@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ConfinedFolder.h"
+
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -7,11 +9,11 @@
 namespace kz {
 
 // Existence of preview files below a root, one directory listing per folder
-// instead of a stat per file. Only regular files (links to them too) count.
+// instead of a stat per file. Only regular files count, reached without
+// links: a link is no preview, and no folder is entered through one.
 class PreviewIndex {
 public:
     explicit PreviewIndex(const std::string& root);
-    ~PreviewIndex();
     PreviewIndex(const PreviewIndex&) = delete;
     PreviewIndex& operator=(const PreviewIndex&) = delete;
 
@@ -26,7 +28,7 @@ private:
 
     Folder list(const std::string& dir) const;
 
-    int m_rootFd;
+    ConfinedFolder m_root;
     std::unordered_map<std::string, Folder> m_dirs;
     std::string m_lastDir;
     const Folder* m_last = nullptr;

@@ -5,19 +5,22 @@
 #include "RelativePath.h"
 #include "SqliteDb.h"
 
-#include "core/SecureErase.h"
+#include "core/ConfinedFolder.h"
 
 #include <Platform.h>
 
-#include <QDateTime>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace kz {
 
@@ -30,9 +33,9 @@ QString q(const std::string& s)
     return QString::fromStdString(s);
 }
 
-long long since2001(const QFileInfo& info)
+long long since2001(const struct stat& st)
 {
-    return std::max(0ll, (long long)info.lastModified().toSecsSinceEpoch() - kUnix2001);
+    return std::max(0ll, (long long)st.st_mtime - kUnix2001);
 }
 
 bool isPicture(const QString& name)
@@ -41,30 +44,35 @@ bool isPicture(const QString& name)
     return ext == "jpg" || ext == "jpeg" || ext == "png" || ext == "heic";
 }
 
-// The files below the listed folders of a device (relative paths).
-std::vector<std::string> filesBelow(const std::string& device, const std::vector<std::string>& dirs)
+std::string baseName(const std::string& rel)
 {
-    std::vector<std::string> out;
+    const auto slash = rel.rfind('/');
+    return slash == std::string::npos ? rel : rel.substr(slash + 1);
+}
+
+// The regular files below the listed folders of a device; links are
+// skipped and linked folders not entered.
+std::vector<ConfinedFolder::File> filesBelow(
+    const ConfinedFolder& device, const std::vector<std::string>& dirs)
+{
+    std::vector<ConfinedFolder::File> out;
     for (const std::string& dir : dirs) {
-        QDirIterator it(q(device + "/" + dir), QDir::Files | QDir::Hidden | QDir::System,
-            QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            it.next();
-            out.push_back(it.filePath().mid(int(device.size()) + 1).toStdString());
-        }
+        std::vector<ConfinedFolder::File> found = device.files(dir);
+        std::move(found.begin(), found.end(), std::back_inserter(out));
     }
-    std::sort(out.begin(), out.end());
+    std::sort(out.begin(), out.end(),
+        [](const ConfinedFolder::File& a, const ConfinedFolder::File& b) { return a.rel < b.rel; });
     return out;
 }
 
 // The per-app folders of a kind (apps/<bundle>/data/<sub>).
-std::vector<std::string> appFolders(const std::string& device, const std::vector<std::string>& subs)
+std::vector<std::string> appFolders(
+    const ConfinedFolder& device, const std::vector<std::string>& subs)
 {
     std::vector<std::string> out;
-    const QDir apps(q(device + "/apps"));
-    for (const QString& app : apps.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    for (const std::string& app : device.folders("apps")) {
         for (const std::string& sub : subs)
-            out.push_back("apps/" + app.toStdString() + "/data/" + sub);
+            out.push_back("apps/" + app + "/data/" + sub);
     }
     return out;
 }
@@ -105,14 +113,15 @@ const char* ScanManager::kindName(ScannerKind kind)
 std::vector<ScanManager::Found> ScanManager::find()
 {
     const std::string device = m_session->device().folder();
+    const ConfinedFolder folder(device);
     std::vector<Found> found;
-    // info: the file's QFileInfo, already read by the caller
-    auto record = [&](const std::string& rel, const QFileInfo& info) {
+    // st: the file's lstat, already read by the caller
+    auto record = [&](const std::string& rel, const struct stat& st) {
         auto r = std::make_unique<CScanFileInfo>();
-        r->strName = info.fileName().toStdString();
+        r->strName = baseName(rel);
         r->strPath = "/" + rel;
-        r->tmDate = since2001(info);
-        r->llSize = info.size();
+        r->tmDate = since2001(st);
+        r->llSize = st.st_size;
         r->bChecked = true;
         r->nIndex = int(found.size());
         found.push_back({ r.get(), rel, std::string() });
@@ -121,19 +130,18 @@ std::vector<ScanManager::Found> ScanManager::find()
     std::vector<std::unique_ptr<CScanFileInfo>> made;
     if (m_kind == ScannerKind::PhotoExport || m_kind == ScannerKind::PhotoCompress) {
         SqliteDb db;
-        if (!db.open(device + "/data/photos.db", true))
+        if (!db.openIn(folder, "data/photos.db", true))
             return {};
         auto st = db.prepare("SELECT path, kind, date, thumb_path FROM asset WHERE deleted=0 ORDER "
                              "BY date DESC, id DESC");
         PreviewIndex previews(device);
         while (st.step()) {
             const std::string rel = st.text(0);
-            const QFileInfo info(q(device + "/" + rel));
-            if (!isSafeRelative(rel) || !info.isFile())
+            struct stat info;
+            if (!isSafeRelative(rel) || !folder.entry(rel, &info) || !S_ISREG(info.st_mode))
                 continue;
             if (m_kind == ScannerKind::PhotoCompress
-                && (st.integer(1) != 0 || !isPicture(info.fileName())
-                    || info.size() < kCompressBytes))
+                && (st.integer(1) != 0 || !isPicture(q(rel)) || info.st_size < kCompressBytes))
                 continue;
             made.push_back(record(rel, info));
             CScanFileInfo* r = made.back().get();
@@ -149,10 +157,10 @@ std::vector<ScanManager::Found> ScanManager::find()
         std::vector<std::string> dirs;
         switch (m_kind) {
         case ScannerKind::Cache:
-            dirs = appFolders(device, { "tmp", "Library/Caches" });
+            dirs = appFolders(folder, { "tmp", "Library/Caches" });
             break;
         case ScannerKind::LargeFile:
-            dirs = appFolders(device, { "Documents" });
+            dirs = appFolders(folder, { "Documents" });
             break;
         case ScannerKind::UserStorage:
             dirs = { "files/UserStorage" };
@@ -172,13 +180,12 @@ std::vector<ScanManager::Found> ScanManager::find()
         default:
             break;
         }
-        for (const std::string& rel : filesBelow(device, dirs)) {
-            const QFileInfo info(q(device + "/" + rel));
-            if (m_kind == ScannerKind::LargeFile && info.size() < kLargeFileBytes)
+        for (const ConfinedFolder::File& file : filesBelow(folder, dirs)) {
+            if (m_kind == ScannerKind::LargeFile && file.st.st_size < kLargeFileBytes)
                 continue;
-            made.push_back(record(rel, info));
-            if (m_kind == ScannerKind::LargeFile && isPicture(info.fileName()))
-                made.back()->strThumbPath = info.filePath().toStdString();
+            made.push_back(record(file.rel, file.st));
+            if (m_kind == ScannerKind::LargeFile && isPicture(q(file.rel)))
+                made.back()->strThumbPath = device + "/" + file.rel;
         }
     }
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -255,25 +262,25 @@ std::vector<ScanManager::Found> ScanManager::takeAdded()
 
 std::string ScanManager::exportCopy(const Found& f, const std::string& folder) const
 {
-    const QString source = q(m_session->device().folder() + "/" + f.rel);
     const QFileInfo name(q(f.record->strName));
     QString target = q(folder) + "/" + name.fileName();
-    for (int n = 1; QFileInfo::exists(target); ++n) {
+    for (int n = 1; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n) {
         const QString suffix = name.suffix().isEmpty() ? QString() : "." + name.suffix();
         target = q(folder) + "/" + name.completeBaseName() + QString(" (%1)").arg(n) + suffix;
     }
-    return QFile::copy(source, target) ? target.toStdString() : std::string();
+    const ConfinedFolder device(m_session->device().folder());
+    return device.copyOut(f.rel, target.toStdString()) ? target.toStdString() : std::string();
 }
 
 bool ScanManager::removeFromDevice(const Found& f) const
 {
-    const std::string device = m_session->device().folder();
-    bool ok = shredFile(device + "/" + f.rel);
+    const ConfinedFolder device(m_session->device().folder());
+    bool ok = device.shred(f.rel);
     if (m_kind == ScannerKind::PhotoExport) {
         if (!f.thumbRel.empty())
-            ok = shredFile(device + "/" + f.thumbRel) && ok;
+            ok = device.shred(f.thumbRel) && ok;
         SqliteDb db;
-        ok = db.open(device + "/data/photos.db", false, SqliteDb::Journal::InMemory) && ok;
+        ok = db.openIn(device, "data/photos.db", false, SqliteDb::Journal::InMemory) && ok;
         auto st = db.prepare("DELETE FROM asset WHERE path=?");
         ok = st.bind(1, f.rel).exec() && ok;
     }
@@ -282,32 +289,53 @@ bool ScanManager::removeFromDevice(const Found& f) const
 
 bool ScanManager::compress(const Found& f) const
 {
-    const std::string device = m_session->device().folder();
-    const QString path = q(device + "/" + f.rel);
-    const QImage image(path);
+    const ConfinedFolder device(m_session->device().folder());
+    QImage image;
+    struct stat before;
+    {
+        const ConfinedFolder::Fd in = device.openFile(f.rel, O_RDONLY | O_NONBLOCK);
+        if (!in.valid() || ::fstat(in.get(), &before) != 0 || !S_ISREG(before.st_mode))
+            return false;
+        QFile file;
+        if (!file.open(in.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+            return false;
+        QImageReader reader(&file);
+        image = reader.read();
+    }
     if (image.isNull())
         return false;
-    const QString tmp = path + ".compress";
-    QImageWriter writer(tmp, "jpeg");
-    writer.setQuality(60);
-    if (!writer.write(image)) {
-        QFile::remove(tmp);
+    // written into a file of our own, never through an entry already there
+    const std::string tmp = f.rel + ".compress";
+    bool written = false;
+    struct stat after;
+    {
+        const ConfinedFolder::Fd out = device.createNew(tmp, 0644);
+        QFile file;
+        if (out.valid()
+            && file.open(out.get(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+            QImageWriter writer(&file, "jpeg");
+            writer.setQuality(60);
+            written = writer.write(image) && file.flush() && ::fstat(out.get(), &after) == 0;
+        }
+    }
+    if (!written) {
+        device.remove(tmp);
         return false;
     }
-    if (QFileInfo(tmp).size() >= QFileInfo(path).size()) {
-        QFile::remove(tmp); // already small
+    if (after.st_size >= before.st_size) {
+        device.remove(tmp); // already small
         return true;
     }
     // replaces the original in one step: it is never lost
-    if (std::rename(tmp.toStdString().c_str(), path.toStdString().c_str()) != 0) {
-        QFile::remove(tmp);
+    if (!device.rename(tmp, f.rel)) {
+        device.remove(tmp);
         return false;
     }
     SqliteDb db;
-    if (!db.open(device + "/data/photos.db", false))
+    if (!db.openIn(device, "data/photos.db", false))
         return false;
     auto st = db.prepare("UPDATE asset SET size=? WHERE path=?");
-    return st.bindAll((long long)QFileInfo(path).size(), f.rel).exec();
+    return st.bindAll((long long)after.st_size, f.rel).exec();
 }
 
 ITask* ScanManager::CreateCleanTask(CCallBack* cb)

@@ -1,15 +1,91 @@
 #include "SqliteDb.h"
 
+#include "core/ConfinedFolder.h"
+
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
 
 namespace kz {
 
-SqliteDb::Statement::Statement(sqlite3* db, const std::string& sql)
+namespace {
+
+bool writeAllAt(int fd, const char* data, size_t size, off_t at)
 {
-    if (!db || sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &m_stmt, nullptr) != SQLITE_OK)
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(fd, data + done, size - done, at + off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
+// Writes data over the start of the open file fd, zeros over the rest of
+// it, and only then cuts it to the new length: no block the file gives back
+// keeps what it held.
+bool overwriteWith(int fd, const unsigned char* data, size_t size)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    if (!writeAllAt(fd, reinterpret_cast<const char*>(data), size, 0))
+        return false;
+    const std::vector<char> zeros(1 << 20, '\0');
+    for (off_t at = off_t(size); at < st.st_size;) {
+        const size_t chunk = size_t(std::min<off_t>(st.st_size - at, off_t(zeros.size())));
+        if (!writeAllAt(fd, zeros.data(), chunk, at))
+            return false;
+        at += off_t(chunk);
+    }
+    return ::fsync(fd) == 0 && ::ftruncate(fd, off_t(size)) == 0 && ::fsync(fd) == 0;
+}
+
+// The whole content of the open file fd, in memory SQLite may own.
+unsigned char* readAll(int fd, sqlite3_int64* size)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return nullptr;
+    auto* data = static_cast<unsigned char*>(sqlite3_malloc64(sqlite3_uint64(st.st_size) + 1));
+    off_t done = 0;
+    while (data && done < st.st_size) {
+        const ssize_t n = ::pread(fd, data + done, size_t(st.st_size - done), done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            sqlite3_free(data);
+            return nullptr;
+        }
+        done += n;
+    }
+    *size = st.st_size;
+    return data;
+}
+
+} // namespace
+
+SqliteDb::Statement::Statement(SqliteDb* owner, const std::string& sql)
+    : m_owner(owner)
+{
+    sqlite3* db = owner ? owner->m_db : nullptr;
+    if (!db)
+        return;
+    const int rc = sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &m_stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        owner->noteError(rc);
+        sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
+    }
 }
 
 SqliteDb::Statement::~Statement()
@@ -49,7 +125,14 @@ SqliteDb::Statement& SqliteDb::Statement::bindNull(int index)
 
 bool SqliteDb::Statement::step()
 {
-    return m_stmt && !m_failed && sqlite3_step(m_stmt) == SQLITE_ROW;
+    if (!m_stmt || m_failed)
+        return false;
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE)
+        m_owner->noteError(rc);
+    return false;
 }
 
 bool SqliteDb::Statement::exec()
@@ -58,6 +141,8 @@ bool SqliteDb::Statement::exec()
         return false;
     const int rc = sqlite3_step(m_stmt);
     sqlite3_reset(m_stmt);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+        m_owner->noteError(rc);
     return rc == SQLITE_DONE || rc == SQLITE_ROW;
 }
 
@@ -101,9 +186,14 @@ SqliteDb::~SqliteDb()
 bool SqliteDb::open(const std::string& path, bool readOnly, Journal journal)
 {
     close();
+    m_failed = false;
+    m_error.clear();
     const int flags
         = readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (sqlite3_open_v2(path.c_str(), &m_db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    const int rc = sqlite3_open_v2(
+        path.c_str(), &m_db, flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
+    if (rc != SQLITE_OK) {
+        noteError(rc);
         close();
         return false;
     }
@@ -119,6 +209,63 @@ bool SqliteDb::open(const std::string& path, bool readOnly, Journal journal)
     return ok;
 }
 
+bool SqliteDb::openIn(
+    const ConfinedFolder& folder, const std::string& rel, bool readOnly, Journal journal)
+{
+    close();
+    struct stat st;
+    if (!folder.entry(rel, &st) || !S_ISREG(st.st_mode) || (!readOnly && !folder.ownCopy(rel))) {
+        m_failed = true;
+        m_error = "not a regular file";
+        return false;
+    }
+    return open(folder.path(rel), readOnly, journal);
+}
+
+void SqliteDb::noteError(int rc)
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    m_error = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc);
+}
+
+bool SqliteDb::compactInPlace()
+{
+    if (!m_db)
+        return false;
+    const std::string path = m_path;
+    close();
+    // rebuilt in memory, then written over the file itself: no second file
+    // holds the database, and the blocks a shorter file frees are zeroed
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    sqlite3_int64 size = 0;
+    unsigned char* data = readAll(fd, &size);
+    sqlite3* memory = nullptr;
+    bool ok = data
+        && sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+            == SQLITE_OK;
+    if (ok) {
+        ok = sqlite3_deserialize(memory, "main", data, size, size,
+                 SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE)
+            == SQLITE_OK;
+    } else {
+        sqlite3_free(data);
+    }
+    ok = ok
+        && sqlite3_exec(memory, "PRAGMA temp_store=MEMORY; VACUUM", nullptr, nullptr, nullptr)
+            == SQLITE_OK;
+    sqlite3_int64 compactSize = 0;
+    unsigned char* compact = ok ? sqlite3_serialize(memory, "main", &compactSize, 0) : nullptr;
+    ok = compact && overwriteWith(fd, compact, size_t(compactSize));
+    sqlite3_free(compact);
+    sqlite3_close(memory);
+    ::close(fd);
+    return ok;
+}
+
 void SqliteDb::close()
 {
     if (m_db)
@@ -128,7 +275,12 @@ void SqliteDb::close()
 
 bool SqliteDb::exec(const std::string& sql)
 {
-    return m_db && sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!m_db)
+        return false;
+    const int rc = sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        noteError(rc);
+    return rc == SQLITE_OK;
 }
 
 long long SqliteDb::scalar(const std::string& sql)
@@ -166,7 +318,7 @@ bool SqliteDb::noLeftovers(const std::string& path)
 {
     struct stat st;
     for (const char* suffix : { "-journal", "-wal", "-shm" }) {
-        if (::stat((path + suffix).c_str(), &st) == 0)
+        if (::lstat((path + suffix).c_str(), &st) == 0)
             return false;
     }
     return true;

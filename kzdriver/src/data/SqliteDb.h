@@ -9,16 +9,22 @@ struct sqlite3_stmt;
 
 namespace kz {
 
+class ConfinedFolder;
+
 // A SQLite database of a data kind. Opened with secure_delete on and
 // temporary data kept in memory. Edits that erase rows keep their rollback
 // journal in memory too (Journal::InMemory): an on-disk journal would hold
 // the pages from before the erase and be unlinked with them unwiped. Other
 // writers use a rollback journal deleted after each transaction.
+//
+// A database that cannot be read (not a database, damaged pages, a table
+// missing) is noticed by every statement: failed() is then true, so a
+// reader that got fewer rows than the file holds knows it.
 class SqliteDb {
 public:
     class Statement {
     public:
-        Statement(sqlite3* db, const std::string& sql);
+        Statement(SqliteDb* owner, const std::string& sql);
         ~Statement();
         Statement(const Statement&) = delete;
         Statement& operator=(const Statement&) = delete;
@@ -59,6 +65,7 @@ public:
         void bindValue(int i, const std::string& v) { bind(i, v); }
         void bindValue(int i, const char* v) { bind(i, std::string(v)); }
 
+        SqliteDb* m_owner = nullptr;
         sqlite3_stmt* m_stmt = nullptr;
         bool m_failed = false;
     };
@@ -69,15 +76,26 @@ public:
     SqliteDb& operator=(const SqliteDb&) = delete;
 
     enum class Journal { OnDisk, InMemory };
-    // readOnly: an existing file only; otherwise created when missing.
+    // readOnly: an existing file only; otherwise created when missing. A
+    // link in the last component is never followed.
     bool open(const std::string& path, bool readOnly, Journal journal = Journal::OnDisk);
+    // The database rel below an untrusted folder: only a regular file reached
+    // without links; one to be written that has other names (hard links) is
+    // first given a copy of its own, so the edit reaches this name only.
+    bool openIn(const ConfinedFolder& folder, const std::string& rel, bool readOnly,
+        Journal journal = Journal::OnDisk);
     bool isOpen() const { return m_db != nullptr; }
     void close();
     const std::string& path() const { return m_path; }
 
+    // A statement or the open met an error other than the end of its rows.
+    bool failed() const { return m_failed; }
+    // SQLite's words for the first such error.
+    const std::string& error() const { return m_error; }
+
     // Runs statements without parameters (DDL, pragmas).
     bool exec(const std::string& sql);
-    Statement prepare(const std::string& sql) { return Statement(m_db, sql); }
+    Statement prepare(const std::string& sql) { return Statement(this, sql); }
     long long scalar(const std::string& sql);
     long long lastInsertId() const;
     int changes() const;
@@ -86,8 +104,10 @@ public:
     bool begin() { return exec("BEGIN IMMEDIATE"); }
     bool commit() { return exec("COMMIT"); }
     void rollback() { exec("ROLLBACK"); }
-    // Rebuilds the file so no freed page remains.
-    bool vacuum() { return exec("VACUUM"); }
+    // Rebuilds the database so that no freed page remains, written over the
+    // old file in place: the disk blocks that a shorter file gives back are
+    // overwritten before they are freed. Closes the database.
+    bool compactInPlace();
 
     // "?,?,?" for n parameters.
     static std::string placeholders(size_t n);
@@ -95,8 +115,12 @@ public:
     static bool noLeftovers(const std::string& path);
 
 private:
+    void noteError(int rc);
+
     sqlite3* m_db = nullptr;
     std::string m_path;
+    bool m_failed = false;
+    std::string m_error;
 };
 
 } // namespace kz

@@ -153,6 +153,31 @@ private slots:
             before + (unsigned long long)(whatsapp->llAppSize + whatsapp->llDataSize));
     }
 
+    // The folder is the app: an app.ini that names another app's bundle id
+    // changes neither the id it is listed under nor what its uninstall removes.
+    void uninstallRemovesThePickedFolder()
+    {
+        writeFile(m_folder + "/apps/com.example.impostor/app.ini",
+            "[App]\nName=Impostor\nVersion=1.0\nBundleId=com.example.budget\n");
+        writeFile(m_folder + "/apps/com.example.impostor/app/bin", QByteArray(4096, 'i'));
+        RecordingCallback scanCb;
+        runOnWorker(appManager()->CreateScanTask(&scanCb));
+        std::set<std::string> ids;
+        CScanAppInfo* impostor = nullptr;
+        for (CScanAppInfo* a : apps(scanCb)) {
+            QVERIFY2(ids.insert(a->strAppId).second, a->strAppId.c_str());
+            if (a->strName == "Impostor")
+                impostor = a;
+        }
+        QVERIFY(impostor);
+        QCOMPARE(impostor->strAppId, std::string("com.example.impostor"));
+        RecordingCallback cb;
+        runOnWorker(appManager()->CreateUninstallTask(&cb, impostor));
+        QCOMPARE(cb.types(), std::vector<int> { CBT_SUCCESS });
+        QVERIFY(!QFileInfo::exists(m_folder + "/apps/com.example.impostor"));
+        QVERIFY(QFileInfo::exists(m_folder + "/apps/com.example.budget/app"));
+    }
+
     // The fragments clean: erasing deleted chat messages and restoring shrinks
     // the chat app's data by more than 3 MiB.
     void fragmentsShrinkAfterTheErase()

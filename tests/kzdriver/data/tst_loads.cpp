@@ -368,8 +368,9 @@ private slots:
         }
     }
 
-    // A preview is handed out only when its file is there: gone, a dangling
-    // link or a folder in its place leave the item without one.
+    // A preview is handed out only when its file is there: gone, a link (even
+    // to the preview's own bytes: a link may lead out of the device) or a
+    // folder in its place leave the item without one.
     void previewsThatExist_data()
     {
         QTest::addColumn<QString>("replacement");
@@ -377,7 +378,7 @@ private slots:
         QTest::newRow("missing") << "missing" << false;
         QTest::newRow("dangling link") << "dangling" << false;
         QTest::newRow("folder") << "folder" << false;
-        QTest::newRow("link to the file") << "link" << true;
+        QTest::newRow("link to the file") << "link" << false;
     }
     void previewsThatExist()
     {

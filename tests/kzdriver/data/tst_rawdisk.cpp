@@ -36,6 +36,18 @@ bool onlyIn(const QString& folder, const QString& file, const QByteArray& text)
     return true;
 }
 
+// True when a file name below folder holds the text (an erased attachment's
+// name stays in the file system's folder blocks, out of the library's reach).
+bool inFileName(const QString& folder, const QByteArray& text)
+{
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        if (QFile::encodeName(it.next()).contains(text))
+            return true;
+    }
+    return false;
+}
+
 // Texts of the rows the query answers, long enough to be told apart and held
 // by no other file of the device (a kept record elsewhere may share them).
 QList<QByteArray> texts(const QString& device, const QString& database, const char* query)
@@ -48,7 +60,7 @@ QList<QByteArray> texts(const QString& device, const QString& database, const ch
     auto st = db.prepare(query);
     while (st.step()) {
         const QByteArray text = QByteArray::fromStdString(st.text(0));
-        if (text.size() >= 10 && onlyIn(device, file, text))
+        if (text.size() >= 10 && onlyIn(device, file, text) && !inFileName(device, text))
             out << text;
     }
     return out;
@@ -59,6 +71,9 @@ QList<QByteArray> texts(const QString& device, const QString& database, const ch
 // The erase road on a file system of its own: after selected records and the
 // deleted ones are erased and the backup restored, no erased text is left
 // anywhere in the raw image, not even in blocks the file system marks free.
+// WeChat is erased as the window posts it, one task per account in turn, so
+// the first account's erase shortens the database that still holds the
+// second account's deleted messages.
 class TestRawDisk : public QObject {
     Q_OBJECT
 
@@ -104,7 +119,7 @@ private slots:
 
     void noErasedTextInTheRawImage()
     {
-        Connection device = createDevice("raw-1", { "--preset", "small" });
+        Connection device = createDevice("raw-1", { "--preset", "small", "--wechat-messages=400" });
         QVERIFY(device.core);
         const QString folder = QString::fromStdString(Environment::get().device("raw-1").folder());
         // What goes: the deleted rows of five kinds and every message of one
@@ -125,8 +140,16 @@ private slots:
         gone << texts(folder, "whatsapp.db",
             "SELECT text FROM message WHERE deleted=1 AND text NOT IN"
             " (SELECT text FROM message WHERE deleted=0)");
+        const QList<QByteArray> wechat = texts(folder, "wechat.db",
+            "SELECT text FROM message WHERE deleted=1 AND text NOT IN"
+            " (SELECT text FROM message WHERE deleted=0)");
+        QVERIFY(!wechat.isEmpty());
+        gone << wechat;
 
         QVERIFY(backUp(device.core));
+        // the backup is on the disk before the erases begin, as it is after
+        // the minutes of a scan in the window
+        sync();
         IPrivacyDataManager* d = privacy(device.core);
         ISmsManager* sms = get(d, &IPrivacyDataManager::GetSmsManager);
         runOnWorker(sms->LoadSmsData());
@@ -156,7 +179,15 @@ private slots:
                 get(d, &IPrivacyDataManager::GetSafariHistoryManager)->CreateEraseDeletedTask(&cb),
                 get(d, &IPrivacyDataManager::GetWhatsAppManager)->CreateEraseDeletedTask(&cb) })
             runOnWorker(task);
-        QCOMPARE(cb.types(), std::vector<int>(6, CBT_SUCCESS));
+        auto* accounts = get(d, &IPrivacyDataManager::GetWechatAccoutManager);
+        runOnWorker(accounts->LoadWechatAccountData());
+        QCOMPARE(accounts->GetCount(), 2);
+        for (int i = 0; i < accounts->GetCount(); ++i) {
+            IWechatAccount* account = accounts->GetItem(i);
+            runOnWorker(account->LoadWechatSessionData());
+            runOnWorker(account->CreateEraseDeletedTask(&cb));
+        }
+        QCOMPARE(cb.types(), std::vector<int>(8, CBT_SUCCESS));
         RecordingCallback restore;
         runOnWorker(get(device.core, &IPhoneScrubCore::GetRestoreManager)
                         ->CreateRestoreTask(KZ_RESTORE_AFTER_SELECTIVE_ERASE, &restore));

@@ -1,0 +1,507 @@
+#include "ConfinedFolder.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace kz {
+
+namespace {
+
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// The components of a relative path; false for an absolute path or "..".
+bool split(const std::string& rel, std::vector<std::string>* parts)
+{
+    if (!rel.empty() && rel[0] == '/')
+        return false;
+    size_t start = 0;
+    while (start <= rel.size()) {
+        size_t end = rel.find('/', start);
+        if (end == std::string::npos)
+            end = rel.size();
+        const std::string part = rel.substr(start, end - start);
+        if (part == "..")
+            return false;
+        if (!part.empty() && part != ".")
+            parts->push_back(part);
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string joined(const std::vector<std::string>& parts, size_t count)
+{
+    std::string out;
+    for (size_t i = 0; i < count; ++i)
+        out += (i ? "/" : "") + parts[i];
+    return out;
+}
+
+// Names of a folder's entries (read before anything is changed in it).
+std::vector<std::string> entryNames(int dirFd)
+{
+    std::vector<std::string> names;
+    const int fd = ::dup(dirFd);
+    if (fd < 0)
+        return names;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return names;
+    }
+    ::rewinddir(dir);
+    while (const dirent* e = ::readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            names.emplace_back(e->d_name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+bool zeroFile(int fd, off_t size)
+{
+    static const std::vector<char> zeros(1 << 20, '\0');
+    off_t done = 0;
+    while (done < size) {
+        const size_t chunk = size_t(std::min<off_t>(size - done, off_t(zeros.size())));
+        const ssize_t n = ::pwrite(fd, zeros.data(), chunk, done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return ::fsync(fd) == 0;
+}
+
+bool writeAll(int fd, const char* data, size_t size)
+{
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
+// Reads fd to its end, handing each piece to take (false stops with false).
+template <class Take> bool readPieces(int fd, Take take)
+{
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        if (!take(buffer.data(), size_t(n)))
+            return false;
+    }
+}
+
+bool copyData(int in, int out)
+{
+    return readPieces(
+        in, [out](const char* data, size_t size) { return writeAll(out, data, size); });
+}
+
+// Overwrites (when it is the file's only name) and unlinks one entry of a folder.
+bool shredAt(int dirFd, const std::string& name, const struct stat& st)
+{
+    if (S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_size > 0) {
+        // O_NONBLOCK: an entry swapped for a FIFO meanwhile never blocks us
+        const int fd
+            = ::openat(dirFd, name.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            return false;
+        struct stat now;
+        bool ok = ::fstat(fd, &now) == 0;
+        // the entry checked is the one opened, still with one name only
+        if (ok && S_ISREG(now.st_mode) && now.st_ino == st.st_ino && now.st_dev == st.st_dev
+            && now.st_nlink == 1)
+            ok = zeroFile(fd, now.st_size);
+        ::close(fd);
+        if (!ok)
+            return false;
+    }
+    return ::unlinkat(dirFd, name.c_str(), 0) == 0 || errno == ENOENT;
+}
+
+// Removes every entry of a folder (overwriting files when shredding).
+bool clearFolder(int dirFd, bool shredding)
+{
+    bool ok = true;
+    for (const std::string& name : entryNames(dirFd)) {
+        struct stat st;
+        if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            ok = ok && errno == ENOENT;
+            continue;
+        }
+        if (S_ISDIR(st.st_mode)) {
+            const int child = ::openat(dirFd, name.c_str(), kFolderFlags);
+            if (child < 0) {
+                ok = false;
+                continue;
+            }
+            ok = clearFolder(child, shredding) && ok;
+            ::close(child);
+            ok = (::unlinkat(dirFd, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT) && ok;
+        } else if (shredding) {
+            ok = shredAt(dirFd, name, st) && ok;
+        } else {
+            ok = (::unlinkat(dirFd, name.c_str(), 0) == 0 || errno == ENOENT) && ok;
+        }
+    }
+    return ok;
+}
+
+void listFiles(int dirFd, const std::string& prefix, std::vector<ConfinedFolder::File>* out)
+{
+    for (const std::string& name : entryNames(dirFd)) {
+        struct stat st;
+        if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        const std::string rel = prefix.empty() ? name : prefix + "/" + name;
+        if (S_ISREG(st.st_mode)) {
+            out->push_back({ rel, st });
+        } else if (S_ISDIR(st.st_mode)) {
+            const int child = ::openat(dirFd, name.c_str(), kFolderFlags);
+            if (child < 0)
+                continue;
+            listFiles(child, rel, out);
+            ::close(child);
+        }
+    }
+}
+
+} // namespace
+
+ConfinedFolder::Fd::~Fd()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+ConfinedFolder::Fd::Fd(Fd&& other) noexcept
+    : m_fd(other.m_fd)
+{
+    other.m_fd = -1;
+}
+
+ConfinedFolder::Fd& ConfinedFolder::Fd::operator=(Fd&& other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = other.m_fd;
+        other.m_fd = -1;
+    }
+    return *this;
+}
+
+ConfinedFolder::ConfinedFolder(std::string root)
+    : m_root(std::move(root))
+{
+    while (m_root.size() > 1 && m_root.back() == '/')
+        m_root.pop_back();
+}
+
+std::string ConfinedFolder::path(const std::string& rel) const
+{
+    return rel.empty() ? m_root : m_root + "/" + rel;
+}
+
+bool ConfinedFolder::acceptable(const std::string& rel)
+{
+    std::vector<std::string> parts;
+    return split(rel, &parts);
+}
+
+int ConfinedFolder::rootFd() const
+{
+    if (!m_rootFd.valid())
+        m_rootFd = Fd(::open(m_root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return m_rootFd.get();
+}
+
+ConfinedFolder::Fd ConfinedFolder::walk(const std::vector<std::string>& parts, size_t count) const
+{
+    const int root = rootFd();
+    if (root < 0)
+        return Fd();
+    const std::string rel = joined(parts, count);
+    if (m_cachedFd.valid() && m_cachedRel == rel)
+        return Fd(::fcntl(m_cachedFd.get(), F_DUPFD_CLOEXEC, 0));
+    Fd current(::fcntl(root, F_DUPFD_CLOEXEC, 0));
+    for (size_t i = 0; i < count && current.valid(); ++i)
+        current = Fd(::openat(current.get(), parts[i].c_str(), kFolderFlags));
+    if (current.valid()) {
+        m_cachedRel = rel;
+        m_cachedFd = Fd(::fcntl(current.get(), F_DUPFD_CLOEXEC, 0));
+    }
+    return current;
+}
+
+ConfinedFolder::Fd ConfinedFolder::openParent(const std::string& rel, std::string* name) const
+{
+    std::vector<std::string> parts;
+    if (!split(rel, &parts) || parts.empty()) {
+        errno = EINVAL;
+        return Fd();
+    }
+    *name = parts.back();
+    return walk(parts, parts.size() - 1);
+}
+
+ConfinedFolder::Fd ConfinedFolder::openFolder(const std::string& rel) const
+{
+    std::vector<std::string> parts;
+    if (!split(rel, &parts))
+        return Fd();
+    return walk(parts, parts.size());
+}
+
+bool ConfinedFolder::entry(const std::string& rel, struct stat* st) const
+{
+    std::vector<std::string> parts;
+    if (!split(rel, &parts))
+        return false;
+    if (parts.empty())
+        return rootFd() >= 0 && ::fstat(rootFd(), st) == 0;
+    const Fd parent = walk(parts, parts.size() - 1);
+    return parent.valid()
+        && ::fstatat(parent.get(), parts.back().c_str(), st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool ConfinedFolder::isFile(const std::string& rel) const
+{
+    struct stat st;
+    return entry(rel, &st) && S_ISREG(st.st_mode);
+}
+
+bool ConfinedFolder::isFolder(const std::string& rel) const
+{
+    struct stat st;
+    return entry(rel, &st) && S_ISDIR(st.st_mode);
+}
+
+ConfinedFolder::Fd ConfinedFolder::openFile(const std::string& rel, int flags, mode_t mode) const
+{
+    std::string name;
+    const Fd parent = openParent(rel, &name);
+    if (!parent.valid())
+        return Fd();
+    return Fd(::openat(parent.get(), name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, mode));
+}
+
+ConfinedFolder::Fd ConfinedFolder::createNew(const std::string& rel, mode_t mode) const
+{
+    std::string name;
+    const Fd parent = openParent(rel, &name);
+    if (!parent.valid())
+        return Fd();
+    struct stat st;
+    if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISDIR(st.st_mode) || ::unlinkat(parent.get(), name.c_str(), 0) != 0)
+            return Fd();
+    }
+    return Fd(::openat(
+        parent.get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+}
+
+bool ConfinedFolder::makeFolders(const std::string& rel) const
+{
+    std::vector<std::string> parts;
+    if (!split(rel, &parts) || rootFd() < 0)
+        return false;
+    m_cachedFd = Fd();
+    Fd current(::fcntl(rootFd(), F_DUPFD_CLOEXEC, 0));
+    for (const std::string& part : parts) {
+        if (!current.valid())
+            return false;
+        Fd next(::openat(current.get(), part.c_str(), kFolderFlags));
+        if (!next.valid() && errno == ENOENT && ::mkdirat(current.get(), part.c_str(), 0755) == 0)
+            next = Fd(::openat(current.get(), part.c_str(), kFolderFlags));
+        current = std::move(next);
+    }
+    return current.valid();
+}
+
+std::vector<ConfinedFolder::File> ConfinedFolder::files(const std::string& rel) const
+{
+    std::vector<File> out;
+    std::vector<std::string> parts;
+    if (!split(rel, &parts))
+        return out;
+    const Fd folder = walk(parts, parts.size());
+    if (folder.valid())
+        listFiles(folder.get(), joined(parts, parts.size()), &out);
+    std::sort(out.begin(), out.end(), [](const File& a, const File& b) { return a.rel < b.rel; });
+    return out;
+}
+
+std::vector<std::string> ConfinedFolder::folders(const std::string& rel) const
+{
+    std::vector<std::string> out;
+    const Fd folder = openFolder(rel);
+    if (!folder.valid())
+        return out;
+    for (const std::string& name : entryNames(folder.get())) {
+        struct stat st;
+        if (::fstatat(folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISDIR(st.st_mode))
+            out.push_back(name);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+unsigned long long ConfinedFolder::bytes(const std::string& rel) const
+{
+    struct stat st;
+    if (!entry(rel, &st))
+        return 0;
+    if (S_ISREG(st.st_mode))
+        return (unsigned long long)st.st_size;
+    unsigned long long total = 0;
+    if (S_ISDIR(st.st_mode)) {
+        for (const File& file : files(rel))
+            total += (unsigned long long)file.st.st_size;
+    }
+    return total;
+}
+
+bool ConfinedFolder::shred(const std::string& rel) const
+{
+    std::string name;
+    const Fd parent = openParent(rel, &name);
+    if (!parent.valid())
+        return errno == ENOENT; // a missing folder holds nothing to shred
+    struct stat st;
+    if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT;
+    if (S_ISDIR(st.st_mode))
+        return false;
+    return shredAt(parent.get(), name, st);
+}
+
+bool ConfinedFolder::shredTree(const std::string& rel) const
+{
+    return removeTree(rel, true);
+}
+
+bool ConfinedFolder::remove(const std::string& rel) const
+{
+    return removeTree(rel, false);
+}
+
+bool ConfinedFolder::removeTree(const std::string& rel, bool shredding) const
+{
+    std::string name;
+    const Fd parent = openParent(rel, &name);
+    if (!parent.valid())
+        return errno == ENOENT;
+    m_cachedFd = Fd();
+    struct stat st;
+    if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT;
+    if (!S_ISDIR(st.st_mode)) {
+        if (shredding)
+            return shredAt(parent.get(), name, st);
+        return ::unlinkat(parent.get(), name.c_str(), 0) == 0 || errno == ENOENT;
+    }
+    const Fd folder(::openat(parent.get(), name.c_str(), kFolderFlags));
+    if (!folder.valid())
+        return false;
+    const bool ok = clearFolder(folder.get(), shredding);
+    return (::unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT) && ok;
+}
+
+bool ConfinedFolder::rename(const std::string& from, const std::string& to) const
+{
+    std::string fromName, toName;
+    const Fd fromParent = openParent(from, &fromName);
+    const Fd toParent = openParent(to, &toName);
+    m_cachedFd = Fd();
+    return fromParent.valid() && toParent.valid()
+        && ::renameat(fromParent.get(), fromName.c_str(), toParent.get(), toName.c_str()) == 0;
+}
+
+bool ConfinedFolder::read(const std::string& rel, std::string* content) const
+{
+    const Fd fd = openFile(rel, O_RDONLY | O_NONBLOCK);
+    struct stat st;
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    content->clear();
+    return readPieces(fd.get(), [content](const char* data, size_t size) {
+        content->append(data, size);
+        return true;
+    });
+}
+
+bool ConfinedFolder::write(const std::string& rel, const std::string& content) const
+{
+    const std::string aside = rel + ".new";
+    Fd fd = createNew(aside);
+    if (!fd.valid())
+        return false;
+    const bool ok = writeAll(fd.get(), content.data(), content.size());
+    fd = Fd();
+    if (!ok || !rename(aside, rel)) {
+        remove(aside);
+        return false;
+    }
+    return true;
+}
+
+bool ConfinedFolder::copyOut(const std::string& rel, const std::string& target) const
+{
+    const Fd in = openFile(rel, O_RDONLY | O_NONBLOCK);
+    struct stat st;
+    if (!in.valid() || ::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    const Fd out(
+        ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!out.valid())
+        return false;
+    if (!copyData(in.get(), out.get())) {
+        ::unlink(target.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool ConfinedFolder::ownCopy(const std::string& rel) const
+{
+    struct stat st;
+    if (!entry(rel, &st) || !S_ISREG(st.st_mode))
+        return false;
+    if (st.st_nlink <= 1)
+        return true;
+    const std::string aside = rel + ".own";
+    bool ok = false;
+    {
+        const Fd in = openFile(rel, O_RDONLY | O_NONBLOCK);
+        Fd out = createNew(aside, st.st_mode & 0777);
+        ok = in.valid() && out.valid() && copyData(in.get(), out.get()) && ::fsync(out.get()) == 0;
+    }
+    if (!ok || !rename(aside, rel)) {
+        remove(aside);
+        return false;
+    }
+    return true;
+}
+
+} // namespace kz

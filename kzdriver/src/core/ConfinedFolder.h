@@ -1,0 +1,127 @@
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace kz {
+
+// A folder whose contents are not trusted (a device folder, whatever a
+// user or another program put into it). Every path below it is reached one
+// component at a time with O_NOFOLLOW from the folder's own descriptor, so
+// a link anywhere below the folder is an entry of its own: it is listed as
+// nothing, removed as itself and never leads out of the folder. The folder
+// itself may be reached through links.
+//
+// Paths are relative to the folder ("files/Downloads/a.part"); "" is the
+// folder itself; absolute paths and ".." components are refused. An object
+// keeps the folder open and remembers the last folder it looked into, so a
+// run of lookups in one folder is cheap; use one object per thread.
+class ConfinedFolder {
+public:
+    // An open file descriptor, closed with its owner.
+    class Fd {
+    public:
+        Fd() = default;
+        explicit Fd(int fd)
+            : m_fd(fd)
+        {
+        }
+        ~Fd();
+        Fd(Fd&& other) noexcept;
+        Fd& operator=(Fd&& other) noexcept;
+        Fd(const Fd&) = delete;
+        Fd& operator=(const Fd&) = delete;
+
+        int get() const { return m_fd; }
+        bool valid() const { return m_fd >= 0; }
+
+    private:
+        int m_fd = -1;
+    };
+
+    // A regular file found by files().
+    struct File {
+        std::string rel;
+        struct stat st;
+    };
+
+    explicit ConfinedFolder(std::string root);
+    ConfinedFolder(const ConfinedFolder&) = delete;
+    ConfinedFolder& operator=(const ConfinedFolder&) = delete;
+
+    const std::string& root() const { return m_root; }
+    // root + "/" + rel, for APIs that take a path (after a check).
+    std::string path(const std::string& rel) const;
+    // True for a path this class accepts (relative, no "..").
+    static bool acceptable(const std::string& rel);
+
+    // lstat of rel, reached without following any link; false when it is
+    // missing or a folder on the way is a link or no folder.
+    bool entry(const std::string& rel, struct stat* st) const;
+    // A regular file or a folder (not a link to one), reached without links.
+    bool isFile(const std::string& rel) const;
+    bool isFolder(const std::string& rel) const;
+
+    // rel opened as a folder (invalid when it is a link or no folder).
+    Fd openFolder(const std::string& rel) const;
+    // rel opened with flags (O_NOFOLLOW and O_CLOEXEC added): the last
+    // component is not followed either.
+    Fd openFile(const std::string& rel, int flags, mode_t mode = 0600) const;
+    // A new file at rel, never an existing one opened: whatever entry is
+    // there (a file, a link; not a folder) is removed first, then the file
+    // is created with O_EXCL | O_NOFOLLOW.
+    Fd createNew(const std::string& rel, mode_t mode = 0600) const;
+    // Creates the missing folders of rel; false when one on the way is a
+    // link or a file.
+    bool makeFolders(const std::string& rel) const;
+
+    // The regular files below a folder (at any depth), sorted by path.
+    // Links and special files are skipped; linked folders are not entered.
+    std::vector<File> files(const std::string& rel) const;
+    // The folders directly below a folder (not links to folders), sorted.
+    std::vector<std::string> folders(const std::string& rel) const;
+    // Bytes of a regular file, or of every file that files() lists below a folder.
+    unsigned long long bytes(const std::string& rel) const;
+
+    // Overwrites a regular file with zeros, syncs and removes it. A file
+    // with more than one link is only removed: writing it would change the
+    // file under its other names. A link or special file is removed as
+    // itself. True when the entry is gone (or was missing).
+    bool shred(const std::string& rel) const;
+    // shred() for every entry below a folder, then the folders; an entry
+    // that is no folder is shredded alone.
+    bool shredTree(const std::string& rel) const;
+    // Removes an entry or a whole tree without overwriting.
+    bool remove(const std::string& rel) const;
+    // renameat() of two entries below the folder.
+    bool rename(const std::string& from, const std::string& to) const;
+
+    // The whole content of a regular file; false for a link or no file.
+    bool read(const std::string& rel, std::string* content) const;
+    // Replaces rel by a new file holding content (written aside, then renamed).
+    bool write(const std::string& rel, const std::string& content) const;
+    // Copies a regular file to target, a path outside the folder that must
+    // not exist yet (it is created with O_EXCL).
+    bool copyOut(const std::string& rel, const std::string& target) const;
+    // Before a file is edited in place: one with more than one link is
+    // replaced by a copy of its own, so the edit reaches only this name.
+    bool ownCopy(const std::string& rel) const;
+
+private:
+    // The folder holding rel's last component, and that component.
+    Fd openParent(const std::string& rel, std::string* name) const;
+    // The folder given by its components, from the root's descriptor.
+    Fd walk(const std::vector<std::string>& parts, size_t count) const;
+    int rootFd() const;
+    bool removeTree(const std::string& rel, bool shredding) const;
+
+    std::string m_root;
+    mutable Fd m_rootFd;
+    mutable std::string m_cachedRel;
+    mutable Fd m_cachedFd;
+};
+
+} // namespace kz
