@@ -93,7 +93,12 @@ int show(const Invocation& inv)
     }
     const kz::DataStats stats(root);
     std::fputs((json ? stats.toJson() : stats.toText()).c_str(), stdout);
-    return 0;
+    // a database that cannot be read is no empty kind: it is named, and the
+    // command fails
+    const std::vector<std::string> unreadable = stats.unreadable();
+    for (const std::string& error : unreadable)
+        std::fprintf(stderr, "show: cannot read %s\n", error.c_str());
+    return unreadable.empty() ? 0 : 3;
 }
 
 } // namespace
@@ -104,7 +109,8 @@ void registerDataCommands(CommandTable& table)
         "create <UDID> [--preset demo|small|empty|large] [--seed <n>] [--name <name>] "
         "[--<kind>=<count>...]",
         create });
-    table.push_back({ "show", "show <UDID> [--json] [--backup]", show });
+    table.push_back({ "show",
+        "show <UDID> [--json] [--backup]   (exit 3: a database could not be read)", show });
 }
 
 } // namespace vdevice

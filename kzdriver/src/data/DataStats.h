@@ -11,6 +11,9 @@ struct KindCount {
     std::string kind;
     long long existing = 0;
     long long deleted = 0;
+    // The database of the kind exists but cannot be read: its path below the
+    // root and why ("data/sms.db: file is not a database"); empty otherwise.
+    std::string error;
 };
 
 class DataStats {
@@ -28,9 +31,13 @@ public:
 
     std::string toText() const;
     std::string toJson() const;
+    // The errors of the kinds that could not be read, one per database.
+    std::vector<std::string> unreadable() const;
 
 private:
     std::string m_root;
+    mutable std::vector<KindCount> m_counts; // counts() of the first call
+    mutable bool m_counted = false;
 };
 
 } // namespace kz

@@ -72,17 +72,30 @@ protected:
     // Reads the kind from an open database of a data root (worker thread).
     virtual void read(SqliteDb& db, const std::string& root, Gen& gen) = 0;
 
-    // progress: the caller's optional sink (see LoadTask).
+    // progress: the caller's optional sink (see LoadTask). A missing
+    // database is an empty kind; one that cannot be read (or is no regular
+    // file) loads nothing and fails with KZE_INTERNAL.
     ITask* loadTask(CCallBack* progress = nullptr)
     {
         return makeTask<LoadTask>(
             m_session, "load:" + m_kind,
             [this](const std::string& root) {
                 auto gen = std::make_unique<Gen>();
-                SqliteDb db;
-                if (db.openIn(ConfinedFolder(root), "data/" + m_file, true))
-                    read(db, root, *gen);
+                const ConfinedFolder folder(root);
+                const std::string rel = "data/" + m_file;
+                int code = 0;
+                struct stat st;
+                if (folder.entry(rel, &st)) {
+                    SqliteDb db;
+                    if (db.openIn(folder, rel, true))
+                        read(db, root, *gen);
+                    if (db.failed()) {
+                        code = KZE_INTERNAL;
+                        gen = std::make_unique<Gen>();
+                    }
+                }
                 replace(std::move(gen));
+                return code;
             },
             [this] { replace(std::make_unique<Gen>()); }, progress);
     }

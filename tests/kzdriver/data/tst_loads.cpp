@@ -465,6 +465,68 @@ private slots:
     }
 
     // Without a backup the live device is read; a failing load leaves the kind empty.
+    // A database that cannot be read is an error, not an empty kind: its
+    // load fails with 1022 (Run's result and CBT_FAILED), its erase fails,
+    // vdevice show names it and exits 3; a missing database is still empty.
+    void brokenDatabase_data()
+    {
+        QTest::addColumn<QString>("breakage");
+        QTest::newRow("truncated") << "truncated";
+        QTest::newRow("not a database") << "garbage";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a link") << "link";
+        QTest::newRow("missing") << "missing";
+    }
+    void brokenDatabase()
+    {
+        QFETCH(QString, breakage);
+        const std::string udid = "loads-broken-" + breakage.toStdString();
+        Connection device = createDevice(udid, { "--preset", "small" });
+        QVERIFY(device.core);
+        QVERIFY(backUp(device.core));
+        const QString db
+            = QString::fromStdString(Environment::get().backupDir(udid)) + "/data/sms.db";
+        const QByteArray bytes = readFile(db);
+        QVERIFY(QFile::remove(db));
+        if (breakage == "truncated")
+            writeFile(db, bytes.left(bytes.size() / 2));
+        else if (breakage == "garbage")
+            writeFile(db, QByteArray(bytes.size(), 'x'));
+        else if (breakage == "folder")
+            QVERIFY(QDir().mkpath(db));
+        else if (breakage == "link")
+            QVERIFY(QFile::link(
+                QString::fromStdString(Environment::get().device(udid).folder()) + "/data/sms.db",
+                db));
+        const bool broken = breakage != "missing";
+
+        auto sms = get(privacy(device.core), &IPrivacyDataManager::GetSmsManager);
+        RecordingCallback progress;
+        ITask* task = sms->LoadSmsData(&progress);
+        int result = -2;
+        std::thread worker([&] { result = task->Run(); });
+        worker.join();
+        QCOMPARE(result, broken ? int(KZE_INTERNAL) : 0);
+        QCOMPARE(progress.types().back(), broken ? int(CBT_FAILED) : int(CBT_PROGRESS));
+        if (broken)
+            QCOMPARE(progress.notes().back().code(), int(KZE_INTERNAL));
+        QCOMPARE(sms->GetCount(), 0);
+        // the other kinds load as before
+        auto calls = get(privacy(device.core), &IPrivacyDataManager::GetCallLogManager);
+        load(calls, &ICallLogManager::LoadCallLogData);
+        QVERIFY(calls->GetCount() > 0);
+
+        RecordingCallback erase;
+        runOnWorker(sms->CreateEraseDeletedTask(&erase));
+        QCOMPARE(erase.types(), std::vector<int> { broken ? CBT_FAILED : CBT_SUCCESS });
+
+        QByteArray out;
+        QCOMPARE(
+            runVdevice({ "show", QString::fromStdString(udid), "--backup" }, &out), broken ? 3 : 0);
+        QCOMPARE(out.contains("unreadable (data/sms.db"), broken);
+        QVERIFY(out.contains("calllog"));
+    }
+
     void liveDeviceAndFailedLoad()
     {
         Connection live = createDevice("loads-live", { "--seed", "7" });
