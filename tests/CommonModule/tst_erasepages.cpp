@@ -1,7 +1,7 @@
 // The erase progress pages on the real main window and the selective erase
-// models, driven through the hub's report functions: the wait page, the
-// restore and restart page, the fill page, the erasing grid and the stopped
-// page.
+// models, driven through the hub's report functions: the two models' pages
+// as built, the wait page, the restore and restart page, the fill page, the
+// erasing grid and the stopped page.
 
 #include "ModalScript.h"
 
@@ -9,17 +9,22 @@
 
 #include "AppStartUp.h"
 #include "CEraseDataWid.h"
+#include "CSkin.h"
 #include "CTaskCallback.h"
 #include "CompleteEraseView.h"
 #include "DeviceRestartView.h"
+#include "EraseAllDataFinishedView.h"
 #include "EraseSafeConfirm.h"
+#include "EraseTabPage.h"
 #include "ErasingReturnView.h"
 #include "KZEraseDeletedFilesModel.h"
 #include "KZErasePrivateDataModel.h"
 #include "KZProgressBarGif.h"
 #include "MainView.h"
+#include "ScanAnalyzeView.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTranslator>
@@ -71,6 +76,28 @@ int barPercent(KZProgressBarGif* pBar)
     return pBar->form().progressBar->value();
 }
 
+// Debug lines are off in the test runs; this lets those of the default
+// category through while it lives.
+class DefaultDebugLines {
+public:
+    DefaultDebugLines()
+    {
+        // The filter in place, kept before the new one runs on every category.
+        s_pFilter = QLoggingCategory::installFilter(nullptr);
+        QLoggingCategory::installFilter(&filter);
+    }
+    ~DefaultDebugLines() { QLoggingCategory::installFilter(s_pFilter); }
+
+private:
+    static void filter(QLoggingCategory* pCategory)
+    {
+        s_pFilter(pCategory);
+        if (qstrcmp(pCategory->categoryName(), "default") == 0)
+            pCategory->setEnabled(QtDebugMsg, true);
+    }
+    static inline QLoggingCategory::CategoryFilter s_pFilter = nullptr;
+};
+
 // Counts the spontaneous hides a widget gets (a minimise of its window).
 class SpontaneousHides : public QObject {
 public:
@@ -94,6 +121,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void init();
+    void modelPages_data();
+    void modelPages();
     void waitPage_data();
     void waitPage();
     void waitPageStop_data();
@@ -136,6 +165,14 @@ void TstErasePages::initTestCase()
     QVERIFY(ShellFixture::CopyBesideExecutable());
     AppStartUp::DefaultQmFile(new QTranslator(qApp), qApp);
     AppStartUp::SetUpSkin();
+    // Before the main window builds them there are no models; the private
+    // one says so.
+    QVERIFY(!KZEraseDeletedFilesModel::GetInstance());
+    {
+        DefaultDebugLines obLines;
+        QTest::ignoreMessage(QtDebugMsg, "has not init privatemodel");
+        QVERIFY(!KZErasePrivateDataModel::GetInstance());
+    }
     m_pView.reset(new MainView);
     m_pView->show();
 }
@@ -151,6 +188,65 @@ void TstErasePages::init()
     Model()->SwitchPage(EP_START);
     m_pView->SetControlWidgetEnabled(false);
     MainView::s_iSetLevel = SL_MEDIUM;
+}
+
+void TstErasePages::modelPages_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("startTitle");
+    QTest::addColumn<QString>("startText");
+    QTest::addColumn<QString>("confirmTitle");
+    QTest::addColumn<QString>("confirmIcon");
+    QTest::newRow("Erase Deleted Files")
+        << int(eEraseDeletedDataModel) << "Erase Deleted Files "
+        << "Erase deleted files outright and your secrets are gone forever."
+        << "Erase Deleted Files"
+        << "erase_deleted_files_icon.png";
+    QTest::newRow("Erase Private Data")
+        << int(eErasePrivateDataModel) << "Erase Private Data "
+        << "Erase paivate data securely and don't worry about security breaches."
+        << "Erase Private Data"
+        << "erase_private_data_icon.png";
+}
+
+void TstErasePages::modelPages()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, startTitle);
+    QFETCH(QString, startText);
+    QFETCH(QString, confirmTitle);
+    QFETCH(QString, confirmIcon);
+    KZModeModel* pModel = mode == eEraseDeletedDataModel
+        ? static_cast<KZModeModel*>(KZEraseDeletedFilesModel::GetInstance())
+        : static_cast<KZModeModel*>(KZErasePrivateDataModel::GetInstance());
+    QCOMPARE(pModel->PageCount(), 10);
+    auto* pStart = qobject_cast<EraseTabPage*>(pModel->Page(EP_START));
+    QVERIFY(pStart);
+    QCOMPARE(pStart->form().pushButton_scan->text(), QString("Scan"));
+    QCOMPARE(pStart->form().label_title->text(), startTitle);
+    QCOMPARE(pStart->form().label_content->text(), startText);
+    auto* pConfirm = qobject_cast<EraseSafeConfirm*>(pModel->Page(EP_CONFIRM));
+    QVERIFY(pConfirm);
+    QCOMPARE(pConfirm->form().label_erase_decription->text(), confirmTitle);
+    const QImage obIcon = QPixmap(gSkin.GetImagePath() + confirmIcon).toImage();
+    QVERIFY(!obIcon.isNull());
+    QCOMPARE(pConfirm->form().label_BigImage->pixmap(Qt::ReturnByValue).toImage(), obIcon);
+    // The next-step line of each progress page and the finished page's text.
+    const QList<QPair<QLabel*, QString>> obLTexts = {
+        { qobject_cast<ScanAnalyzeView*>(pModel->Page(EP_ANALYZING))->form().labelNoteText,
+            "Next Process: Analyze Data" },
+        { qobject_cast<DeviceRestartView*>(pModel->Page(EP_ERASING))->form().labelNoteText,
+            "Next Process: Analyze Data" },
+        { qobject_cast<DeviceRestartView*>(pModel->Page(EP_RESTARTING))->form().labelNoteText,
+            "Next Process: Restart Device" },
+        { qobject_cast<CompleteEraseView*>(pModel->Page(EP_FILLING))->form().labelNoteText,
+            "Next Process: Finish" },
+        { qobject_cast<EraseAllDataFinishedView*>(pModel->Page(EP_FINISHED))->form().label_row1,
+            "Selected files have been erased thoroughly." },
+    };
+    for (const auto& obText : obLTexts)
+        QCOMPARE(obText.first->text(), obText.second);
+    QVERIFY(qobject_cast<ErasingReturnView*>(pModel->Page(EP_STOPPED)));
 }
 
 void TstErasePages::waitPage_data()
