@@ -1,7 +1,8 @@
 // 1-Click Free Up Space in the main window on virtual devices: each scan to
 // its page (stopped, locked, given up, superseded), the junk, temporary-file
-// and app cleans, failed and empty exports, stops and removals, and the
-// last-clean record with the home page's rows.
+// and app cleans with the estimate and its countdown, the compression and
+// the exports with their progress pages, failed and empty exports, stops and
+// removals, and the last-clean record with the home page's rows.
 
 #include "ShellFixture.h"
 
@@ -19,7 +20,11 @@
 #include "KZMessageBox.h"
 #include "KZOneKeyClearModel.h"
 #include "KZStyleScanProcessView.h"
+#include "ImageCompressionScanReslut.h"
+#include "KZProgressBarGif.h"
 #include "KZStyleTableWidget.h"
+#include "LargeFilesCleanView.h"
+#include "LargeFilesProcessView.h"
 #include "MainView.h"
 #include "OneKeyCleanResultView.h"
 #include "OneKeyCleanView.h"
@@ -61,6 +66,11 @@ tagLCInfo record(const QString& strUdid)
     return tagLCInfo();
 }
 
+int barPercent(const KZProgressBarGif* pBar)
+{
+    return pBar->form().progressBar->value();
+}
+
 // The text of the last box answer() answered.
 QString g_strBox;
 
@@ -92,10 +102,17 @@ private slots:
     void tempFiles_data();
     void tempFiles();
     void tempFilesStop();
+    void tempFilesEstimate_data();
+    void tempFilesEstimate();
+    void tempFilesCountdown();
     void uninstallOneFailing();
     void unplugMidUninstall();
     void failedExport();
     void compressPhotos();
+    void compressStop();
+    void exportPhotos_data();
+    void exportPhotos();
+    void exportProgressPages();
     void exportNothingTicked();
     void backAndDoneTargets_data();
     void backAndDoneTargets();
@@ -546,6 +563,104 @@ void TstOneKeyMode::tempFilesStop()
     QVERIFY(record(m_strUdid).strDevKey.isEmpty());
 }
 
+void TstOneKeyMode::tempFilesEstimate_data()
+{
+    QTest::addColumn<bool>("estimate");
+    QTest::newRow("too few temporary files") << false;
+    QTest::newRow("an estimate") << true;
+}
+
+void TstOneKeyMode::tempFilesEstimate()
+{
+    QFETCH(bool, estimate);
+    QVERIFY(Connect(m_strUdid));
+    // Little of the device is used: only a used size 2 GiB away from the one
+    // kept at the last clean gives an estimate.
+    if (estimate) {
+        std::vector<tagLCInfo> vRecords { tagLCInfo(m_strUdid) };
+        vRecords[0].strLastDevUsedSpaceSize = QString::number(
+            details().ullTotalSpace - details().ullFreeSpace + (quint64(2) << 30));
+        CommonTools::WriteTimeConfig(vRecords);
+    }
+    const quint64 ullEstimate = CommonTools::getCacheSize();
+    QCOMPARE(ullEstimate > 0, estimate);
+
+    // The summary's row.
+    QVERIFY(RunScan(&KZOneKeyClearModel::SlotOneKeyScanAll, OKP_QUICK_SCAN_RESULT));
+    const auto& row = m_pModel->ResultView()->form().widgetCacheClean->form();
+    QCOMPARE(row.label->text(),
+        estimate ? SizeText(ullEstimate)
+                 : QStringLiteral("Too few temporary files on your iPhone to clean."));
+    QCOMPARE(row.labelValue->isHidden(), !estimate);
+    QCOMPARE(row.pushButton->text(), QString(estimate ? "Clean" : "Done"));
+    QCOMPARE(row.pushButton->isEnabled(), estimate);
+
+    // The home page's Temp Files: a box and nothing else, or the clean.
+    m_pModel->SwitchPage(OKP_HOME);
+    m_pModel->SetCacheSettleMs(10);
+    if (!estimate)
+        answer("pushButton_ok");
+    m_pModel->HomeView()->form().pushButton_Temporary->click();
+    if (!estimate) {
+        QCOMPARE(g_strBox, QStringLiteral("Scan completed! No need for further cleaning."));
+        QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_HOME));
+        QVERIFY(TabsEnabled());
+        QCOMPARE(CController::GetInstance()->GetActiveTaskKinds(), 0);
+        return;
+    }
+    QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_CACHE_CLEANING));
+    QVERIFY(!TabsEnabled());
+    QVERIFY(WaitPage(OKP_CACHE_DONE));
+}
+
+void TstOneKeyMode::tempFilesCountdown()
+{
+    QVERIFY(Connect(m_strUdid));
+    const qint64 llUsed = qint64(details().ullTotalSpace - details().ullFreeSpace);
+    const auto setFree = [&](qint64 llFree) {
+        return g_obFixture.Vdevice(
+                   { "set", m_strUdid, QStringLiteral("capacity=%1").arg(llUsed + llFree) })
+            == 0;
+    };
+    // 3.5 GiB free, and a clean that runs until the test ends.
+    QVERIFY(setFree(qint64(7) << 29));
+    CController::GetInstance()->GetIOSDeviceDetailInfo();
+    QCOMPARE(g_obFixture.Vdevice({ "fault", m_strUdid, "clean:temp", "hang" }), 0);
+    m_pModel->slotClearCache(OKP_CACHE_CLEANING);
+    CacheCleanProcessView* pPage = m_pModel->CacheView();
+    QList<int> obLShown;
+    const auto shown = [&] {
+        const QRegularExpressionMatch obMatch
+            = QRegularExpression("^About (\\d+) Minute\\(s\\)$").match(pPage->form().lbTime->text());
+        obLShown << (obMatch.hasMatch() ? obMatch.captured(1).toInt() : -1);
+    };
+    // Each call stands for one minute's tick.
+    const auto tick = [&](int nTimes) {
+        for (int i = 0; i < nTimes; ++i) {
+            QVERIFY(QMetaObject::invokeMethod(pPage, "SlotTimerOut"));
+            shown();
+        }
+    };
+    shown();
+    // Free GiB + 5, down by one a minute, held at the free GiB in the last
+    // five; raised when the free space grows, never below 0.
+    tick(7);
+    QVERIFY(setFree(qint64(6) << 30));
+    tick(1);
+    QVERIFY(setFree(qint64(1) << 29));
+    tick(7);
+    QCOMPARE(obLShown, (QList<int> { 8, 7, 6, 5, 4, 3, 3, 3, 6, 5, 4, 3, 2, 1, 0, 0 }));
+
+    // Stop answered No leaves the clean running.
+    answer("pushButton_no");
+    pPage->form().btnStop->click();
+    QCOMPARE(g_strBox,
+        QStringLiteral(
+            "If you stop clearing, some data won't be deleted. Are you sure you want to stop?"));
+    QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_CACHE_CLEANING));
+    QVERIFY(CController::GetInstance()->GetActiveTaskKinds() != 0);
+}
+
 void TstOneKeyMode::uninstallOneFailing()
 {
     QVERIFY(Connect(m_strUdid));
@@ -642,14 +757,55 @@ void TstOneKeyMode::compressPhotos()
     QVERIFY(Connect(m_strUdid));
     QVERIFY(RunScan(&KZOneKeyClearModel::SlotOneKeyScanImage, OKP_PHOTO_RESULT));
     const QList<ScanResultInfo> obLPhotos = store().m_obLCompressPhotos;
-    QVERIFY(!obLPhotos.isEmpty());
+    const int nPhotos = obLPhotos.size();
+    QVERIFY(nPhotos >= 2);
     quint64 ullSaving = 0;
     for (const ScanResultInfo& stPhoto : obLPhotos)
         ullSaving += quint64(stPhoto.llSize) * 75 / 100;
     // As the photo result page does once the folder is chosen.
     QVERIFY(CController::GetInstance()->PostOneKeyClearTask(OKT_PHOTO_COMPRESS) > 0);
     m_pModel->SlotInitExpressionImage(OKP_COMPRESS_EXPORTING);
+    // What pages 13 and 14 show at each step: the page, its figure, its percent.
+    TaskExecuteView* pExporting = m_pModel->TaskView(OKP_COMPRESS_EXPORTING);
+    TaskExecuteView* pSaving = m_pModel->TaskView(OKP_COMPRESSING);
+    QCOMPARE(barPercent(pExporting->form().widgetPro), 1);
+    QCOMPARE(barPercent(pSaving->form().widgetPro), 1);
+    QStringList obLSteps;
+    const auto step = [&](TaskExecuteView* pPage, const QString& strFigure) {
+        const QString strText = pPage->form().labelInfo->text();
+        obLSteps << QStringLiteral("%1 %2 %3")
+                        .arg(m_pModel->CurrentPageIndex())
+                        .arg(strText.contains("> " + strFigure + "<") ? strFigure : strText)
+                        .arg(barPercent(pPage->form().widgetPro));
+    };
+    QStringList obLExpected;
+    const QMetaObject::Connection obExport
+        = connect(m_pModel, &KZOneKeyClearModel::signalExport, this, [&](int nCount) {
+              step(pExporting, QStringLiteral("%1/%2").arg(nCount - 1).arg(nPhotos));
+          });
+    const QMetaObject::Connection obSave = connect(m_pModel,
+        &KZOneKeyClearModel::signalExpression, this,
+        [&](int, qulonglong ullSaved) { step(pSaving, SizeText(ullSaved)); });
     QVERIFY(WaitPage(OKP_COMPRESS_DONE));
+    disconnect(obExport);
+    disconnect(obSave);
+    quint64 ullSaved = 0;
+    for (int i = 0; i < nPhotos; ++i)
+        obLExpected << QStringLiteral("%1 %2/%3 %4")
+                           .arg(int(OKP_COMPRESS_EXPORTING))
+                           .arg(i)
+                           .arg(nPhotos)
+                           .arg(qMin((i + 1) * 100 / nPhotos, 99));
+    // The photos are compressed in the order the scan listed them.
+    for (int i = 0; i < nPhotos; ++i) {
+        ullSaved += quint64(obLPhotos.at(i).llSize) * 75 / 100;
+        obLExpected << QStringLiteral("%1 %2 %3")
+                           .arg(int(OKP_COMPRESSING))
+                           .arg(SizeText(ullSaved))
+                           .arg(qMin((i + 1) * 100 / nPhotos, 99));
+    }
+    QCOMPARE(obLSteps, obLExpected);
+
     ImageCompressionFinshed* pDone = m_pModel->FinishedView(OKP_COMPRESS_DONE);
     QCOMPARE(pDone->form().label_row1->text(),
         QStringLiteral("Congratulations! Compressed successfully."));
@@ -660,6 +816,117 @@ void TstOneKeyMode::compressPhotos()
     QVERIFY(store().m_obLCompressPhotos.isEmpty());
     QCOMPARE(QDir(m_obExport.path()).entryList(QDir::Files).size(), obLPhotos.size());
     QVERIFY(TabsEnabled());
+}
+
+void TstOneKeyMode::compressStop()
+{
+    // Slow steps, so that Stop comes while the photos are compressed.
+    QVERIFY(Connect(m_strUdid, { "stepms=300" }));
+    QVERIFY(RunScan(&KZOneKeyClearModel::SlotOneKeyScanImage, OKP_PHOTO_RESULT));
+    QVERIFY(store().m_obLCompressPhotos.size() >= 2);
+    QSignalSpy obSaved(m_pModel, &KZOneKeyClearModel::signalExpression);
+    QVERIFY(CController::GetInstance()->PostOneKeyClearTask(OKT_PHOTO_COMPRESS) > 0);
+    m_pModel->SlotInitExpressionImage(OKP_COMPRESS_EXPORTING);
+    QVERIFY(ShellFixture::WaitFor([&] { return obSaved.count() > 0; }, 120000));
+    QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_COMPRESSING));
+    const quint64 ullSaved = obSaved.last().at(1).toULongLong();
+    QVERIFY(ullSaved > 0);
+    m_pModel->TaskView(OKP_COMPRESSING)->form().pushButton->click();
+    QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_COMPRESS_STOPPED));
+    QVERIFY(TabsEnabled());
+    // The saving counted before the stop is freed; the record waits for the
+    // next clean.
+    QCOMPARE(
+        m_pModel->FinishedView(OKP_COMPRESS_STOPPED)->form().label_compression_size->text(),
+        SizeText(ullSaved));
+    QCOMPARE(m_pModel->TotalClearSize(), ullSaved);
+    QVERIFY(record(m_strUdid).strDevKey.isEmpty());
+    // Nothing follows the stop.
+    QVERIFY(ShellFixture::WaitFor(
+        [] { return CController::GetInstance()->GetActiveTaskKinds() == 0; }));
+    QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_COMPRESS_STOPPED));
+    QCOMPARE(m_pModel->TotalClearSize(), ullSaved);
+}
+
+void TstOneKeyMode::exportPhotos_data()
+{
+    QTest::addColumn<bool>("remove");
+    QTest::newRow("export only") << false;
+    QTest::newRow("export and delete") << true;
+}
+
+void TstOneKeyMode::exportPhotos()
+{
+    QFETCH(bool, remove);
+    QVERIFY(Connect(m_strUdid));
+    QVERIFY(RunScan(&KZOneKeyClearModel::SlotOneKeyScanImage, OKP_PHOTO_RESULT));
+    // Export & Delete opens the photo page with every photo ticked; two stay.
+    m_pModel->GetPhotoResultView()->form().pushButton_export->click();
+    QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_PHOTO_EXPORT_BROWSE));
+    QList<PHOTO_INFO>& obLPhotos = store().m_obLExportPhotos;
+    QVERIFY(obLPhotos.size() >= 3);
+    quint64 ullTicked = 0;
+    for (int i = 0; i < obLPhotos.size(); ++i) {
+        QVERIFY(obLPhotos.at(i).bChecked);
+        obLPhotos[i].bChecked = i < 2;
+        ullTicked += i < 2 ? quint64(obLPhotos.at(i).llSize) : 0;
+    }
+    // As the photo page does once the folder is chosen.
+    m_pView->SetControlWidgetEnabled(false);
+    QVERIFY(CController::GetInstance()->PostOneKeyClearTask(
+                OKT_PHOTO_EXPORT | (remove ? OKT_EXPORT_DELETE : OKT_EXPORT_ONLY))
+        > 0);
+    m_pModel->SwitchPage(remove ? OKP_PHOTO_DELETING : OKP_PHOTO_EXPORTING);
+    const int nDone = remove ? OKP_PHOTO_DELETE_DONE : OKP_PHOTO_EXPORT_DONE;
+    QVERIFY(WaitPage(nDone));
+    QVERIFY(TabsEnabled());
+    QCOMPARE(m_pModel->FinishedView(nDone)->form().label_compression_size->text(),
+        SizeText(ullTicked));
+    QCOMPARE(QDir(m_obExport.path()).entryList(QDir::Files).size(), 2);
+    // Only the deletion frees space on the device, so only it is counted
+    // and recorded.
+    QCOMPARE(m_pModel->TotalClearSize(), remove ? ullTicked : 0ULL);
+    QCOMPARE(record(m_strUdid).strDevKey.isEmpty(), !remove);
+    if (remove)
+        QCOMPARE(record(m_strUdid).strAllCleanSize, QString::number(ullTicked));
+}
+
+void TstOneKeyMode::exportProgressPages()
+{
+    // What each export page says while its clear runs.
+    const QList<QPair<int, QString>> obLTexts = {
+        { OKP_PHOTO_EXPORTING,
+            "Exporting photos, please do not use the device to avoid any abnormity." },
+        { OKP_PHOTO_DELETING,
+            "Deleting photos, please do not use the device to avoid any abnormity." },
+        { OKP_LARGE_FILE_EXPORTING,
+            "Exporting large files, please do not use the device to avoid any abnormity." },
+        { OKP_LARGE_FILE_DELETING,
+            "Deleting large files, please do not use the device to avoid any abnormity." },
+    };
+    for (const auto& obText : obLTexts)
+        QCOMPARE(m_pModel->ProcessView(obText.first)->form().labelInfo->text(), obText.second);
+
+    // Page 25 follows the large files exported.
+    QVERIFY(Connect(m_strUdid));
+    QVERIFY(RunScan(&KZOneKeyClearModel::SlotOneKeyScanLargeFile, OKP_LARGE_FILE_LIST));
+    QList<ScanResultInfo>& obLFiles = store().m_obLLargeFiles;
+    QVERIFY(obLFiles.size() >= 3);
+    for (int i = 0; i < obLFiles.size(); ++i)
+        obLFiles[i].bChecked = i < 3;
+    const KZProgressBarGif* pBar = m_pModel->ProcessView(OKP_LARGE_FILE_EXPORTING)->form().widgetPro;
+    m_pView->SetControlWidgetEnabled(false);
+    m_pModel->slotLargeFilesExport(OKP_LARGE_FILE_EXPORTING);
+    QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_LARGE_FILE_EXPORTING));
+    QCOMPARE(barPercent(pBar), 1);
+    // After the page's own connection.
+    QStringList obLShown;
+    const QMetaObject::Connection obStep = connect(m_pModel,
+        &KZOneKeyClearModel::signalLargeExport, this,
+        [&] { obLShown << pBar->form().label->text(); });
+    QVERIFY(WaitPage(OKP_LARGE_FILE_EXPORT_DONE));
+    disconnect(obStep);
+    QCOMPARE(obLShown, (QStringList { "33%", "66%", "99%" }));
 }
 
 void TstOneKeyMode::exportNothingTicked()
@@ -687,7 +954,7 @@ void TstOneKeyMode::backAndDoneTargets()
 {
     QFETCH(bool, fromSummary);
     QFETCH(int, page);
-    // Done of a result page, Back of the junk and app lists.
+    // Done of a result page.
     for (int nPage : { int(OKP_JUNK_DONE), int(OKP_CACHE_DONE), int(OKP_APP_UNINSTALL_DONE) }) {
         g_bIsOneKeyScan = fromSummary;
         m_pModel->SwitchPage(nPage);
@@ -701,16 +968,28 @@ void TstOneKeyMode::backAndDoneTargets()
     m_pModel->FinishedView(OKP_PHOTO_DELETE_DONE)->form().pushButton_done->click();
     QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_HOME));
     QVERIFY(!g_bIsOneKeyScan);
-    for (int nPage : { int(OKP_JUNK_RESULT), int(OKP_APP_LIST) }) {
+    // Back of the lists: from the summary without a question, else after
+    // one; No stays.
+    const QMap<int, QPushButton*> mapBack = {
+        { OKP_JUNK_RESULT, m_pModel->JunkView()->form().pushButton_back },
+        { OKP_PHOTO_RESULT, m_pModel->GetPhotoResultView()->form().pushButton_back },
+        { OKP_LARGE_FILE_LIST, m_pModel->GetLargeFilesView()->form().PushButtonBack },
+        { OKP_APP_LIST, m_pModel->AppView()->BackButton() },
+    };
+    for (auto it = mapBack.begin(); it != mapBack.end(); ++it) {
         g_bIsOneKeyScan = fromSummary;
-        m_pModel->SwitchPage(nPage);
-        g_strBox.clear();
-        if (!fromSummary)
+        m_pModel->SwitchPage(it.key());
+        if (!fromSummary) {
+            answer("pushButton_no");
+            it.value()->click();
+            QCOMPARE(m_pModel->CurrentPageIndex(), it.key());
+            QCOMPARE(g_strBox,
+                QStringLiteral("If you go back, the scanning result won't be saved. Are you sure "
+                               "you want to go back?"));
             answer("pushButton_yes");
-        if (nPage == OKP_JUNK_RESULT)
-            m_pModel->JunkView()->form().pushButton_back->click();
-        else
-            m_pModel->AppView()->BackButton()->click();
+        }
+        g_strBox.clear();
+        it.value()->click();
         QCOMPARE(m_pModel->CurrentPageIndex(), page);
         QCOMPARE(g_strBox.isEmpty(), fromSummary);
         QVERIFY(!g_bIsOneKeyScan);
