@@ -1,8 +1,8 @@
 // The photo and large-file pages of 1-Click in the main window on a virtual
-// device: the folder choice, page 12's figures, export and export-and-delete
-// of the photos ticked in the gallery (by tile, day header and menu), and
-// both large-file actions; afterwards the device and the folder hold exactly
-// what was chosen.
+// device: the folder choice, page 12's figures, a day chosen on the photo
+// page, export and export-and-delete of the photos ticked in the gallery (by
+// tile, day header and menu), and both large-file actions; afterwards the
+// device and the folder hold exactly what was chosen.
 
 #include "../shell/ShellFixture.h"
 
@@ -27,6 +27,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -131,6 +132,7 @@ private slots:
     void photoResultFigures();
     void folderRefused_data();
     void folderRefused();
+    void chooseDay();
     void exportPhotos_data();
     void exportPhotos();
     void largeFiles_data();
@@ -291,6 +293,40 @@ void TstPhotoRoad::folderRefused()
     QVERIFY(m_pView->TabBar()->GetTabBtnPointer(1)->isEnabled());
     QCOMPARE(Model()->GetPhotoExportView()->form().graphicsView->groupCount(),
         Model()->GetPhotoExportView()->dates().size());
+}
+
+void TstPhotoRoad::chooseDay()
+{
+    ScanPhotos();
+    Model()->SlotInitExporeImage(OKP_PHOTO_EXPORT_BROWSE);
+    ImageExportBrowseView* pPage = Model()->GetPhotoExportView();
+    ImageListGraphicsView* pGallery = pPage->form().graphicsView;
+    QVERIFY(QTest::qWaitForWindowExposed(m_pView.get()));
+    QScrollBar* pBar = pGallery->verticalScrollBar();
+    const auto headerTop = [pGallery](int nGroup) {
+        return pGallery->mapFromScene(pGallery->groups().at(nGroup)->scenePos()).y();
+    };
+    // The refill shows the newest day first, at the top.
+    const QStringList obLDays = pPage->dates();
+    QCOMPARE(pGallery->groupCount(), obLDays.size());
+    QCOMPARE(pPage->form().comboBox->count(), obLDays.size());
+    QCOMPARE(pPage->form().comboBox->currentIndex(), 0);
+    QCOMPARE(pBar->value(), 0);
+    QVERIFY2(pBar->maximum() > 0, "the photos fill more than the page");
+    // The latest day whose header can come to the top.
+    int nDay = -1;
+    for (int i = obLDays.size() - 1; i > 0 && nDay < 0; --i) {
+        QCOMPARE(pGallery->groups().at(i)->date(), obLDays.at(i));
+        if (pGallery->groups().at(i)->y() <= pBar->maximum())
+            nDay = i;
+    }
+    QVERIFY(nDay > 0);
+    pPage->form().comboBox->setCurrentIndex(nDay);
+    QVERIFY(pBar->value() > 0);
+    QCOMPARE(headerTop(nDay), 0);
+    pPage->form().comboBox->setCurrentIndex(0);
+    QCOMPARE(pBar->value(), 0);
+    QCOMPARE(headerTop(0), 0);
 }
 
 void TstPhotoRoad::exportPhotos_data()

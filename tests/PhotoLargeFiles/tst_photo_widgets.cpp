@@ -1,6 +1,6 @@
 // The photo pages' parts without a device: size texts, date texts, the
-// tiles' default pictures, the attachment grid against the records' flags,
-// and the large-file filters.
+// tiles' default pictures, the preview tile, the attachment grid against the
+// records' flags, and the large-file filters.
 
 #include "../shell/ShellFixture.h"
 
@@ -8,6 +8,7 @@
 #include "DeviceRecords.h"
 #include "EraseImageControls.h"
 #include "ImageCompressionScanReslut.h"
+#include "ImageControls.h"
 #include "ImageExportBrowseView.h"
 #include "ImagePreviewControls.h"
 #include "KZCustomModelItem.h"
@@ -112,6 +113,7 @@ private slots:
     void attachmentDateText();
     void defaultPictures_data();
     void defaultPictures();
+    void previewTile();
     void gridFirstBatchAndScroll();
     void gridSelectAllOffThenOneTile();
     void gridPerDateBox();
@@ -280,6 +282,49 @@ void TstPhotoWidgets::defaultPictures()
     QCOMPARE(obShown, obExpected.convertToFormat(QImage::Format_RGB32));
     // The checked look is the same picture almost transparent.
     QCOMPARE(qAlpha(obLabel.checkedPixmap().toImage().pixel(w / 2, h / 2)), 0x38);
+}
+
+void TstPhotoWidgets::previewTile()
+{
+    // A ticked record whose preview file is missing.
+    PHOTO_INFO stInfo;
+    stInfo.llId = 7;
+    stInfo.llSize = 10;
+    stInfo.strThumbPath = m_obDir.path() + "/no-preview.jpg";
+    stInfo.bChecked = true;
+    ImageControls obTile(&stInfo);
+    obTile.show();
+    obTile.initPhotoData();
+    obTile.loadPhoto();
+    QVERIFY(obTile.loadFinshed());
+    const Ui_ImageControls& ui = obTile.form();
+    QCOMPARE(ui.label->normalPixmap().toImage().convertToFormat(QImage::Format_RGB32),
+        skinThumb("default_photo.png", 120, 110).convertToFormat(QImage::Format_RGB32));
+    QSignalSpy obChanged(&obTile, &ImageControls::onCheckBoxStateChange);
+    // What the tile shows: the look of its picture, the box, the record.
+    const auto look = [&] {
+        const QImage obShown = ui.label->pixmap(Qt::ReturnByValue).toImage();
+        const QString strLook = obShown == ui.label->checkedPixmap().toImage() ? "faded"
+            : obShown == ui.label->normalPixmap().toImage()                    ? "normal"
+                                                                               : "other";
+        return QStringLiteral("%1 box %2 %3")
+            .arg(strLook, ui.checkBox->isVisible() ? "shown" : "hidden",
+                stInfo.bChecked ? "ticked" : "unticked");
+    };
+    QCOMPARE(look(), QString("faded box shown ticked"));
+    // The picture and the box toggle all three.
+    QTest::mouseClick(ui.label, Qt::LeftButton);
+    QCOMPARE(look(), QString("normal box hidden unticked"));
+    QTest::mouseClick(ui.label, Qt::LeftButton);
+    QCOMPARE(look(), QString("faded box shown ticked"));
+    ui.checkBox->click();
+    QCOMPARE(look(), QString("normal box hidden unticked"));
+    QCOMPARE(obChanged.count(), 3);
+    // Without its box the tile still takes clicks on the picture.
+    obTile.SetHideCheckBox(false);
+    QTest::mouseClick(ui.label, Qt::LeftButton);
+    QCOMPARE(look(), QString("faded box hidden ticked"));
+    QCOMPARE(obChanged.count(), 4);
 }
 
 void TstPhotoWidgets::gridFirstBatchAndScroll()
