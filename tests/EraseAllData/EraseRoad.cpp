@@ -7,6 +7,8 @@
 
 #include <Platform.h>
 
+#include <QStackedWidget>
+
 namespace kztest {
 
 RoadWindow::~RoadWindow() = default;
@@ -48,6 +50,23 @@ bool RoadWindow::WaitPage(const KZModeModel* pModel, int nPage, int nTimeoutMs)
 {
     return ShellFixture::WaitFor(
         [pModel, nPage] { return pModel->CurrentPageIndex() == nPage; }, nTimeoutMs);
+}
+
+PageLog::PageLog(const QList<const KZModeModel*>& obLModels)
+{
+    for (const KZModeModel* pModel : obLModels) {
+        const QString strModel = QString::fromLatin1(pModel->metaObject()->className());
+        m_obLConnections << QObject::connect(
+            pModel->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly),
+            &QStackedWidget::currentChanged,
+            [this, strModel](int nPage) { m_obLShown << strModel + " " + QString::number(nPage); });
+    }
+}
+
+PageLog::~PageLog()
+{
+    for (const QMetaObject::Connection& obConnection : qAsConst(m_obLConnections))
+        QObject::disconnect(obConnection);
 }
 
 int enabledTabs(MainView* pView)

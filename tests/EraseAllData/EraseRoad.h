@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QList>
+#include <QMetaObject>
 #include <QStringList>
 
 #include <functional>
@@ -41,6 +43,21 @@ private:
     ShellFixture& m_obFixture;
     std::unique_ptr<MainView> m_pView;
     QString m_strUdid;
+};
+
+// Notes the pages the given mode models show while it lives, as the
+// model's class and the page.
+class PageLog {
+public:
+    explicit PageLog(const QList<const KZModeModel*>& obLModels);
+    ~PageLog();
+    PageLog(const PageLog&) = delete;
+    PageLog& operator=(const PageLog&) = delete;
+    QStringList Shown() const { return m_obLShown; }
+
+private:
+    QList<QMetaObject::Connection> m_obLConnections;
+    QStringList m_obLShown;
 };
 
 // The main window's tabs that can be clicked.

@@ -59,14 +59,19 @@ template <class Fn> void eachTable(const QString& strData, const QStringList& ob
 
 } // namespace
 
-QList<QByteArray> recordTexts(const QString& dataFolder, const QStringList& dbs, bool deletedOnly)
+namespace {
+
+enum class Rows { All, Deleted, Kept };
+
+QList<QByteArray> texts(const QString& dataFolder, const QStringList& dbs, Rows eRows)
 {
     QSet<QByteArray> obSTexts;
     eachTable(dataFolder, dbs, [&](sqlite3* pDb, const QString& strTable, bool bDeleted) {
-        if (deletedOnly && !bDeleted)
+        if (eRows == Rows::Deleted && !bDeleted)
             return;
-        const QByteArray obSql = "SELECT * FROM " + strTable.toUtf8()
-            + (deletedOnly ? QByteArray(" WHERE deleted=1") : QByteArray());
+        QByteArray obSql = "SELECT * FROM " + strTable.toUtf8();
+        if (bDeleted && eRows != Rows::All)
+            obSql += eRows == Rows::Deleted ? " WHERE deleted=1" : " WHERE deleted=0";
         eachRow(pDb, obSql, [&](sqlite3_stmt* p) {
             for (int i = 0; i < sqlite3_column_count(p); ++i) {
                 if (sqlite3_column_type(p, i) != SQLITE_TEXT || sqlite3_column_bytes(p, i) < 12)
@@ -77,6 +82,18 @@ QList<QByteArray> recordTexts(const QString& dataFolder, const QStringList& dbs,
         });
     });
     return obSTexts.values();
+}
+
+} // namespace
+
+QList<QByteArray> recordTexts(const QString& dataFolder, const QStringList& dbs, bool deletedOnly)
+{
+    return texts(dataFolder, dbs, deletedOnly ? Rows::Deleted : Rows::All);
+}
+
+QList<QByteArray> keptRecordTexts(const QString& dataFolder, const QStringList& dbs)
+{
+    return texts(dataFolder, dbs, Rows::Kept);
 }
 
 QStringList deletedMediaPaths(const QString& deviceFolder, const QStringList& dbs)

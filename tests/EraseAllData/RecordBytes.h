@@ -15,6 +15,9 @@ namespace kztest {
 QList<QByteArray> recordTexts(
     const QString& dataFolder, const QStringList& dbs = {}, bool deletedOnly = false);
 
+// The same for the rows not marked deleted and the tables without the mark.
+QList<QByteArray> keptRecordTexts(const QString& dataFolder, const QStringList& dbs = {});
+
 // The paths (relative to the device folder) that the deleted rows of those
 // databases name in their media_path and path columns.
 QStringList deletedMediaPaths(const QString& deviceFolder, const QStringList& dbs);

@@ -1,5 +1,6 @@
 // "Erase All Data" on a virtual device in the real main window: the road per
-// security level with the byte-level check, failures, and stops.
+// security level with the byte-level check (which the other erase modes sit
+// out), the restart page's time-out, failures, and stops.
 
 #include "EraseRoad.h"
 #include "RecordBytes.h"
@@ -14,6 +15,9 @@
 #include "EraseTabPage.h"
 #include "FillDataProcessView.h"
 #include "KZEraseAllDataModel.h"
+#include "KZEraseDeletedFilesModel.h"
+#include "KZEraseFragmentDataModel.h"
+#include "KZErasePrivateDataModel.h"
 #include "MainView.h"
 #include "SafeLevelSettingDialog.h"
 
@@ -53,6 +57,7 @@ private slots:
     void init();
     void road_data();
     void road();
+    void restartTimeout();
     void failures_data();
     void failures();
     void stops_data();
@@ -158,6 +163,9 @@ void TstEraseAllRoad::road()
                 obLShown << strShown;
             nPasses += nType == CBT_SUCCESS ? 1 : 0;
         });
+    // The other erase modes hear the same reports and must sit them out.
+    PageLog obOthers({ KZEraseFragmentDataModel::GetInstance(),
+        KZEraseDeletedFilesModel::GetInstance(), KZErasePrivateDataModel::GetInstance() });
     startErase(level);
     QVERIFY(waitPage(EAP_RESTARTING));
     QCOMPARE(model()->m_pRestartView->form().labelNoteText->text(), nextStep);
@@ -167,6 +175,7 @@ void TstEraseAllRoad::road()
     QVERIFY(waitPage(EAP_FINISHED));
     disconnect(obFill);
     QCOMPARE(nPasses, 2 - level);
+    QCOMPARE(obOthers.Shown(), QStringList());
     if (!progress.isEmpty()) {
         QCOMPARE(obLShown.first(), progress.first());
         QCOMPARE(obLShown.last(), progress.last());
@@ -191,6 +200,33 @@ void TstEraseAllRoad::road()
     const QList<QByteArray> obLLeft
         = foundIn(checkedFolders(g_obFixture, strUdid), obLTexts + obLSamples);
     QVERIFY2(obLLeft.isEmpty(), obLLeft.isEmpty() ? "" : obLLeft.first().constData());
+}
+
+void TstEraseAllRoad::restartTimeout()
+{
+    // The device stays away long enough for the watchdog's end.
+    QVERIFY(makeDevice("TIMEOUT", "small", { "rebootseconds=10" }));
+    startErase(SL_LOW);
+    QVERIFY(waitPage(EAP_RESTARTING));
+    EraseAllDataProcessView* pRestart = model()->m_pRestartView;
+    QVERIFY(pRestart->IsRestartTimerActive());
+    QVERIFY(m_pView->IsRestarting());
+    // Five minutes without the device (the watchdog's end, called at once):
+    // a warning, and the run waits on.
+    QString strText;
+    ModalScript::AnswerNextBox("pushButton_ok", &strText);
+    pRestart->SlotRestartTimeOut();
+    QCOMPARE(strText,
+        QString("Connection timeout! Please disconnect your device and reconnect it. Then unlock "
+                "your device and click \"OK\" to continue."));
+    QCOMPARE(model()->CurrentPageIndex(), int(EAP_RESTARTING));
+    QVERIFY(!pRestart->IsRestartTimerActive());
+    QVERIFY(m_pView->IsRestarting());
+    // The device comes back: the run ends as usual.
+    QVERIFY(ShellFixture::WaitFor([this] { return !m_pView->IsRestarting(); }));
+    QCOMPARE(g_obFixture.Vdevice({ "unlock", "TIMEOUT" }), 0);
+    QVERIFY(waitPage(EAP_FINISHED));
+    QCOMPARE(enabledTabs(m_pView), 5);
 }
 
 void TstEraseAllRoad::failures_data()

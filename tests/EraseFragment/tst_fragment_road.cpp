@@ -1,6 +1,7 @@
 // "Erase Private Fragments" on a virtual device in the real main window:
-// the fragment sizes against the kept history, a clean with the byte-level
-// check, failures and stops.
+// the fragment sizes against the kept history, the grid's ticks and Back, a
+// clean with the byte-level check (which the other erase modes sit out),
+// failures and stops.
 
 #include "EraseRoad.h"
 #include "RecordBytes.h"
@@ -9,6 +10,7 @@
 #include "AppStartUp.h"
 #include "CController.h"
 #include "CEraseDataWid.h"
+#include "CGlobalData.h"
 #include "CTaskCallback.h"
 #include "CommonTools.h"
 #include "CompleteEraseView.h"
@@ -16,7 +18,10 @@
 #include "EraseSafeConfirm.h"
 #include "EraseTabPage.h"
 #include "KZCustomNOButton.h"
+#include "KZEraseAllDataModel.h"
+#include "KZEraseDeletedFilesModel.h"
 #include "KZEraseFragmentDataModel.h"
+#include "KZErasePrivateDataModel.h"
 #include "KZFragmentAppView.h"
 #include "MainView.h"
 #include "ScanAnalyzeView.h"
@@ -116,6 +121,7 @@ private slots:
     void init();
     void sizes_data();
     void sizes();
+    void grid();
     void clean_data();
     void clean();
     void failures_data();
@@ -241,6 +247,48 @@ void TstFragmentRoad::sizes()
     QCOMPARE(model()->m_pFragmentAppView->eraseNowButton()->isEnabled(), ticked);
 }
 
+void TstFragmentRoad::grid()
+{
+    QVERIFY(makeDevice("GRID", "empty", [](const QString& strDevice) {
+        padApp(strDevice, "WhatsApp", "WhatsApp", 4 * 1048576);
+        padApp(strDevice, "Snapchat", "Snapchat", 4 * 1048576);
+    }));
+    QVERIFY(scan());
+    KZFragmentAppView* pGrid = model()->m_pFragmentAppView;
+    // The ticks as the cells of the store hold them, which the erase reads.
+    const auto ticks = [] {
+        QString strTicks;
+        for (const PHOTO_INFO& stCell : CGlobalData::GetInstance()->m_obLFragmentApp)
+            strTicks += stCell.bChecked ? 'x' : '-';
+        return strTicks;
+    };
+    QCOMPARE(ticks(), QString("x-x--------------"));
+    QVERIFY(!cell(1)->checkBox()->isEnabled());
+    // "Erase Now" follows the ticks.
+    cell(0)->checkBox()->click();
+    QCOMPARE(ticks(), QString("--x--------------"));
+    QVERIFY(pGrid->eraseNowButton()->isEnabled());
+    cell(2)->checkBox()->click();
+    QCOMPARE(ticks(), QString("-----------------"));
+    QVERIFY(!pGrid->eraseNowButton()->isEnabled());
+    cell(0)->checkBox()->click();
+    QCOMPARE(ticks(), QString("x----------------"));
+    QVERIFY(pGrid->eraseNowButton()->isEnabled());
+    // Back asks; No keeps the page and the ticks, Yes goes to the start page.
+    QString strText;
+    ModalScript::AnswerNextBox("pushButton_no", &strText);
+    QTest::mouseClick(pGrid->backButton(), Qt::LeftButton);
+    QCOMPARE(strText,
+        QString("If you go back, the scanning result won't be saved. Are you sure you want to go "
+                "back?"));
+    QCOMPARE(model()->CurrentPageIndex(), int(FP_APP_LIST));
+    QCOMPARE(ticks(), QString("x----------------"));
+    ModalScript::AnswerNextBox("pushButton_yes");
+    QTest::mouseClick(pGrid->backButton(), Qt::LeftButton);
+    QCOMPARE(model()->CurrentPageIndex(), int(FP_START));
+    QCOMPARE(enabledTabs(m_pView), 5);
+}
+
 void TstFragmentRoad::clean_data()
 {
     QTest::addColumn<int>("level");
@@ -270,6 +318,9 @@ void TstFragmentRoad::clean()
     QVERIFY(obLGone.size() >= 2);
     QVERIFY(!obLKept.isEmpty());
     QCOMPARE(foundIn({ strDevice }, obLGone).size(), obLGone.size());
+    // The other erase modes hear the same reports and must sit them out.
+    PageLog obOthers({ KZEraseAllDataModel::GetInstance(), KZEraseDeletedFilesModel::GetInstance(),
+        KZErasePrivateDataModel::GetInstance() });
 
     QVERIFY(scan());
     QCOMPARE(cell(0)->text(), QString("WhatsApp(409)"));
@@ -292,6 +343,7 @@ void TstFragmentRoad::clean()
     QCOMPARE(g_obFixture.Vdevice({ "unlock", strUdid }), 0);
     QVERIFY(waitPage(FP_FINISHED));
     QCOMPARE(enabledTabs(m_pView), 5);
+    QCOMPARE(obOthers.Shown(), QStringList());
 
     // clean.ini holds the ticked apps' sizes after the restore, only theirs.
     QCOMPARE(keptSize(strUdid, "WhatsAppSpaceSize"),
