@@ -1,9 +1,13 @@
 // The selective erase road on the real main window and a virtual device:
-// start page, scan, ticks, confirmation, the erase, restore, restart and
-// fill at each security level; then what the device holds and a byte scan
-// of every folder the program and the device library write.
+// start page, scan, ticks (in the store, or given through the tree, the
+// record views and the attachment grid), confirmation, the erase, restore,
+// restart and fill at each security level; then what the device holds and a
+// byte scan of every folder the program and the device library write.
 
+#include "EraseRoad.h"
 #include "ModalScript.h"
+#include "RecordBytes.h"
+#include "ScanRoad.h"
 
 #include "../shell/ShellFixture.h"
 #include "../support/FolderSearch.h"
@@ -11,15 +15,20 @@
 #include "AppStartUp.h"
 #include "CGlobalData.h"
 #include "CStrangeCheckbox.h"
+#include "CallLogView.h"
 #include "CompleteEraseView.h"
 #include "DeviceRestartView.h"
 #include "EraseAllData/SafeLevelSettingDialog.h"
 #include "EraseSafeConfirm.h"
+#include "EraseImageControls.h"
 #include "EraseTabPage.h"
+#include "ImagePreviewControls.h"
 #include "KZEraseDeletedFilesModel.h"
 #include "KZErasePrivateDataModel.h"
 #include "KZScanResultView.h"
 #include "MainView.h"
+#include "Note.h"
+#include "PhotoView.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -71,12 +80,20 @@ private slots:
     void cleanup();
     void road_data();
     void road();
+    void throughTheViews_data();
+    void throughTheViews();
     void stops_data();
     void stops();
 
 private:
     bool Connect(const QString& strUdid);
     bool Scan(KZModeModel* pModel);
+    static void WriteLevel(int nLevel);
+    // Erase Now, the typed confirmation, and the road to the finished page
+    // through the restart and the fill passes.
+    void EraseToTheEnd(KZModeModel* pModel, KZScanResultView* pView, int nFillPasses);
+    // Opens the view of a category node as a click on it does.
+    template <class View> static View* Open(int nMode, const QString& strKey);
     // Unticks every record and box of the scan result.
     static void UntickAll(KZScanResultView* pView);
     static QStringList Folders(const QString& strUdid);
@@ -129,6 +146,61 @@ bool TstEraseRoad::Scan(KZModeModel* pModel)
     return ShellFixture::WaitFor(
         [&] { return ScanIsOverFlag && m_pView->TabBar()->GetTabBtnPointer(2)->isEnabled(); },
         120000);
+}
+
+void TstEraseRoad::WriteLevel(int nLevel)
+{
+    QFile obLevel(SafeLevelSettingDialog::LevelFilePath());
+    QVERIFY(obLevel.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    obLevel.write(QByteArray::number(nLevel));
+    obLevel.close();
+    MainView::s_iSetLevel = nLevel;
+}
+
+void TstEraseRoad::EraseToTheEnd(KZModeModel* pModel, KZScanResultView* pView, int nFillPasses)
+{
+    // Erase Now, the confirmation and the time estimate.
+    QVERIFY(ShellFixture::WaitFor([&] {
+        pView->form().btnEraseNow->click();
+        return pModel->CurrentPageIndex() == EP_CONFIRM;
+    }));
+    EraseSafeConfirm* pConfirm = static_cast<EraseSafeConfirm*>(pModel->Page(EP_CONFIRM));
+    pConfirm->form().lineEdit->setText(" DELETE ");
+    ModalScript obBoxes({ ModalScript::Click("pushButton_yes") });
+    pConfirm->form().EraseNowBtn->click();
+    QCOMPARE(obBoxes.Seen().size(), 1);
+    QCOMPARE(pConfirm->m_nTotalFillTimes, nFillPasses);
+    QCOMPARE(pModel->CurrentPageIndex(), int(EP_ERASING));
+
+    // The erase, the restore, the restart, the passes, the finished page.
+    QList<int> obLPages;
+    const QMetaObject::Connection obFollow = connect(pModel->findChild<QStackedWidget*>(),
+        &QStackedWidget::currentChanged, this, [&](int nPage) { obLPages.append(nPage); });
+    auto unfollow = qScopeGuard([&] { disconnect(obFollow); });
+    QVERIFY(ShellFixture::WaitFor(
+        [&] {
+            return pModel->CurrentPageIndex() == EP_FINISHED
+                || pModel->CurrentPageIndex() == EP_FAILED;
+        },
+        180000));
+    QCOMPARE(pModel->CurrentPageIndex(), int(EP_FINISHED));
+    const QList<int> obLRoad = nFillPasses > 0
+        ? QList<int> { EP_RESTARTING, EP_FILLING, EP_FINISHED }
+        : QList<int> { EP_RESTARTING, EP_FINISHED };
+    QCOMPARE(obLPages, obLRoad);
+    QVERIFY(obBoxes.Seen().size() == 1);
+    QVERIFY(m_pView->TabBar()->GetTabBtnPointer(2)->isEnabled());
+}
+
+template <class View> View* TstEraseRoad::Open(int nMode, const QString& strKey)
+{
+    QTreeWidgetItem* pNode = ScanRoad::Node(nMode, strKey);
+    if (!pNode)
+        return nullptr;
+    KZScanResultView* pPage = ScanRoad::Result(nMode);
+    emit pPage->form().treeWidget_Scan_Type->itemClicked(pNode, 0);
+    View* pView = pPage->findChild<View*>();
+    return pView && pView->isVisible() ? pView : nullptr;
 }
 
 void TstEraseRoad::UntickAll(KZScanResultView* pView)
@@ -195,11 +267,7 @@ void TstEraseRoad::road()
     QVERIFY(!obBefore.isEmpty());
     QVERIFY(Connect(strUdid));
 
-    QFile obLevel(SafeLevelSettingDialog::LevelFilePath());
-    QVERIFY(obLevel.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    obLevel.write(QByteArray::number(level));
-    obLevel.close();
-    MainView::s_iSetLevel = level;
+    WriteLevel(level);
 
     KZModeModel* pModel = mode == 2
         ? static_cast<KZModeModel*>(KZEraseDeletedFilesModel::GetInstance())
@@ -267,37 +335,9 @@ void TstEraseRoad::road()
     }
     QCOMPARE(obLKept.isEmpty(), mode == 2);
 
-    // Erase Now, the confirmation and the time estimate.
-    QVERIFY(ShellFixture::WaitFor([&] {
-        pView->OnClickedEraseNowBtn();
-        return pModel->CurrentPageIndex() == EP_CONFIRM;
-    }));
-    EraseSafeConfirm* pConfirm = static_cast<EraseSafeConfirm*>(pModel->Page(EP_CONFIRM));
-    pConfirm->form().lineEdit->setText(" DELETE ");
-    ModalScript obBoxes({ ModalScript::Click("pushButton_yes") });
-    pConfirm->form().EraseNowBtn->click();
-    QCOMPARE(obBoxes.Seen().size(), 1);
-    QCOMPARE(pConfirm->m_nTotalFillTimes, fillPasses);
-    QCOMPARE(pModel->CurrentPageIndex(), int(EP_ERASING));
-
-    // The erase, the restore, the restart, the passes, the finished page.
-    QList<int> obLPages;
-    const QMetaObject::Connection obFollow = connect(pModel->findChild<QStackedWidget*>(),
-        &QStackedWidget::currentChanged, this, [&](int nPage) { obLPages.append(nPage); });
-    auto unfollow = qScopeGuard([&] { disconnect(obFollow); });
-    QVERIFY(ShellFixture::WaitFor(
-        [&] {
-            return pModel->CurrentPageIndex() == EP_FINISHED
-                || pModel->CurrentPageIndex() == EP_FAILED;
-        },
-        180000));
-    QCOMPARE(pModel->CurrentPageIndex(), int(EP_FINISHED));
-    const QList<int> obLRoad = fillPasses > 0
-        ? QList<int> { EP_RESTARTING, EP_FILLING, EP_FINISHED }
-        : QList<int> { EP_RESTARTING, EP_FINISHED };
-    QCOMPARE(obLPages, obLRoad);
-    QVERIFY(obBoxes.Seen().size() == 1);
-    QVERIFY(m_pView->TabBar()->GetTabBtnPointer(2)->isEnabled());
+    EraseToTheEnd(pModel, pView, fillPasses);
+    if (QTest::currentTestFailed())
+        return;
 
     // The device lost exactly the erased messages.
     const QJsonObject obAfter = g_obFixture.Kinds(strUdid);
@@ -328,6 +368,112 @@ void TstEraseRoad::road()
             kztest::folderContains(g_obFixture.DeviceDir(strUdid), obText), obText.constData());
 }
 
+void TstEraseRoad::throughTheViews_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("Erase Deleted Files, the call history's box cleared by its view")
+        << int(eEraseDeletedDataModel);
+    QTest::newRow("Erase Private Data, one message attachment ticked in its grid")
+        << int(eErasePrivateDataModel);
+}
+
+void TstEraseRoad::throughTheViews()
+{
+    QFETCH(int, mode);
+    const QString strUdid = QString("VIEWS-%1").arg(mode);
+    QVERIFY(g_obFixture.MakeDevice(strUdid, { "--preset", "small" }, { "filllimit=1048576" }));
+    const QString strDevice = g_obFixture.DeviceDir(strUdid);
+    const QJsonObject obBefore = g_obFixture.Kinds(strUdid);
+    QVERIFY(Connect(strUdid));
+    WriteLevel(SL_LOW);
+    KZModeModel* pModel = ScanRoad::Model(mode);
+    KZScanResultView* pView = ScanRoad::Result(mode);
+    m_pView->SwitchModel(mode);
+    QVERIFY(Scan(pModel));
+
+    // What must go from every folder, and what must stay on the device.
+    QList<QByteArray> obLGone;
+    QList<QByteArray> obLKept;
+    // A text that a kept record also holds proves nothing.
+    QList<QByteArray> obLStaying = kztest::keptRecordTexts(strDevice + "/data");
+    QString strGoneFile;
+    if (mode == eEraseDeletedDataModel) {
+        // Every category stays ticked as the scan left it, but the call
+        // history: its view opened, its box cleared.
+        QVERIFY(Open<Note>(mode, "Note"));
+        QVERIFY(Open<CallLogView>(mode, "Call History"));
+        QCOMPARE(pView->callLogBox->checkState(), Qt::Checked);
+        QTest::mouseClick(pView->callLogBox, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(pView->callLogBox->checkState(), Qt::Unchecked);
+        QCOMPARE(pView->noteBox->checkState(), Qt::Checked);
+        obLGone = kztest::recordTexts(
+            strDevice + "/data", { "notes.db", "sms.db", "calendar.db" }, true);
+        obLKept = kztest::recordTexts(strDevice + "/data", { "calllog.db" }, true);
+    } else {
+        // Nothing ticked but one attachment, by a click on its tile.
+        UntickAll(pView);
+        PhotoView* pGrid = Open<PhotoView>(mode, "SMS Attachment");
+        QVERIFY(pGrid);
+        QVERIFY(pView->m_obLSmsAttachPhoto.size() >= 2);
+        auto* pTile = static_cast<EraseImageControls*>(pGrid->groups().first()->tiles().first());
+        QVERIFY(!pTile->getCheckboxState());
+        QTest::mouseClick(pTile->form().label, Qt::LeftButton);
+        QCOMPARE(pView->msgAttachmentBox->checkState(), Qt::PartiallyChecked);
+        for (const PHOTO_INFO& stPhoto : pView->m_obLSmsAttachPhoto) {
+            (stPhoto.bChecked ? obLGone : obLKept) << kztest::fileSamples({ stPhoto.strPath });
+            if (stPhoto.bChecked)
+                strGoneFile = QFileInfo(stPhoto.strPath).fileName();
+        }
+        QCOMPARE(obLGone.size(), 1);
+    }
+    obLStaying += obLKept;
+    for (int i = obLGone.size() - 1; i >= 0; --i) {
+        for (const QByteArray& obKept : qAsConst(obLStaying)) {
+            if (obKept.contains(obLGone.at(i)) || obLGone.at(i).contains(obKept)) {
+                obLGone.removeAt(i);
+                break;
+            }
+        }
+    }
+    QVERIFY(!obLGone.isEmpty() && !obLKept.isEmpty());
+    QCOMPARE(kztest::foundIn({ strDevice }, obLGone).size(), obLGone.size());
+    QCOMPARE(kztest::foundIn({ strDevice }, obLKept).size(), obLKept.size());
+
+    // A history entry without title and address is not listed, so it stays.
+    const int nListedHistory = CGlobalData::GetInstance()->m_obLSafariHistory.size();
+    EraseToTheEnd(pModel, pView, 0);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The device lost exactly what was ticked.
+    const QJsonObject obAfter = g_obFixture.Kinds(strUdid);
+    for (const QString& strKind : obBefore.keys()) {
+        int nExisting = ShellFixture::Existing(obBefore, strKind);
+        int nDeleted = ShellFixture::Deleted(obBefore, strKind);
+        if (mode == eEraseDeletedDataModel && strKind != "calllog")
+            nDeleted = strKind == "safari-history" ? nDeleted - nListedHistory : 0;
+        if (mode == eErasePrivateDataModel && strKind == "sms-attachments")
+            --nExisting;
+        // The attachments of a deleted message go with it.
+        if (mode == eEraseDeletedDataModel && strKind.endsWith("-attachments"))
+            QVERIFY2(ShellFixture::Existing(obAfter, strKind) <= nExisting, qPrintable(strKind));
+        else
+            QVERIFY2(ShellFixture::Existing(obAfter, strKind) == nExisting, qPrintable(strKind));
+        QVERIFY2(ShellFixture::Deleted(obAfter, strKind) == nDeleted, qPrintable(strKind));
+    }
+    const QList<QByteArray> obLLeft
+        = kztest::foundIn(kztest::checkedFolders(g_obFixture, strUdid), obLGone);
+    QVERIFY2(obLLeft.isEmpty(), obLLeft.isEmpty() ? "" : obLLeft.first().constData());
+    QCOMPARE(kztest::foundIn({ strDevice }, obLKept).size(), obLKept.size());
+    // Nothing else went: every text of a kept record is still there, but the
+    // erased attachment's entry.
+    const QList<QByteArray> obLFound = kztest::foundIn({ strDevice }, obLStaying);
+    for (const QByteArray& obText : obLStaying) {
+        if (strGoneFile.isEmpty() || !obText.contains(strGoneFile.toUtf8()))
+            QVERIFY2(obLFound.contains(obText), obText.constData());
+    }
+}
+
 void TstEraseRoad::stops_data()
 {
     QTest::addColumn<QStringList>("fault"); // vdevice fault arguments; empty: none
@@ -355,11 +501,7 @@ void TstEraseRoad::stops()
         strUdid, { "--preset", "small" }, { "filllimit=67108864", "stepms=200" }));
     const QJsonObject obBefore = g_obFixture.Kinds(strUdid);
     QVERIFY(Connect(strUdid));
-    QFile obLevel(SafeLevelSettingDialog::LevelFilePath());
-    QVERIFY(obLevel.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    obLevel.write("1");
-    obLevel.close();
-    MainView::s_iSetLevel = SL_MEDIUM;
+    WriteLevel(SL_MEDIUM);
     KZErasePrivateDataModel* pModel = KZErasePrivateDataModel::GetInstance();
     KZScanResultView* pView = pModel->GetScanResultView();
     m_pView->SwitchModel(eErasePrivateDataModel);
