@@ -595,7 +595,9 @@ void TstOneKeyMode::tempFilesEstimate()
     QCOMPARE(row.pushButton->text(), QString(estimate ? "Clean" : "Done"));
     QCOMPARE(row.pushButton->isEnabled(), estimate);
 
-    // The home page's Temp Files: a box and nothing else, or the clean.
+    // The home page's Temp Files: a box and nothing else, or the clean,
+    // whose done page then leads home.
+    QVERIFY(g_bIsOneKeyScan);
     m_pModel->SwitchPage(OKP_HOME);
     m_pModel->SetCacheSettleMs(10);
     if (!estimate)
@@ -606,10 +608,12 @@ void TstOneKeyMode::tempFilesEstimate()
         QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_HOME));
         QVERIFY(TabsEnabled());
         QCOMPARE(CController::GetInstance()->GetActiveTaskKinds(), 0);
+        QVERIFY(g_bIsOneKeyScan);
         return;
     }
     QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_CACHE_CLEANING));
     QVERIFY(!TabsEnabled());
+    QVERIFY(!g_bIsOneKeyScan);
     QVERIFY(WaitPage(OKP_CACHE_DONE));
 }
 
