@@ -82,6 +82,15 @@ class TestCrashRepair : public QObject {
         QCOMPARE(run.exitStatus(), QProcess::CrashExit);
     }
 
+    // The armed hang goes with the fault file (its lock may be the killed
+    // run's, half written).
+    static void disarm(const kz::VirtualDevice& device)
+    {
+        const QString faults = QString::fromStdString(device.faultFile());
+        QVERIFY(QFile::remove(faults));
+        QFile::remove(faults + ".lock");
+    }
+
     void expectNoLeftovers(const std::string& udid)
     {
         for (const QString& rel : kLeftovers) {
@@ -129,7 +138,7 @@ private slots:
             return QFileInfo::exists(device + "/.restore.partial/" + folders[index]);
         });
         QVERIFY(QFileInfo::exists(device + "/.restore.journal"));
-        QVERIFY(kz::FaultControl::clear(away, ""));
+        disarm(away);
 
         moveTo(udid, env.root(), &arrival);
         QCOMPARE(userDataSnapshot(folder(udid)), erased);
@@ -152,7 +161,7 @@ private slots:
         QVERIFY(kz::FaultControl::add(away, *kz::FaultControl::parse("fill hang at=50")));
         const QString filler = QString::fromStdString(away.folder()) + "/files/.fill/filler.bin";
         killWhen(udid, "fill", [&] { return QFileInfo(filler).size() > 0; });
-        QVERIFY(kz::FaultControl::clear(away, ""));
+        disarm(away);
 
         moveTo(udid, env.root(), &arrival);
         expectNoLeftovers(udid);

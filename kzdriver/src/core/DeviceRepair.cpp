@@ -3,6 +3,8 @@
 #include "ConfinedFolder.h"
 #include "VirtualDevice.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QString>
 
 #include <fcntl.h>
@@ -30,6 +32,15 @@ DeviceRepair::WorkLock::WorkLock(const std::string& deviceFolder)
     // large device runs for long
     m_lock->setStaleLockTime(0);
     m_locked = m_lock->tryLock(0);
+    qint64 pid = 0;
+    QString host, application;
+    if (!m_locked && !m_lock->getLockInfo(&pid, &host, &application)) {
+        // no owner in it: a run ended while taking it
+        const QFileInfo file(QString::fromStdString(deviceFolder + "/device.work.lock"));
+        if (file.exists() && file.lastModified().secsTo(QDateTime::currentDateTime()) >= 2
+            && m_lock->removeStaleLockFile())
+            m_locked = m_lock->tryLock(0);
+    }
 }
 
 bool DeviceRepair::writeJournal(const ConfinedFolder& device, Direction direction)
