@@ -25,11 +25,6 @@ std::string folderOf(const std::string& path)
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
-bool executable(const std::string& path)
-{
-    return ::access(path.c_str(), X_OK) == 0;
-}
-
 } // namespace
 
 HelperProcess::~HelperProcess()
@@ -47,13 +42,12 @@ std::string HelperProcess::helperPath()
     const char* env = std::getenv("KZDRIVER_HELPER_DIR");
     if (env && *env)
         return std::string(env) + "/" + kHelperName;
+    // beside the library (or the program it is linked into), never the
+    // build's copy: a copied or installed program folder uses its own
     Dl_info info;
-    if (::dladdr(reinterpret_cast<void*>(&HelperProcess::helperPath), &info) && info.dli_fname) {
-        const std::string candidate = folderOf(info.dli_fname) + "/" + kHelperName;
-        if (executable(candidate))
-            return candidate;
-    }
-    return std::string(KZDRIVER_HELPER_FALLBACK_DIR) + "/" + kHelperName;
+    if (::dladdr(reinterpret_cast<void*>(&HelperProcess::helperPath), &info) && info.dli_fname)
+        return folderOf(info.dli_fname) + "/" + kHelperName;
+    return kHelperName;
 }
 
 bool HelperProcess::start(const std::vector<std::string>& args)
