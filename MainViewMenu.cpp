@@ -17,6 +17,7 @@
 #include "KZMessageBox.h"
 #include "LanguageSelectView.h"
 #include "SafeLevelSettingDialog.h"
+#include "SingleInstance.h"
 #include "libAutoUpdate.h"
 
 #include <Platform.h>
@@ -207,6 +208,8 @@ void MainView::SlotLanguageChange()
 {
     m_bLanguageSelectRestar = true;
     QApplication::closeAllWindows();
+    // the new instance must find the home free, not this closing one
+    SingleInstance::ReleaseClaimed();
     platform::startDetached(platform::applicationPath(), {});
 }
 

@@ -15,6 +15,7 @@ add_library(kzshell STATIC
     Ui_CDevConnectGuide.h CDevConnectGuide.h CDevConnectGuide.cpp
     Ui_DevConnectSucceedView.h DevConnectSucceedView.h DevConnectSucceedView.cpp
     DeviceNotConnectView.h DeviceNotConnectView.cpp
+    SingleInstance.h SingleInstance.cpp
 )
 set_target_properties(kzshell PROPERTIES AUTOMOC ON)
 target_include_directories(kzshell PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})

@@ -1,5 +1,7 @@
 #include "AppStartUp.h"
+#include "KZMessageBox.h"
 #include "MainView.h"
+#include "SingleInstance.h"
 
 #include <Platform.h>
 
@@ -12,10 +14,26 @@ int main(int argc, char* argv[])
     QTranslator obTranslator;
     AppStartUp::DefaultQmFile(&obTranslator, &obApp);
     AppStartUp::SetUpSkin();
+    // one kadropro per home: a later start shows the running window instead
+    SingleInstance obInstance;
+    if (!obInstance.Claim()) {
+        if (!obInstance.BringRunningForward()) {
+            KZMessageBox obBox(
+                SingleInstance::tr("Kadro Pro is already running."), QString(), MBB_OK);
+            obBox.exec();
+        }
+        return 0;
+    }
     platform::openApplication("ravelin");
     int nResult = 0;
     {
         MainView obMainView;
+        QObject::connect(
+            &obInstance, &SingleInstance::ActivationRequested, &obMainView, [&obMainView] {
+                obMainView.showNormal();
+                obMainView.raise();
+                obMainView.activateWindow();
+            });
         obMainView.show();
         nResult = obApp.exec();
     }
