@@ -161,7 +161,8 @@ QList<SMS_SESSION>* getDataPacket(QList<SMS_SESSION>** ppList)
     return &m_obLSmsSession;
 }
 
-// One kind of the tree: its node, box and click slot.
+// One kind of the tree: its node, box and click slot, and the loader whose
+// failure (CGlobalData::m_mapLoadFailure) is the kind's.
 struct KZScanResultView::KindInfo {
     const char* pszKey;
     const char* pszName;
@@ -169,6 +170,7 @@ struct KZScanResultView::KindInfo {
     CStrangeCheckbox* KZScanResultView::*pBox;
     void (KZScanResultView::*pClick)(bool);
     void (KZScanResultView::*pSignal)(bool);
+    const char* pszLoader;
 };
 
 const KZScanResultView::KindInfo& KZScanResultView::Kind(ScanKind eKind)
@@ -176,48 +178,62 @@ const KZScanResultView::KindInfo& KZScanResultView::Kind(ScanKind eKind)
     using V = KZScanResultView;
     static const KindInfo kKinds[SK_COUNT] = {
         { "Message", QT_TR_NOOP("Message"), "message", &V::msgBox, &V::SlotCheckBoxChangeMessage,
-            &V::checkBoxChangeMessageSignal },
+            &V::checkBoxChangeMessageSignal, "CProcessLoadSMSTask" },
         { "SMS Attachment", QT_TR_NOOP("Message \nAttachment"), "message", &V::msgAttachmentBox,
-            &V::SlotCheckBoxChangeMsgAttachment, &V::checkBoxChangeSMSAttachmentSignal },
+            &V::SlotCheckBoxChangeMsgAttachment, &V::checkBoxChangeSMSAttachmentSignal,
+            "CProcessLoadSMSTask" },
         { "Contact", QT_TR_NOOP("Contact"), "contact", &V::contactBox,
-            &V::SlotCheckBoxChangeContact, &V::checkBoxChangeContactSignal },
+            &V::SlotCheckBoxChangeContact, &V::checkBoxChangeContactSignal,
+            "CProcessLoadAddressBookTask" },
         { "Calendar", QT_TR_NOOP("Calendar,\nReminder"), "calendar", &V::callendarBox,
-            &V::SlotCheckBoxChangeCalendar, &V::checkBoxChangeCalendarSignal },
+            &V::SlotCheckBoxChangeCalendar, &V::checkBoxChangeCalendarSignal,
+            "CProcessLoadCallendarTask" },
         { "Call History", QT_TR_NOOP("Call History"), "call_history", &V::callLogBox,
-            &V::SlotCheckBoxChangeCallHistory, &V::checkBoxChangeCallHistorySignal },
+            &V::SlotCheckBoxChangeCallHistory, &V::checkBoxChangeCallHistorySignal,
+            "CProcessLoadCallLogTask" },
         { "Note", QT_TR_NOOP("Note"), "note", &V::noteBox, &V::SlotCheckBoxChangeNotes,
-            &V::checkBoxChangeNotesSignal },
+            &V::checkBoxChangeNotesSignal, "CProcessLoadNoteTask" },
         { "Memo Attachment", QT_TR_NOOP("Note \nAttachment"), "note", &V::noteAttachmentBox,
-            &V::SlotCheckBoxChangeNoteAttachment, &V::checkBoxChangeNoteAttachmentSignal },
+            &V::SlotCheckBoxChangeNoteAttachment, &V::checkBoxChangeNoteAttachmentSignal,
+            "CProcessLoadNoteTask" },
         { "Safari History", QT_TR_NOOP("Safari History"), "safari", &V::safariHistoryBox,
-            &V::SlotCheckBoxChangeSafariHistory, &V::checkBoxChangeSafariHistorySignal },
+            &V::SlotCheckBoxChangeSafariHistory, &V::checkBoxChangeSafariHistorySignal,
+            "CProcessLoadSafariHistoryTask" },
         { "Bookmark", QT_TR_NOOP("Bookmark"), "bookmark", &V::bookMarkBox,
-            &V::SlotCheckBoxChangeBookmark, &V::checkBoxChangeBookmarkSignal },
+            &V::SlotCheckBoxChangeBookmark, &V::checkBoxChangeBookmarkSignal,
+            "CProcessLoadBookMarkTask" },
         { "Photo & Video", QT_TR_NOOP("Photo &\nVideo"), "photo", &V::photoBox,
-            &V::SlotCheckBoxChangePhoto, &V::checkBoxChangePhotoSignal },
+            &V::SlotCheckBoxChangePhoto, &V::checkBoxChangePhotoSignal,
+            "CProcessLoadPhotoAndVideoTask" },
         { "Voice Memo", QT_TR_NOOP("Voice Memo"), "voice", &V::voiceMemosBox,
-            &V::SlotCheckBoxChangeVoiceMemo, &V::checkBoxChangeVoiceMemoSignal },
+            &V::SlotCheckBoxChangeVoiceMemo, &V::checkBoxChangeVoiceMemoSignal,
+            "CProcessLoadVoiceMemosTask" },
         { "Safari Cache", QT_TR_NOOP("Safari Cache"), "safari", &V::safariCacheBox,
-            &V::SlotCheckBoxChangeSafariCache, &V::checkBoxChangeSafariCacheSignal },
+            &V::SlotCheckBoxChangeSafariCache, &V::checkBoxChangeSafariCacheSignal,
+            "CProcessLoadSafariCacheTask" },
         { "Safari Cookie", QT_TR_NOOP("Safari Cookie"), "safari", &V::safariCookieBox,
-            &V::SlotCheckBoxChangeSafariCookie, &V::checkBoxChangeSafariCookieSignal },
+            &V::SlotCheckBoxChangeSafariCookie, &V::checkBoxChangeSafariCookieSignal,
+            "CProcessLoadSafariCookieTask" },
         { "WhatsApp", QT_TR_NOOP("WhatsApp"), "whatsapp", &V::whatsAppBox,
-            &V::SlotCheckBoxChangeWhatsApp, &V::checkBoxChangeWhatsAppSignal },
+            &V::SlotCheckBoxChangeWhatsApp, &V::checkBoxChangeWhatsAppSignal,
+            "CProcessLoadWhatsAppTask" },
         { "WhatsApp Attachment", QT_TR_NOOP("WhatsApp\nAttachment"), "whatsapp",
             &V::whatsAppAttachmentBox, &V::SlotCheckBoxChangeWhatsAppAttachment,
-            &V::checkBoxChangeWhatsAppAttachmentSignal },
+            &V::checkBoxChangeWhatsAppAttachmentSignal, "CProcessLoadWhatsAppTask" },
         { "Viber", QT_TR_NOOP("Viber"), "viber", &V::viberBox, &V::SlotCheckBoxChangeViber,
-            &V::checkBoxChangeViberSignal },
+            &V::checkBoxChangeViberSignal, "CProcessLoadViberTask" },
         { "LINE", QT_TR_NOOP("LINE"), "line", &V::lineBox, &V::SlotCheckBoxChangeLine,
-            &V::checkBoxChangeLineSignal },
+            &V::checkBoxChangeLineSignal, "CProcessLoadLineTask" },
         { "Kik", QT_TR_NOOP("Kik"), "kik", &V::kikBox, &V::SlotCheckBoxChangeKik,
-            &V::checkBoxChangeKikSignal },
+            &V::checkBoxChangeKikSignal, "CProcessLoadKikTask" },
         { "MKik Attachment", QT_TR_NOOP("Kik \nAttachment"), "kik", &V::kikAttachmentBox,
-            &V::SlotCheckBoxChangeKikAttachment, &V::checkBoxChangeKikAttachmentSignal },
+            &V::SlotCheckBoxChangeKikAttachment, &V::checkBoxChangeKikAttachmentSignal,
+            "CProcessLoadKikTask" },
         { "WeChat", QT_TR_NOOP("WeChat"), "wechat", &V::weChatBox, &V::SlotCheckBoxChangeWechat,
-            &V::checkBoxChangeWechatSignal },
+            &V::checkBoxChangeWechatSignal, "CProcessLoadWeChatTask" },
         { "WeChat Attachment", QT_TR_NOOP("WeChat\nAttachment"), "wechat", &V::weChatAttachmentBox,
-            &V::SlotCheckBoxChangeWechatAttachment, &V::checkBoxChangeWechatAttachmentSignal },
+            &V::SlotCheckBoxChangeWechatAttachment, &V::checkBoxChangeWechatAttachmentSignal,
+            "CProcessLoadWeChatTask" },
     };
     return kKinds[eKind];
 }
@@ -711,6 +727,7 @@ void KZScanResultView::FinishScanEnd(int nScan)
         if (MainView* pMain = MainView::GetMainView())
             pMain->SetControlWidgetEnabled(true);
     }
+    ReportUnreadableKinds();
 }
 
 void KZScanResultView::WaitForLoads()
@@ -1405,9 +1422,41 @@ void KZScanResultView::FreshTreeText(QTreeWidgetItem* pItem, bool bCount)
             pBox->SetBackgroundImage(m_strImagePath + "erase_scan_" + strStem + "_no_data.png");
         }
     }
-    const QString strText = QStringLiteral("%1 (%2)").arg(strName).arg(nCount);
+    // a kind the device library could not read says so, not 0
+    const int nFailCode = bCount && KindReported(eKind) ? LoadFailure(eKind) : 0;
+    const QString strText = nFailCode ? tr("%1 (error)").arg(strName)
+                                      : QStringLiteral("%1 (%2)").arg(strName).arg(nCount);
     pItem->setData(2, Qt::DisplayRole, strText);
-    pItem->setToolTip(2, strText);
+    pItem->setToolTip(2,
+        nFailCode ? tr("%1 could not be read (Error code: %2).").arg(strName).arg(nFailCode)
+                  : strText);
+}
+
+int KZScanResultView::LoadFailure(ScanKind eKind) const
+{
+    return store()->m_mapLoadFailure.value(QLatin1String(Kind(eKind).pszLoader), 0);
+}
+
+void KZScanResultView::ReportUnreadableKinds()
+{
+    QStringList obLKinds;
+    for (QTreeWidgetItemIterator it(ui.treeWidget_Scan_Type); *it; ++it) {
+        const int nKind = KindOfKey((*it)->data(3, Qt::DisplayRole).toString());
+        if (nKind < 0 || !KindReported(ScanKind(nKind)))
+            continue;
+        if (const int nCode = LoadFailure(ScanKind(nKind)))
+            obLKinds << tr("%1 (Error code: %2)")
+                            .arg(tr(Kind(ScanKind(nKind)).pszName).simplified())
+                            .arg(nCode);
+    }
+    if (obLKinds.isEmpty())
+        return;
+    KZMessageBox obBox(tr("Some data could not be read from your device, so it was not scanned "
+                          "and cannot be erased: %1.")
+                           .arg(obLKinds.join(QStringLiteral(", "))),
+        tr("Data Analysis Failed"), MBB_OK, this);
+    obBox.setObjectName(QStringLiteral("UnreadableKinds"));
+    obBox.exec();
 }
 
 CStrangeCheckbox* KZScanResultView::KindBox(ScanKind eKind) const

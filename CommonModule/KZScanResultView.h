@@ -169,6 +169,10 @@ public:
     CStrangeCheckbox* KindBox(ScanKind eKind) const;
     // The kind's load has reported in this scan (contacts: filtered).
     bool KindReported(ScanKind eKind) const;
+    // The library's code of a kind whose load failed in this scan, else 0.
+    int LoadFailure(ScanKind eKind) const;
+    // Names, in one box, the kinds of the tree that could not be read.
+    void ReportUnreadableKinds();
 
     // Category boxes, read by the erase confirmation.
     CStrangeCheckbox* msgBox = nullptr;

@@ -77,6 +77,7 @@ void CGlobalData::DeleteWeChatSession(WeChatSession* pSession)
 
 void CGlobalData::ResetDeviceDataLists()
 {
+    m_mapLoadFailure.clear();
     m_obLSmsSession.clear();
     m_obLSmsAccessory.clear();
     m_obLCallLogSession.clear();

@@ -60,6 +60,10 @@ public:
     QList<PHOTO_INFO> m_obLFragmentApp;
     CAddressBookManager m_obAddressBookManager;
     QMap<QString, qulonglong> m_mapAppSize;
+    // The device library's code of each kind whose last load failed (a
+    // database it could not read), by the loader's name
+    // ("CProcessLoadSMSTask"); a kind that loaded has no entry.
+    QMap<QString, int> m_mapLoadFailure;
 
     // Frees the body parts of the notes and empties the note list.
     void ClearNoteInfo();

@@ -4,8 +4,21 @@
 
 #include <QDebug>
 
+#include <cstring>
+
 #include "CController.h"
 #include "CGlobalData.h"
+
+const char* const CProcessLoadTask::kAddressBookLoader = "CProcessLoadAddressBookTask";
+
+void CProcessLoadTask::RecordFailure(const char* pszLoader, int nCode)
+{
+    QMap<QString, int>& obFailures = CGlobalData::GetInstance()->m_mapLoadFailure;
+    if (nCode != 0)
+        obFailures.insert(QLatin1String(pszLoader), nCode);
+    else
+        obFailures.remove(QLatin1String(pszLoader));
+}
 
 CProcessLoadTask::CProcessLoadTask(ReportFn pfnCallback, const char* pszName)
     : m_pfnCallback(pfnCallback)
@@ -24,6 +37,7 @@ void CProcessLoadTask::ProcessTask()
     if (!pCore)
         return;
     ClearLists();
+    m_nFailCode = 0;
     IPrivacyDataManager* pRoot = nullptr;
     pCore->GetPrivacyDataManager(&pRoot);
     if (pRoot && NeedsContacts()) {
@@ -33,6 +47,9 @@ void CProcessLoadTask::ProcessTask()
     }
     if (pRoot && Load(pRoot) == LR_CANCELLED)
         return;
+    // the address book keeps its failure where it is read (ReadContacts)
+    if (std::strcmp(m_pszName, kAddressBookLoader) != 0)
+        RecordFailure(m_pszName, m_nFailCode);
     if (!IsCancelled() && m_pfnCallback)
         m_pfnCallback();
 }
@@ -41,7 +58,11 @@ bool CProcessLoadTask::RunLoad(ITask* pLoad)
 {
     if (!pLoad)
         return false;
-    pLoad->Run();
+    // 0 loaded, -1 stopped or the device gone; any other value is the code of
+    // a kind that could not be read
+    const int nCode = pLoad->Run();
+    if (nCode != 0 && nCode != -1 && m_nFailCode == 0)
+        m_nFailCode = nCode;
     return true;
 }
 
@@ -52,7 +73,13 @@ CProcessLoadTask::LoadResult CProcessLoadTask::ReadContacts(IPrivacyDataManager*
     obBook.m_obLContactInfo.clear();
     IContactManager* pManager = nullptr;
     pRoot->GetContactManager(&pManager);
-    if (!pManager || !RunLoad(pManager->LoadContactData())) {
+    // the address book's failure is its own, not that of the kind read with it
+    const int nKindCode = m_nFailCode;
+    m_nFailCode = 0;
+    const bool bRan = pManager && RunLoad(pManager->LoadContactData());
+    RecordFailure(kAddressBookLoader, m_nFailCode);
+    m_nFailCode = nKindCode;
+    if (!bRan) {
         obBook.m_bContactLoaded = true;
         return LR_DONE;
     }

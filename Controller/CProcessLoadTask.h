@@ -9,11 +9,16 @@ class IPrivacyDataManager;
 // then refilled from the device's data root; the completion function runs
 // at the end unless the load was cancelled. A kind whose manager or load
 // object is missing ends with empty lists and its completion all the same.
+// A kind that the library could not read ends the same way, with the
+// library's code in CGlobalData::m_mapLoadFailure under the loader's name.
 class CProcessLoadTask : public CProcessTask {
 public:
     using ReportFn = void (*)();
 
     void ProcessTask() final;
+
+    // The name the address book's failure is kept under.
+    static const char* const kAddressBookLoader;
 
 protected:
     CProcessLoadTask(ReportFn pfnCallback, const char* pszName);
@@ -34,8 +39,11 @@ protected:
     // marks it read; a cancelled read leaves it unmarked.
     LoadResult ReadContacts(IPrivacyDataManager* pRoot);
 
-    // Runs a load object; false when the library handed out none.
-    static bool RunLoad(ITask* pLoad);
+    // Keeps (or, for 0, drops) the failure of a loader's kind.
+    static void RecordFailure(const char* pszLoader, int nCode);
+    // Runs a load object; false when the library handed out none. A code of
+    // a kind that could not be read is kept for the kind.
+    bool RunLoad(ITask* pLoad);
 
     // Calls fn(item) for every non-null item of a library list, testing the
     // cancel before each one when bTestCancel is set.
@@ -69,4 +77,5 @@ protected:
 private:
     ReportFn m_pfnCallback;
     const char* m_pszName;
+    int m_nFailCode = 0;
 };

@@ -11,6 +11,7 @@
 
 #include "../shell/ShellFixture.h"
 #include "../support/FolderSearch.h"
+#include "../support/TestFiles.h"
 
 #include "AppStartUp.h"
 #include "CGlobalData.h"
@@ -480,13 +481,16 @@ void TstEraseRoad::stops_data()
     QTest::addColumn<int>("stopOn"); // the page whose Stop is confirmed; -1 none
     QTest::addColumn<int>("page"); // the page the road ends on
     QTest::addColumn<bool>("erased"); // the ticked conversation left the device
+    QTest::addColumn<bool>("unreadable"); // the backup's sms.db breaks before the erase
     QTest::newRow("a failed erase")
-        << QStringList { "erase:sms", "fail", "code=1022" } << -1 << 8 << false;
-    QTest::newRow("Stop on the wait page")
-        << QStringList { "erase:sms", "delay", "ms=8000" } << int(EP_ERASING) << 7 << false;
-    QTest::newRow("Stop on the restore page")
-        << QStringList { "restore", "delay", "ms=8000" } << int(EP_RESTARTING) << 7 << false;
-    QTest::newRow("Stop on the fill page") << QStringList {} << int(EP_FILLING) << 7 << true;
+        << QStringList { "erase:sms", "fail", "code=1022" } << -1 << 8 << false << false;
+    QTest::newRow("an unreadable database") << QStringList {} << -1 << 8 << false << true;
+    QTest::newRow("Stop on the wait page") << QStringList { "erase:sms", "delay", "ms=8000" }
+                                           << int(EP_ERASING) << 7 << false << false;
+    QTest::newRow("Stop on the restore page") << QStringList { "restore", "delay", "ms=8000" }
+                                              << int(EP_RESTARTING) << 7 << false << false;
+    QTest::newRow("Stop on the fill page")
+        << QStringList {} << int(EP_FILLING) << 7 << true << false;
 }
 
 void TstEraseRoad::stops()
@@ -495,6 +499,7 @@ void TstEraseRoad::stops()
     QFETCH(int, stopOn);
     QFETCH(int, page);
     QFETCH(bool, erased);
+    QFETCH(bool, unreadable);
     const QString strUdid = QString("STOP-%1").arg(QTest::currentDataTag()).replace(' ', '-');
     // A slow fill, so that its Stop comes during the pass.
     QVERIFY(g_obFixture.MakeDevice(
@@ -512,6 +517,12 @@ void TstEraseRoad::stops()
     const int nErased = CGlobalData::GetInstance()->m_obLSmsSession.at(0).listMessage.size();
     if (!fault.isEmpty())
         QCOMPARE(g_obFixture.Vdevice(QStringList { "fault", strUdid } + fault), 0);
+    if (unreadable) {
+        // a ticked kind whose database the erase cannot read
+        const QString strDb
+            = g_obFixture.Home() + "/Vestrel_backup_cache/" + strUdid + "/backup/data/sms.db";
+        kztest::writeFile(strDb, QByteArray(kztest::readFile(strDb).size(), 'x'));
+    }
 
     QVERIFY(ShellFixture::WaitFor([&] {
         pView->OnClickedEraseNowBtn();

@@ -3,6 +3,7 @@
 // result, the selection of the category boxes and the photo grid.
 
 #include "ScanRoad.h"
+#include "TestFiles.h"
 
 #include "CController.h"
 #include "CGlobalData.h"
@@ -66,6 +67,8 @@ private slots:
     void stopBackup();
     void stopLoads_data();
     void stopLoads();
+    void unreadableDatabase_data();
+    void unreadableDatabase();
     void leave_data();
     void leave();
     void selection_data();
@@ -235,6 +238,55 @@ void TstScanFlow::stopLoads()
         QVERIFY(CGlobalData::GetInstance()->m_obLWeChatAccount.isEmpty());
     ScanRoad::Model(mode)->SwitchPage(EP_START);
     QVERIFY(!ScanIsOverFlag);
+}
+
+void TstScanFlow::unreadableDatabase_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("breakage");
+    QTest::newRow("truncated, deleted files") << kDeleted << "truncated";
+    QTest::newRow("not a database, deleted files") << kDeleted << "garbage";
+    QTest::newRow("a folder, private data") << kPrivate << "folder";
+}
+
+// A message database the library cannot read is no empty kind: the scan
+// ends with the kinds it could read, marks Message as an error that cannot
+// be ticked, and says in one box which kind failed with the library's code.
+void TstScanFlow::unreadableDatabase()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, breakage);
+    static int s_nRow = 0;
+    const QString strUdid = QStringLiteral("BROKENDB%1").arg(++s_nRow);
+    QVERIFY(g_obRoad.Connect(strUdid, QStringLiteral("small")));
+    const QString strDb = g_obRoad.DeviceDir(strUdid) + "/data/sms.db";
+    const QByteArray obBytes = kztest::readFile(strDb);
+    QVERIFY(QFile::remove(strDb));
+    if (breakage == "truncated")
+        kztest::writeFile(strDb, obBytes.left(obBytes.size() / 2));
+    else if (breakage == "garbage")
+        kztest::writeFile(strDb, QByteArray(obBytes.size(), 'x'));
+    else
+        QVERIFY(QDir().mkpath(strDb));
+    QString strBox;
+    ModalScript::AnswerNextBox("pushButton_ok", &strBox, 120000);
+    g_obRoad.ClickScan(mode);
+    QVERIFY(g_obRoad.WaitResult(mode));
+    QVERIFY(ShellFixture::WaitFor([&] { return !strBox.isEmpty(); }));
+    QVERIFY2(strBox.contains("Some data could not be read from your device"), qPrintable(strBox));
+    QVERIFY2(strBox.contains("Message (Error code: 1022)"), qPrintable(strBox));
+    QVERIFY2(!strBox.contains("Call History"), qPrintable(strBox));
+    QTreeWidgetItem* pNode = ScanRoad::Node(mode, "Message");
+    QCOMPARE(pNode->text(2), QString("Message (error)"));
+    QVERIFY(pNode->toolTip(2).contains("1022"));
+    QVERIFY(!(pNode->flags() & Qt::ItemIsEnabled));
+    KZScanResultView* pResult = ScanRoad::Result(mode);
+    QCOMPARE(pResult->msgBox->checkState(), Qt::Unchecked);
+    QVERIFY(!pResult->msgBox->checkBox()->isEnabled());
+    // the kinds that could be read are offered as ever
+    QVERIFY(ScanRoad::Count(mode, "Call History") > 0);
+    QVERIFY(ScanRoad::Enabled(pResult->form().btnEraseNow));
+    QCOMPARE(g_obRoad.EnabledTabs(), 5);
 }
 
 void TstScanFlow::leave_data()

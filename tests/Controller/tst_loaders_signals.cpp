@@ -7,12 +7,12 @@
 
 #include <memory>
 
-#include "SignalWait.h"
 #include "CController.h"
 #include "CGlobalData.h"
 #include "CTaskCallback.h"
 #include "DeviceRoadFixture.h"
 #include "LoadDataTasks.h"
+#include "SignalWait.h"
 
 namespace {
 
@@ -30,6 +30,7 @@ private slots:
     void missingKindsStillReport();
     void cancelledLoadsStaySilent();
     void cookieAndCacheLoadsAfterCancelReport();
+    void unreadableKindsReportWithTheirCode();
 
 private:
     DeviceRoadFixture m_obFixture;
@@ -136,6 +137,38 @@ void TstLoadersSignals::cookieAndCacheLoadsAfterCancelReport()
     pController->PostLoadSafariCookieDataTask();
     QVERIFY(WaitForSignals(obCookies, 1, kLoadTimeoutMs));
     QVERIFY(!CGlobalData::GetInstance()->m_obLSafariCookie.isEmpty());
+}
+
+// A kind the library could not read still reports, empty, with the
+// library's code kept under its loader (the address book under its own, not
+// under the message load that read it); the next good load drops the code.
+void TstLoadersSignals::unreadableKindsReportWithTheirCode()
+{
+    QVERIFY(m_obFixture.Core());
+    CGlobalData* pData = CGlobalData::GetInstance();
+    pData->m_obAddressBookManager.m_bContactLoaded = false;
+    QCOMPARE(m_obFixture.Vdevice({ "fault", kUdid, "load:sms", "fail", "code=1022" }), 0);
+    QCOMPARE(m_obFixture.Vdevice({ "fault", kUdid, "load:contacts", "fail", "code=-36" }), 0);
+    CTaskCallback* pHub = CTaskCallback::GetInstance();
+    QSignalSpy obSms(pHub, &CTaskCallback::signalLoadSMSData);
+    QSignalSpy obNotes(pHub, &CTaskCallback::signalLoadNoteData);
+    CController* pController = CController::GetInstance();
+    pController->PostLoadSMSDataTask();
+    pController->PostLoadNoteDataTask();
+    QVERIFY(WaitForSignals(obNotes, 1, kLoadTimeoutMs));
+    QCOMPARE(obSms.count(), 1);
+    QVERIFY(pData->m_obLSmsSession.isEmpty());
+    QVERIFY(!pData->m_obLNoteInfo.isEmpty());
+    const QMap<QString, int> obExpected { { "CProcessLoadSMSTask", 1022 },
+        { "CProcessLoadAddressBookTask", -36 } };
+    QCOMPARE(pData->m_mapLoadFailure, obExpected);
+
+    // the faults fired once
+    pData->m_obAddressBookManager.m_bContactLoaded = false;
+    pController->PostLoadSMSDataTask();
+    QVERIFY(WaitForSignals(obSms, 2, kLoadTimeoutMs));
+    QVERIFY(!pData->m_obLSmsSession.isEmpty());
+    QVERIFY(pData->m_mapLoadFailure.isEmpty());
 }
 
 QTEST_MAIN(TstLoadersSignals)
