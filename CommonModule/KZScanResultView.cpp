@@ -1108,10 +1108,10 @@ void KZScanResultView::SlotScanWeChatFinished()
         WeChatAccountAttachment stAttach;
         stAttach.nAccountIndex = i;
         stAttach.llAccountId = obLAligned.at(i).llId;
-        for (IWechat* pMsg : obLAligned.at(i).listAttachMessage) {
-            qDebug() << "tempWeChat->message" << CommonTools::fromStdTString(pMsg->message);
+        for (IWechat* pMsg : obLAligned.at(i).listAttachMessage)
             stAttach.listPhoto.append(weChatPhoto(pMsg));
-        }
+        // counts only: a message's text is the user's, never the log's
+        qDebug() << "wechat attachments of account" << i << stAttach.listPhoto.size();
         m_obLWeChatAttachPhoto.append(stAttach);
     }
 

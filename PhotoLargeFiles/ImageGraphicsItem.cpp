@@ -172,7 +172,8 @@ void ImageGraphicsItem::setStaticForSelected(bool staticForSelected)
 
 void ImageGraphicsItem::openInDefaultEditor() const
 {
-    qDebug() << "openInDefaultEditor" << m_strPath;
+    // the file's name is the user's: not in the log
+    qDebug() << "openInDefaultEditor";
     if (m_strPath.isEmpty())
         return;
     QString strPath = m_strPath;

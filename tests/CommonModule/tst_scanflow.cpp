@@ -19,7 +19,11 @@
 #include "MessageView.h"
 #include "Note.h"
 
+#include <kzdriver/kzdriver.h>
+
 #include <QApplication>
+#include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -69,6 +73,7 @@ private slots:
     void stopLoads();
     void unreadableDatabase_data();
     void unreadableDatabase();
+    void logHoldsNoRecordContent();
     void leave_data();
     void leave();
     void selection_data();
@@ -287,6 +292,60 @@ void TstScanFlow::unreadableDatabase()
     QVERIFY(ScanRoad::Count(mode, "Call History") > 0);
     QVERIFY(ScanRoad::Enabled(pResult->form().btnEraseNow));
     QCOMPARE(g_obRoad.EnabledTabs(), 5);
+}
+
+// Counts and ids go to the log, never what a record holds: a scan of Erase
+// Private Data that loads every kind and shows each one writes none of the
+// texts, names and numbers it loaded.
+void TstScanFlow::logHoldsNoRecordContent()
+{
+    static QStringList s_obLLog;
+    s_obLLog.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
+    const QtMessageHandler pfnPrevious
+        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&,
+                                     const QString& strMessage) { s_obLLog << strMessage; });
+    const auto obRestore = qScopeGuard([pfnPrevious] {
+        qInstallMessageHandler(pfnPrevious);
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    });
+    KZScanResultView* pResult = scan(QStringLiteral("LOGS1"), kPrivate);
+    QVERIFY(pResult);
+    QVERIFY(g_obRoad.WaitResult(kPrivate));
+    for (const QString& strKey : ScanRoad::Keys(kPrivate)) {
+        QTreeWidgetItem* pNode = ScanRoad::Node(kPrivate, strKey);
+        if (pNode->flags() & Qt::ItemIsEnabled)
+            pResult->TreeItemClicked(pNode, 0);
+    }
+    QCoreApplication::processEvents();
+
+    QStringList obLContent;
+    CGlobalData* pData = CGlobalData::GetInstance();
+    for (const SMS_SESSION& stSession : pData->m_obLSmsSession) {
+        for (const SMS_MESSAGE& stMessage : stSession.listMessage)
+            obLContent << stMessage.strText;
+    }
+    int nWeChat = 0;
+    for (const WeChatAttachmentAccount& stAccount : pData->m_obLWeChatAttachment) {
+        for (const IWechat* pMessage : stAccount.listAttachMessage) {
+            obLContent << QString::fromStdString(pMessage->message);
+            ++nWeChat;
+        }
+    }
+    for (const CONTACT_INFO& stContact : pData->m_obAddressBookManager.m_obLContactInfo)
+        obLContent << stContact.strName << stContact.listPhone;
+    for (const CALL_LOG_SESSION& stCall : pData->m_obLCallLogSession)
+        obLContent << stCall.strNumber;
+    QVERIFY(nWeChat > 0);
+    const QString strLog = s_obLLog.join('\n');
+    int nChecked = 0;
+    for (const QString& strContent : obLContent) {
+        if (strContent.size() < 8)
+            continue; // too short to be told from the log's own words
+        ++nChecked;
+        QVERIFY2(!strLog.contains(strContent), qPrintable(strContent));
+    }
+    QVERIFY(nChecked > 20);
 }
 
 void TstScanFlow::leave_data()
