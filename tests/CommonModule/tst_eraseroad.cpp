@@ -11,6 +11,7 @@
 
 #include "../shell/ShellFixture.h"
 #include "../support/FolderSearch.h"
+#include "../support/PlantedLinks.h"
 #include "../support/TestFiles.h"
 
 #include "AppStartUp.h"
@@ -85,6 +86,7 @@ private slots:
     void throughTheViews();
     void stops_data();
     void stops();
+    void linksLeadNowhere();
 
 private:
     bool Connect(const QString& strUdid);
@@ -562,6 +564,26 @@ void TstEraseRoad::stops()
         };
         QCOMPARE(total(obAfter), total(obBefore) - nErased);
     }
+}
+
+// Erase Deleted Files at the Medium level (the erase, the restore, the
+// restart and a fill pass) on a device with links of every kind planted:
+// no file the links lead to is missing, changed or new at the end.
+void TstEraseRoad::linksLeadNowhere()
+{
+    const QString strUdid = QStringLiteral("LINKS");
+    QVERIFY(g_obFixture.MakeDevice(strUdid, { "--preset", "small" }, { "filllimit=1048576" }));
+    kztest::PlantedLinks obLinks(g_obFixture.DeviceDir(strUdid));
+    QVERIFY2(obLinks.Plant(), qPrintable(obLinks.Error()));
+    obLinks.Snapshot();
+    QVERIFY(Connect(strUdid));
+    WriteLevel(SL_MEDIUM);
+    KZEraseDeletedFilesModel* pModel = KZEraseDeletedFilesModel::GetInstance();
+    m_pView->SwitchModel(eEraseDeletedDataModel);
+    QVERIFY(Scan(pModel));
+    EraseToTheEnd(pModel, pModel->GetScanResultView(), 1);
+    const QStringList obLChanges = obLinks.Changes();
+    QVERIFY2(obLChanges.isEmpty(), qPrintable(obLChanges.join(", ")));
 }
 
 int main(int argc, char* argv[])

@@ -3,6 +3,7 @@
 // out), the restart page's time-out, failures, and stops.
 
 #include "EraseRoad.h"
+#include "PlantedLinks.h"
 #include "RecordBytes.h"
 
 #include "AppStartUp.h"
@@ -62,6 +63,7 @@ private slots:
     void failures();
     void stops_data();
     void stops();
+    void linksLeadNowhere();
 
 private:
     KZEraseAllDataModel* model() const { return KZEraseAllDataModel::GetInstance(); }
@@ -376,6 +378,28 @@ void TstEraseAllRoad::stops()
         QVERIFY(waitPage(EAP_FINISHED));
         QCOMPARE(kindTotals(g_obFixture.Show(strUdid)).value("sms-messages"), 0);
     }
+}
+
+// Erase All Data at the Medium level (the four stages, the restore that
+// empties the device, the restart and a fill pass) on a device with links
+// of every kind planted: no file they lead to is missing, changed or new.
+void TstEraseAllRoad::linksLeadNowhere()
+{
+    const QString strUdid = QStringLiteral("LINKS");
+    std::unique_ptr<PlantedLinks> pLinks;
+    QVERIFY(m_obWindow.MakeDevice(strUdid, "small", kSettings, [&pLinks](const QString& strDevice) {
+        pLinks = std::make_unique<PlantedLinks>(strDevice);
+        if (pLinks->Plant())
+            pLinks->Snapshot();
+    }));
+    QVERIFY2(pLinks->Error().isEmpty(), qPrintable(pLinks->Error()));
+    startErase(SL_MEDIUM);
+    QVERIFY(waitPage(EAP_RESTARTING, 120000));
+    QVERIFY(ShellFixture::WaitFor([this] { return !m_pView->IsRestarting(); }));
+    QCOMPARE(g_obFixture.Vdevice({ "unlock", strUdid }), 0);
+    QVERIFY(waitPage(EAP_FINISHED, 120000));
+    const QStringList obLChanges = pLinks->Changes();
+    QVERIFY2(obLChanges.isEmpty(), qPrintable(obLChanges.join(", ")));
 }
 
 int main(int argc, char* argv[])

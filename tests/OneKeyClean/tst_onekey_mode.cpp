@@ -28,6 +28,7 @@
 #include "MainView.h"
 #include "OneKeyCleanResultView.h"
 #include "OneKeyCleanView.h"
+#include "PlantedLinks.h"
 #include "TaskExecuteView.h"
 
 #include <QApplication>
@@ -98,6 +99,7 @@ private slots:
     void lockQuestion_data();
     void lockQuestion();
     void junkClean();
+    void junkCleanLeavesOutsideAlone();
     void junkStopThenExportDelete();
     void tempFiles_data();
     void tempFiles();
@@ -399,6 +401,34 @@ void TstOneKeyMode::junkClean()
     QCOMPARE(store().m_obLCrashLogs.size(), 0);
     QCOMPARE(store().m_obLPhotoCaches.size(), 0);
     QCOMPARE(qint64(CommonTools::getTotalSize(store().m_obLUserStorageFiles)), llKept);
+}
+
+// A device whose junk folders are links to folders of the computer (and
+// with every other kind of link planted): the junk clean of the window
+// cleans the device's own files and nothing the links lead to.
+void TstOneKeyMode::junkCleanLeavesOutsideAlone()
+{
+    QVERIFY(g_obFixture.MakeDevice(m_strUdid, { "--preset", "demo" }));
+    kztest::PlantedLinks obLinks(g_obFixture.DeviceDir(m_strUdid));
+    QVERIFY2(obLinks.Plant(), qPrintable(obLinks.Error()));
+    obLinks.Snapshot();
+    QVERIFY(Connect(m_strUdid));
+    QVERIFY(RunScan(&KZOneKeyClearModel::SlotOneKeyScanJunk, OKP_JUNK_RESULT));
+    JunkCleanScanResultView* pJunk = m_pModel->JunkView();
+    const auto& ui = pJunk->form();
+    for (TaskWidget* pRow : { ui.wStorageFiles, ui.wiTunesCaches, ui.wCrashLogs, ui.wPhotoCaches })
+        QVERIFY(pRow->GetCheckBoxState());
+    ui.pushButton_clean_junk->click();
+    QVERIFY(WaitPage(OKP_JUNK_DONE));
+    QCOMPARE(m_pModel->FinishedView(OKP_JUNK_DONE)->form().label_row1->text(),
+        QStringLiteral("Congratulations! Cleanup completed."));
+    const QStringList obLChanges = obLinks.Changes();
+    QVERIFY2(obLChanges.isEmpty(), qPrintable(obLChanges.join(", ")));
+    // the device's own junk went
+    QCOMPARE(QDir(g_obFixture.DeviceDir(m_strUdid) + "/files/CrashReporter")
+                 .entryList(QDir::Files | QDir::NoSymLinks)
+                 .size(),
+        0);
 }
 
 void TstOneKeyMode::junkStopThenExportDelete()

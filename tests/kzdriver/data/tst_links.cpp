@@ -1,54 +1,23 @@
 #include "DataTestSupport.h"
 
+#include "PlantedLinks.h"
 #include "data/SqliteDb.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QtTest>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <functional>
-#include <set>
+#include <memory>
 
 using namespace kztest;
 
 namespace {
 
 const char* const kUdid = "links-1";
-
-QByteArray checksum(const QByteArray& bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
-
-// Path -> checksum of every file below a folder (links are not followed).
-std::map<QString, QByteArray> checksums(const QString& folder)
-{
-    std::map<QString, QByteArray> out;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
-        QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        out[QDir(folder).relativeFilePath(path)] = checksum(readFile(path));
-    }
-    return out;
-}
-
-// Bytes no device file holds, so a copy of them anywhere shows a read outside.
-QByteArray unique(const QString& tag, int size)
-{
-    QByteArray bytes = ("outside " + tag + " ").toUtf8();
-    while (bytes.size() < size)
-        bytes.append(char(QRandomGenerator::global()->bounded(256)));
-    return bytes;
-}
 
 // A JPEG above the compression threshold.
 QByteArray bigJpeg()
@@ -92,12 +61,10 @@ class TestLinks : public QObject {
         std::function<void(TestLinks&)> run;
     };
 
-    QTemporaryDir m_outside;
+    std::unique_ptr<PlantedLinks> m_links;
     QTemporaryDir m_export;
     Connection m_device;
     QString m_folder;
-    std::map<QString, QByteArray> m_before;
-    std::set<QByteArray> m_outsideSums;
 
     // The device's next arrival after the events counted by since.
     bool arrivalAfter(size_t since)
@@ -117,56 +84,17 @@ class TestLinks : public QObject {
             30000);
     }
 
-    QString outside(const QString& rel) const { return m_outside.path() + "/" + rel; }
+    QString outside(const QString& rel) const { return m_links->Outside(rel); }
     QString device(const QString& rel) const { return m_folder + "/" + rel; }
     IPrivacyDataManager* data() { return privacy(m_device.core); }
 
-    // A symbolic link at rel of the device to target, whatever was there.
-    void linkAt(const QString& rel, const QString& target)
-    {
-        const QString path = device(rel);
-        QDir(path).removeRecursively();
-        QFile::remove(path);
-        QDir().mkpath(QFileInfo(path).path());
-        QVERIFY2(QFile::link(target, path), qPrintable(rel));
-    }
-    // A second name outside for the device file rel.
-    void hardLink(const QString& rel, const QString& name)
-    {
-        if (!QFileInfo::exists(device(rel)))
-            writeFile(device(rel), unique(rel, 2048)); // cleaned by an earlier row
-        struct stat st;
-        const QByteArray path = QFile::encodeName(device(rel));
-        QVERIFY2(::stat(path.constData(), &st) == 0, qPrintable(rel));
-        if (st.st_nlink > 1)
-            return;
-        QFile::remove(outside(name));
-        QVERIFY2(::link(path.constData(), QFile::encodeName(outside(name)).constData()) == 0,
-            qPrintable(rel));
-    }
-
-    // (Re)plants every link: a restore or clean removes some.
+    // (Re)plants every link, and a compressible photo in a camera-roll
+    // folder of its own with a link where its compressed copy is written.
     void plant()
     {
-        // linked folders
-        linkAt("files/Downloads", outside("Downloads"));
-        linkAt("apps/com.example.budget/data/tmp", outside("tmp"));
-        linkAt("media/DCIM/100APPLE", outside("DCIM"));
-        linkAt("apps/com.evil.linked", outside("app"));
-        linkAt(".restore.partial", outside("staging"));
-        linkAt(".restore.old", outside("old"));
-        // linked files
-        linkAt("files/CrashReporter/Linked.ips", outside("report.ips"));
-        linkAt("files/UserStorage/linked.dat", outside("user.dat"));
-        linkAt("apps/com.vestrel.player/data/Documents/linked.mov", outside("large.bin"));
-        linkAt("data/notes.db", outside("notes.db"));
-        // links where the library writes
-        QDir().mkpath(device("files/.fill"));
-        linkAt("files/.fill/filler.bin", outside("filler.bin"));
-        linkAt("media/DCIM/101APPLE/IMG_9001.JPG.compress", outside("compress.jpg"));
-        linkAt("device.ini.new", outside("device.ini"));
-        linkAt("faults.new", outside("faults"));
-        // a compressible photo in a folder of its own, in the camera roll
+        QVERIFY2(m_links->Plant(), qPrintable(m_links->Error()));
+        QVERIFY(
+            m_links->LinkAt("media/DCIM/101APPLE/IMG_9001.JPG.compress", outside("compress.jpg")));
         if (!QFile::exists(device("media/DCIM/101APPLE/IMG_9001.JPG"))) {
             writeFile(device("media/DCIM/101APPLE/IMG_9001.JPG"), bigJpeg());
             kz::SqliteDb db;
@@ -176,37 +104,11 @@ class TestLinks : public QObject {
                 + std::to_string(QFileInfo(device("media/DCIM/101APPLE/IMG_9001.JPG")).size())
                 + ", 700000000, 0)"));
         }
-        // hard links: a second name outside for device files
-        hardLink("files/UserStorage/leftover-0.dat", "hard-user.dat");
-        hardLink("data/calllog.db", "hard-calllog.db");
-        hardLink("data/photos.db", "hard-photos.db");
-        hardLink("media/Recordings/20250000.m4a", "hard-memo.m4a");
-        hardLink("apps/net.whatsapp.WhatsApp/app/AppIcon.png", "hard-icon.png");
-    }
-
-    void refreshOutside()
-    {
-        m_before = checksums(m_outside.path());
-        m_outsideSums.clear();
-        for (const auto& entry : m_before)
-            m_outsideSums.insert(entry.second);
     }
 
     void expectOutsideUnchanged()
     {
-        const std::map<QString, QByteArray> after = checksums(m_outside.path());
-        QStringList changes;
-        for (const auto& entry : m_before) {
-            const auto it = after.find(entry.first);
-            if (it == after.end())
-                changes << "missing " + entry.first;
-            else if (it->second != entry.second)
-                changes << "changed " + entry.first;
-        }
-        for (const auto& entry : after) {
-            if (!m_before.count(entry.first))
-                changes << "new " + entry.first;
-        }
+        const QStringList changes = m_links->Changes();
         QVERIFY2(changes.isEmpty(), qPrintable(changes.join(", ")));
     }
 
@@ -383,7 +285,7 @@ class TestLinks : public QObject {
             { "fill", [](T& t) { t.fill(); } },
             { "fill into a linked folder",
                 [](T& t) {
-                    t.linkAt("files/.fill", t.outside("fillfolder"));
+                    QVERIFY(t.m_links->LinkAt("files/.fill", t.outside("fillfolder")));
                     t.fill();
                 } },
             { "erase all and restore", [](T& t) { t.restore(KZ_RESTORE_AFTER_ERASE_ALL); } },
@@ -400,20 +302,7 @@ private slots:
         m_folder = QString::fromStdString(Environment::get().device(kUdid).folder());
         QVERIFY(Environment::get().device(kUdid).updateState(
             [](kz::DeviceState& s) { s.fillLimit = 1 << 20; }));
-        // what the links lead to, each with bytes of its own
-        for (const char* name : { "Downloads/stolen-0.part", "Downloads/stolen-1.part", "tmp/a.tmp",
-                 "tmp/Caches/b.cache", "app/app.ini", "app/app/AppIcon.png", "app/app/bin",
-                 "app/data/tmp/c.tmp", "app/data/Documents/d.bin", "staging/data/x.db",
-                 "old/media/y.jpg", "fillfolder/keep.bin", "report.ips", "user.dat", "compress.jpg",
-                 "device.ini", "faults" })
-            writeFile(outside(name), unique(name, 4096));
-        writeFile(outside("app/data/Documents/big.mov"), unique("big", 6 << 20));
-        writeFile(outside("large.bin"), unique("large", 6 << 20));
-        QVERIFY(QFile::copy(device("data/notes.db"), outside("notes.db")));
-        QVERIFY(QDir().mkpath(outside("DCIM")));
-        for (const QFileInfo& photo :
-            QDir(device("media/DCIM/100APPLE")).entryInfoList(QDir::Files))
-            QVERIFY(QFile::copy(photo.filePath(), outside("DCIM/" + photo.fileName())));
+        m_links = std::make_unique<PlantedLinks>(m_folder);
         plant();
     }
 
@@ -424,8 +313,8 @@ private slots:
     {
         plant();
         QVERIFY(!QTest::currentTestFailed());
-        linkAt("files/.fill", outside("fillfolder"));
-        refreshOutside();
+        QVERIFY(m_links->LinkAt("files/.fill", outside("fillfolder")));
+        m_links->Snapshot();
         const size_t since = Environment::get().connections().events().size();
         QVERIFY(Environment::get().device(kUdid).updateState(
             [](kz::DeviceState& s) { s.plugged = false; }));
@@ -450,12 +339,12 @@ private slots:
         QFETCH(int, operation);
         plant();
         QVERIFY(!QTest::currentTestFailed());
-        refreshOutside();
+        m_links->Snapshot();
         operations()[size_t(operation)].run(*this);
         expectOutsideUnchanged();
         // an export copies device files only
-        for (const auto& file : checksums(m_export.path()))
-            QVERIFY2(!m_outsideSums.count(file.second), qPrintable(file.first));
+        const QStringList copies = m_links->CopiesIn(m_export.path());
+        QVERIFY2(copies.isEmpty(), qPrintable(copies.join(", ")));
     }
 };
 
