@@ -63,12 +63,21 @@ void ModalScript::SlotPoll()
     }
     m_obLSeen.append(strSeen);
     if (m_bOnce) {
-        // Ends before answering: the answer may open the next dialog modally.
         m_pTimer->stop();
         deleteLater();
     }
+    // Answered from the event loop, not from this poll: an answer that opens
+    // a box modally would otherwise hold the poll, and the box would never
+    // be answered.
     const Step fnStep = m_obLSteps.isEmpty() ? m_fnOtherwise : m_obLSteps.takeFirst();
-    fnStep(pModal);
+    const QPointer<QWidget> pAnswered(pModal);
+    QMetaObject::invokeMethod(
+        qApp,
+        [fnStep, pAnswered] {
+            if (pAnswered)
+                fnStep(pAnswered);
+        },
+        Qt::QueuedConnection);
 }
 
 QStringList ModalScript::SeenBoxes(int nField) const
