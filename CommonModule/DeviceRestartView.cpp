@@ -337,7 +337,7 @@ void DeviceRestartView::StopRestore()
             gSkin.GetImagePath() + QStringLiteral("cache_clean_processBar.gif"));
         ui.labelInfo_2->setText(tr("Cancelling, please wait a moment ..."));
         ui.pushButton_2->hide();
-        QTimer::singleShot(kStopReturnMs, this, SLOT(SlotRestoreReturn()));
+        QTimer::singleShot(m_nStopReturnMs, this, SLOT(SlotRestoreReturn()));
     } else {
         emit SignalSwitchPage(StopPage());
     }

@@ -42,7 +42,10 @@ public:
     static QStringList CategoryKeys();
 
     static constexpr int kWatchdogMs = 300000;
+    // How long after a confirmed Stop in mode 4 page 6 comes; settable for tests.
     static constexpr int kStopReturnMs = 6000;
+    void SetStopReturnMs(int nMs) { m_nStopReturnMs = nMs; }
+    int StopReturnMs() const { return m_nStopReturnMs; }
 
 signals:
     void SignalSwitchPage(int);
@@ -96,6 +99,7 @@ private:
 
     QMovie* m_pDeviceMovie;
     QMovie* m_pEraseMovie;
+    int m_nStopReturnMs = kStopReturnMs;
     QTimer* m_timer;
     Ui_DeviceRestartView ui;
     etype m_type;

@@ -45,7 +45,6 @@ namespace {
 QList<SMS_SESSION> m_obLSmsSession;
 
 constexpr int kEndWaitMs = 1000;
-constexpr int kStopFallbackMs = 15000;
 constexpr int kLoadPollMs = 200;
 
 CGlobalData* store()
@@ -759,7 +758,7 @@ void KZScanResultView::OnClickedStopBtn()
     m_bStopPending = true;
     m_nStopScanNumber = m_nScanNumber;
     CController::GetInstance()->CancelTask(TT_BACKUP);
-    QTimer::singleShot(kStopFallbackMs, this, &KZScanResultView::SlotChickStopTask);
+    QTimer::singleShot(m_nStopFallbackMs, this, &KZScanResultView::SlotChickStopTask);
 }
 
 void KZScanResultView::SlotChickStopTask()

@@ -110,6 +110,11 @@ public:
 
     bool IsShow() const { return m_bShown; }
     int Mode() const { return m_nMode; }
+    // How long a Stop during the backup waits for the backup's end before
+    // the page resets anyway; settable for tests.
+    static constexpr int kStopFallbackMs = 15000;
+    void SetStopFallbackMs(int nMs) { m_nStopFallbackMs = nMs; }
+    int StopFallbackMs() const { return m_nStopFallbackMs; }
     const Ui_KZScanResultView& form() const { return ui; }
 
     // The page reset without a page change (the erase confirmation calls it
@@ -350,6 +355,7 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
+    int m_nStopFallbackMs = kStopFallbackMs;
     struct KindInfo;
     static const KindInfo& Kind(ScanKind eKind);
     static int KindOfKey(const QString& strKey);

@@ -79,7 +79,7 @@ void ScanAnalyzeView::OnClickedAnalyzeStopBtn()
     ui.labelInfo_2->setText(tr("Cancelling, please wait a moment ..."));
     ui.pushButton_2->hide();
     CController::GetInstance()->CancelTask(TT_BACKUP);
-    QTimer::singleShot(kReturnHomeMs, this, SLOT(SlotReturnHome()));
+    QTimer::singleShot(m_nReturnHomeMs, this, SLOT(SlotReturnHome()));
 }
 
 void ScanAnalyzeView::SlotReturnHome()

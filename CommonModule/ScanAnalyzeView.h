@@ -19,7 +19,10 @@ public:
     void SetNextStepText(QString strText);
     const Ui_ScanAnalyzeView& form() const { return ui; }
 
+    // How long after a confirmed Stop the start page comes; settable for tests.
     static constexpr int kReturnHomeMs = 5000;
+    void SetReturnHomeMs(int nMs) { m_nReturnHomeMs = nMs; }
+    int ReturnHomeMs() const { return m_nReturnHomeMs; }
 
 signals:
     void SignalSwitchPage(int);
@@ -37,5 +40,6 @@ private:
     QMovie* m_pAnalyzeMovie;
     QMovie* m_pDeviceMovie;
     ModelIndex m_nModelIndex;
+    int m_nReturnHomeMs = kReturnHomeMs;
     Ui_ScanAnalyzeView ui;
 };

@@ -289,7 +289,7 @@ void KZEraseAllDataModel::slotStopBackupTask(int)
     }
     // Shown at the stopped backup's end, at the latest after the delay.
     const int nRun = m_nRun;
-    QTimer::singleShot(kStopDelayMs, this, [this, nRun]() {
+    QTimer::singleShot(m_nStopDelayMs, this, [this, nRun]() {
         if (nRun != m_nRun || !m_bStopping)
             return;
         m_pAnalyzing->SlotEraseStopTask();

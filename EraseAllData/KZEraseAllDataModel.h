@@ -44,7 +44,11 @@ public:
     int m_nTotalPasses = 1;
     int m_nRemainingPasses = 1;
 
+    // How long a Stop during the backup waits for the backup's end before
+    // page 3 comes anyway; settable for tests.
     static constexpr int kStopDelayMs = 15000;
+    void SetStopDelayMs(int nMs) { m_nStopDelayMs = nMs; }
+    int StopDelayMs() const { return m_nStopDelayMs; }
 
 signals:
     void onUpdateBackupData(int nPercent);
@@ -70,6 +74,7 @@ private:
     void finishBackupStop();
     void stopRun();
 
+    int m_nStopDelayMs = kStopDelayMs;
     EraseTabPage* m_pStart = nullptr;
     EraseAllDataProcessView* m_pAnalyzing = nullptr;
     EraseAllDataProcessView* m_pErasing = nullptr;

@@ -490,7 +490,7 @@ void KZEraseFragmentDataModel::waitThenRestore()
     m_bRestorePosted = true;
     MainView::GetMainView()->SetControlWidgetEnabled(false);
     const int nRun = m_nRun;
-    QTimer::singleShot(kWaitMs, this, [this, nRun]() {
+    QTimer::singleShot(m_nWaitMs, this, [this, nRun]() {
         if (nRun == m_nRun)
             slotWaitTime();
     });

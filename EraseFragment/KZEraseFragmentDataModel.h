@@ -73,7 +73,10 @@ public:
     bool m_bViberErased = true;
     std::vector<DEV_HISTORY_RECORD> m_vecDevHistory;
 
+    // How long page 4 shows before the restart page; settable for tests.
     static constexpr int kWaitMs = 5000;
+    void SetWaitMs(int nMs) { m_nWaitMs = nMs; }
+    int WaitMs() const { return m_nWaitMs; }
     static constexpr int kUnlockPollMs = 1000;
 
 signals:
@@ -113,6 +116,7 @@ private:
     ErasingReturnView* m_pStopped = nullptr;
     CompleteEraseView* m_pFilling = nullptr;
     QTimer* m_pUnlockPoll = nullptr;
+    int m_nWaitMs = kWaitMs;
 
     // Each run has its own number, so that late reports and timers of an
     // ended run change nothing.

@@ -503,9 +503,7 @@ void TstEraseRoad::stops()
     QFETCH(bool, erased);
     QFETCH(bool, unreadable);
     const QString strUdid = QString("STOP-%1").arg(QTest::currentDataTag()).replace(' ', '-');
-    // A slow fill, so that its Stop comes during the pass.
-    QVERIFY(g_obFixture.MakeDevice(
-        strUdid, { "--preset", "small" }, { "filllimit=67108864", "stepms=200" }));
+    QVERIFY(g_obFixture.MakeDevice(strUdid, { "--preset", "small" }, { "filllimit=67108864" }));
     const QJsonObject obBefore = g_obFixture.Kinds(strUdid);
     QVERIFY(Connect(strUdid));
     WriteLevel(SL_MEDIUM);
@@ -525,6 +523,8 @@ void TstEraseRoad::stops()
             = g_obFixture.Home() + "/Vestrel_backup_cache/" + strUdid + "/backup/data/sms.db";
         kztest::writeFile(strDb, QByteArray(kztest::readFile(strDb).size(), 'x'));
     }
+    // A slow fill, so that its Stop comes during the pass.
+    QCOMPARE(g_obFixture.Vdevice({ "fault", strUdid, "fill", "delay", "ms=200", "persist" }), 0);
 
     QVERIFY(ShellFixture::WaitFor([&] {
         pView->OnClickedEraseNowBtn();
@@ -547,7 +547,7 @@ void TstEraseRoad::stops()
     }
     QVERIFY(ShellFixture::WaitFor([&] { return pModel->CurrentPageIndex() == page; }, 60000));
     // Nothing more moves the mode: no late box, no other page.
-    QTest::qWait(3000);
+    QVERIFY(kztest::waitWorkerIdle());
     QCOMPARE(pModel->CurrentPageIndex(), page);
     QVERIFY(m_pView->TabBar()->GetTabBtnPointer(2)->isEnabled());
     QCOMPARE(obBoxes.BoxTexts().size(), 2);

@@ -30,6 +30,8 @@
 namespace {
 
 ScanRoad g_obRoad;
+// The stop's fallback in the test of a scan started after a stop, in ms.
+const int kStopFallbackMs = 6000;
 const int kDeleted = eEraseDeletedDataModel;
 const int kPrivate = eErasePrivateDataModel;
 
@@ -64,7 +66,9 @@ class TstScanFlow : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init();
     void cleanup();
+    void defaultDelays();
     void backupFailure_data();
     void backupFailure();
     void stopBackup_data();
@@ -104,6 +108,17 @@ void TstScanFlow::cleanup()
     QVERIFY(idle());
 }
 
+void TstScanFlow::init()
+{
+    ScanRoad::Result(kPrivate)->SetStopFallbackMs(KZScanResultView::kStopFallbackMs);
+}
+
+void TstScanFlow::defaultDelays()
+{
+    for (int nMode : { kDeleted, kPrivate })
+        QCOMPARE(ScanRoad::Result(nMode)->StopFallbackMs(), 15000);
+}
+
 KZScanResultView* TstScanFlow::scan(const QString& strUdid, int nMode, const QStringList& obLFaults)
 {
     if (!g_obRoad.Connect(strUdid))
@@ -127,22 +142,17 @@ void TstScanFlow::backupFailure()
 {
     QFETCH(int, code);
     QFETCH(QString, text);
-    QString strText;
-    bool bAsked = false;
-    ModalScript::AnswerNext(
-        [&](QWidget* pModal) {
-            bAsked = true;
-            strText = qobject_cast<KZMessageBox*>(pModal)->form().label->text();
-            ModalScript::Click("pushButton_ok")(pModal);
-        },
-        8000);
+    ModalScript obBoxes({ ModalScript::Click("pushButton_ok") });
     QVERIFY(scan("FAIL" + QString::number(qAbs(code)), kDeleted,
         { QStringLiteral("backup fail code=%1").arg(code) }));
     QVERIFY(ShellFixture::WaitFor(
         [] { return ScanRoad::Model(kDeleted)->CurrentPageIndex() == EP_START; }));
-    QTest::qWait(text.isEmpty() ? 8500 : 0);
-    QVERIFY(ShellFixture::WaitFor([&] { return bAsked || text.isEmpty(); }));
-    QCOMPARE(bAsked, !text.isEmpty());
+    // Every report of the failed backup has been handled: a box would be up.
+    QVERIFY(kztest::waitWorkerIdle());
+    QVERIFY(ShellFixture::WaitFor([&] { return obBoxes.Done() || text.isEmpty(); }));
+    const QStringList obLTexts = obBoxes.BoxTexts();
+    QCOMPARE(obLTexts.size(), text.isEmpty() ? 0 : 1);
+    const QString strText = obLTexts.value(0);
     QVERIFY2(strText.contains(text), qPrintable(strText));
     if (!text.isEmpty())
         QVERIFY(strText.contains(QString::number(code)));
@@ -154,8 +164,8 @@ void TstScanFlow::stopBackup_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<bool>("doneAfterStop");
     QTest::addColumn<bool>("newScan");
-    QTest::newRow("slow backup, a new scan within 15 s")
-        << "backup delay ms=4000 at=20" << false << true;
+    QTest::newRow("slow backup, a new scan before the fallback")
+        << "backup delay ms=2000 at=20" << false << true;
     QTest::newRow("backup done after the stop") << "backup delay ms=3000 at=20" << true << false;
 }
 
@@ -166,11 +176,15 @@ void TstScanFlow::stopBackup()
     QFETCH(bool, newScan);
     static int s_nRow = 0;
     const QString strUdid = QStringLiteral("STOPB%1").arg(++s_nRow);
+    ScanRoad::Result(kPrivate)->SetStopFallbackMs(kStopFallbackMs);
     KZScanResultView* pResult = scan(strUdid, kPrivate, { fault });
     QVERIFY(pResult);
     QString strQuestion;
     ModalScript::AnswerNextBox("pushButton_yes", &strQuestion);
     pResult->form().pushButton_2->click();
+    // The fallback is armed once the stop is confirmed, before the click returns.
+    QElapsedTimer obSinceStop;
+    obSinceStop.start();
     QCOMPARE(strQuestion,
         QString("If you stop analyzing, no data can be scanned. Are you sure you want to stop?"));
     if (doneAfterStop) {
@@ -186,9 +200,13 @@ void TstScanFlow::stopBackup()
         [] { return ScanRoad::Model(kPrivate)->CurrentPageIndex() == EP_START; }));
     QCOMPARE(g_obRoad.EnabledTabs(), 5);
     if (newScan) {
-        // The stop's fallback, 15 s after it, leaves the next scan alone.
-        g_obRoad.Vdevice({ "fault", strUdid, "backup", "delay", "ms=16000", "at=50" });
+        // The stop's fallback, which comes during the next scan's slow
+        // backup, leaves that scan alone.
+        QCOMPARE(g_obRoad.Vdevice({ "fault", strUdid, "backup", "delay",
+                     QStringLiteral("ms=%1").arg(kStopFallbackMs + 2000), "at=50" }),
+            0);
         g_obRoad.ClickScan(kPrivate);
+        QVERIFY2(obSinceStop.elapsed() < kStopFallbackMs, "the next scan came after the fallback");
         QVERIFY(g_obRoad.WaitResult(kPrivate, 60000));
         QVERIFY(ScanRoad::Count(kPrivate, "Message") > 0);
         QCOMPARE(g_obRoad.EnabledTabs(), 5);

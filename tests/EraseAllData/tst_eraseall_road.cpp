@@ -36,6 +36,9 @@ ShellFixture g_obFixture;
 
 // device.ini settings of every test device: small fill passes and a locked
 // return from the reboot.
+// The delay of a Stop during the backup in the tests of the stops, in ms.
+const int kStopDelayMs = 1000;
+
 const QStringList kSettings
     = { "fillLimit=1048576", "passcodeset=1", "autounlockseconds=-1", "rebootseconds=1" };
 
@@ -56,6 +59,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void init();
+    void defaultDelays();
     void road_data();
     void road();
     void restartTimeout();
@@ -95,7 +99,13 @@ void TstEraseAllRoad::cleanupTestCase()
 
 void TstEraseAllRoad::init()
 {
+    model()->SetStopDelayMs(KZEraseAllDataModel::kStopDelayMs);
     m_obWindow.Release();
+}
+
+void TstEraseAllRoad::defaultDelays()
+{
+    QCOMPARE(model()->StopDelayMs(), 15000);
 }
 
 void TstEraseAllRoad::startErase(int nLevel)
@@ -283,10 +293,9 @@ void TstEraseAllRoad::failures()
     }
     QVERIFY(ShellFixture::WaitFor([this] { return enabledTabs(m_pView) == 5; }));
     // Nothing more follows: the page stays and no task runs.
-    QTest::qWait(1500);
+    QVERIFY(waitWorkerIdle());
     QCOMPARE(model()->CurrentPageIndex(), page);
     QVERIFY(!model()->IsRunning());
-    QCOMPARE(CController::GetInstance()->GetActiveTaskKinds(), 0);
     if (deviceKept)
         QCOMPARE(kindTotals(g_obFixture.Show(strUdid)), obMBefore);
 }
@@ -307,12 +316,14 @@ void TstEraseAllRoad::stops()
     const QString strUdid = QStringLiteral("STOP-%1").arg(where).replace(' ', '-');
     const bool bBackup = where == "backup";
     const bool bStage = where == "stage";
+    model()->SetStopDelayMs(kStopDelayMs);
     QVERIFY(makeDevice(strUdid, "small", { bBackup ? "stepms=150" : "stepms=0" }));
     const QMap<QString, int> obMBefore = kindTotals(g_obFixture.Show(strUdid));
     if (bStage)
         QCOMPARE(g_obFixture.Vdevice({ "fault", strUdid, "stage2", "hang" }), 0);
-    if (where == "pass")
-        QCOMPARE(g_obFixture.Vdevice({ "set", strUdid, "stepms=300" }), 0);
+    if (where == "pass") // a slow fill, so that its Stop comes during the pass
+        QCOMPARE(
+            g_obFixture.Vdevice({ "fault", strUdid, "fill", "delay", "ms=1000", "persist" }), 0);
     startErase(SL_HIGH);
     EraseAllDataProcessView* pAnalyzing
         = static_cast<EraseAllDataProcessView*>(model()->Page(EAP_ANALYZING));
@@ -356,17 +367,17 @@ void TstEraseAllRoad::stops()
             emit CTaskCallback::GetInstance()->signalFillDataSignal(CBT_SUCCESS, 100);
     }
     QCOMPARE(enabledTabs(m_pView), 5);
-    // The stopped page stays and nothing more runs.
-    QTest::qWait(2000);
-    QVERIFY(ShellFixture::WaitFor(
-        [] { return CController::GetInstance()->GetActiveTaskKinds() == 0; }));
+    // The stopped page stays and nothing more runs, past the stop's delay.
+    QVERIFY(waitWorkerIdle());
+    waitPast(kStopDelayMs);
+    QVERIFY(waitWorkerIdle());
     QCOMPARE(model()->CurrentPageIndex(),
         bBackup || bStage ? int(EAP_ANALYZE_STOPPED) : int(EAP_FILL_STOPPED));
     QVERIFY(!model()->IsRunning());
     if (bBackup || bStage) {
         QCOMPARE(kindTotals(g_obFixture.Show(strUdid)), obMBefore);
         QCOMPARE(pAnalyzing->form().pushButton_stop->isVisible(), false);
-        // A run started just after the stop ends normally.
+        // A run started after the stop ends normally.
         QTest::mouseClick(static_cast<EraseAllDataFailureView*>(model()->Page(EAP_ANALYZE_STOPPED))
                               ->form()
                               .pushButton_home,

@@ -14,6 +14,7 @@
 #include "CTaskCallback.h"
 #include "CommonTools.h"
 #include "CompleteEraseView.h"
+#include "DeviceRestartView.h"
 #include "EraseDataView.h"
 #include "EraseSafeConfirm.h"
 #include "EraseTabPage.h"
@@ -39,6 +40,9 @@ using namespace kztest;
 namespace {
 
 ShellFixture g_obFixture;
+
+// The waits a test shortens, in ms.
+const int kShortDelayMs = 300;
 
 const QStringList kSettings
     = { "fillLimit=1048576", "passcodeset=1", "autounlockseconds=-1", "rebootseconds=1" };
@@ -119,6 +123,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void init();
+    void defaultDelays();
     void sizes_data();
     void sizes();
     void grid();
@@ -136,8 +141,15 @@ private:
     {
         return m_obWindow.MakeDevice(strUdid, strPreset, kSettings, fnPrepare);
     }
-    // Page 0's scan; waits for the grid and the end of the backup.
-    bool scan();
+    // Page 0's scan; waits for the grid and the end of the backup. Empty
+    // when it went through, else the step that did not.
+    QString scan();
+    // The waits a user sits through, shortened for the tests that only wait
+    // past them; init() puts the defaults back.
+    void shortenDelays();
+    // Nothing more happens: the worker is idle and stays idle past the
+    // shortened waits.
+    static bool settled();
     AppShowWidget* cell(int nApp) const
     {
         return model()->m_pFragmentAppView->cell(nApp / 5, nApp % 5);
@@ -165,16 +177,45 @@ void TstFragmentRoad::cleanupTestCase()
 
 void TstFragmentRoad::init()
 {
+    model()->SetWaitMs(KZEraseFragmentDataModel::kWaitMs);
+    static_cast<ScanAnalyzeView*>(model()->Page(FP_ANALYZING))
+        ->SetReturnHomeMs(ScanAnalyzeView::kReturnHomeMs);
+    model()->m_pDeviceRestartView->SetStopReturnMs(DeviceRestartView::kStopReturnMs);
     m_obWindow.Release();
     QFile::remove(ShellFixture::BesideExecutable("clean.ini"));
 }
 
-bool TstFragmentRoad::scan()
+QString TstFragmentRoad::scan()
 {
     m_pView->SwitchModel(eEraseFragmentDataModel);
     emit static_cast<EraseTabPage*>(model()->Page(FP_START))->SignalSwitchPage(FP_ANALYZING);
-    return model()->CurrentPageIndex() == FP_ANALYZING && enabledTabs(m_pView) == 1
-        && waitPage(FP_APP_LIST) && enabledTabs(m_pView) == 5 && cell(16);
+    if (model()->CurrentPageIndex() != FP_ANALYZING)
+        return QStringLiteral("the analysing page did not come, page %1")
+            .arg(model()->CurrentPageIndex());
+    if (enabledTabs(m_pView) != 1)
+        return QStringLiteral("%1 tabs on while analysing").arg(enabledTabs(m_pView));
+    if (!waitPage(FP_APP_LIST))
+        return QStringLiteral("no grid in time, page %1").arg(model()->CurrentPageIndex());
+    if (!ShellFixture::WaitFor([this] { return enabledTabs(m_pView) == 5; }))
+        return QStringLiteral("%1 tabs on with the grid").arg(enabledTabs(m_pView));
+    if (!cell(16))
+        return QStringLiteral("the grid has no 17th cell");
+    return QString();
+}
+
+void TstFragmentRoad::shortenDelays()
+{
+    model()->SetWaitMs(kShortDelayMs);
+    static_cast<ScanAnalyzeView*>(model()->Page(FP_ANALYZING))->SetReturnHomeMs(kShortDelayMs);
+    model()->m_pDeviceRestartView->SetStopReturnMs(kShortDelayMs);
+}
+
+bool TstFragmentRoad::settled()
+{
+    if (!waitWorkerIdle())
+        return false;
+    waitPast(kShortDelayMs);
+    return waitWorkerIdle();
 }
 
 void TstFragmentRoad::confirm(int nLevel)
@@ -187,6 +228,13 @@ void TstFragmentRoad::confirm(int nLevel)
     ModalScript::AnswerNextBox("pushButton_yes");
     QTest::mouseClick(pConfirm->form().EraseNowBtn, Qt::LeftButton);
     QCOMPARE(enabledTabs(m_pView), 1);
+}
+
+void TstFragmentRoad::defaultDelays()
+{
+    QCOMPARE(model()->WaitMs(), 5000);
+    QCOMPARE(static_cast<ScanAnalyzeView*>(model()->Page(FP_ANALYZING))->ReturnHomeMs(), 5000);
+    QCOMPARE(model()->m_pDeviceRestartView->StopReturnMs(), 6000);
 }
 
 void TstFragmentRoad::sizes_data()
@@ -236,7 +284,7 @@ void TstFragmentRoad::sizes()
     }
     QVERIFY(makeDevice(strUdid, "empty",
         [&](const QString& strDevice) { padApp(strDevice, app, name, current); }));
-    QVERIFY(scan());
+    QCOMPARE(scan(), QString());
     const int nIndex = app == "WhatsApp" ? 0 : app == "WeChat" ? 1 : 2;
     QCOMPARE(cell(nIndex)->text(), shown);
     QCOMPARE(cell(nIndex)->checkBox()->isChecked(), ticked);
@@ -322,7 +370,7 @@ void TstFragmentRoad::clean()
     PageLog obOthers({ KZEraseAllDataModel::GetInstance(), KZEraseDeletedFilesModel::GetInstance(),
         KZErasePrivateDataModel::GetInstance() });
 
-    QVERIFY(scan());
+    QCOMPARE(scan(), QString());
     QCOMPARE(cell(0)->text(), QString("WhatsApp(409)"));
     QCOMPARE(cell(2)->text(), QString("Snapchat(409)"));
     for (int i = 0; i < 17; ++i)
@@ -369,7 +417,7 @@ void TstFragmentRoad::clean()
     QCOMPARE(foundIn({ strDevice }, obLKept).size(), obLKept.size());
 
     // The next scan shows the cleaned apps at 0.
-    QVERIFY(scan());
+    QCOMPARE(scan(), QString());
     QCOMPARE(cell(0)->text(), QString("WhatsApp(0)"));
     QCOMPARE(cell(2)->text(), QString("Snapchat(0)"));
 }
@@ -390,20 +438,20 @@ void TstFragmentRoad::failures()
         QSettings obIni(ShellFixture::BesideExecutable("clean.ini"), QSettings::IniFormat);
         obIni.setValue(strUdid + "/WhatsAppSpaceSize", "1");
     }
+    shortenDelays();
     QVERIFY(makeDevice(strUdid, "small",
         [](const QString& strDevice) { padApp(strDevice, "WhatsApp", "WhatsApp", 4 * 1048576); }));
     const QJsonObject obBefore = g_obFixture.Show(strUdid);
     QCOMPARE(g_obFixture.Vdevice(QStringList { "fault", strUdid } + fault.split(' ')), 0);
-    QVERIFY(scan());
+    QCOMPARE(scan(), QString());
     confirm(SL_LOW);
     // The restore's failure box comes while the restart page is up.
     if (fault.startsWith("restore"))
         ModalScript::AnswerNextBox("pushButton_ok", nullptr, 60000);
     QVERIFY(waitPage(FP_FAILED));
     QVERIFY(ShellFixture::WaitFor([this] { return enabledTabs(m_pView) == 5; }));
-    QTest::qWait(6000);
+    QVERIFY(settled());
     QCOMPARE(model()->CurrentPageIndex(), int(FP_FAILED));
-    QCOMPARE(CController::GetInstance()->GetActiveTaskKinds(), 0);
     QCOMPARE(keptSize(strUdid, "WhatsAppSpaceSize"), QString("1"));
     QCOMPARE(g_obFixture.Show(strUdid).value("kinds"), obBefore.value("kinds"));
 }
@@ -422,6 +470,7 @@ void TstFragmentRoad::stops()
     QFETCH(int, page);
     QFETCH(int, stopped);
     const QString strUdid = QStringLiteral("FSTOP-%1").arg(QTest::currentDataTag());
+    shortenDelays();
     QVERIFY(makeDevice(strUdid, "small",
         [](const QString& strDevice) { padApp(strDevice, "WhatsApp", "WhatsApp", 4 * 1048576); }));
     const QJsonObject obBefore = g_obFixture.Show(strUdid);
@@ -435,9 +484,11 @@ void TstFragmentRoad::stops()
     } else {
         if (page == FP_ERASING)
             QCOMPARE(g_obFixture.Vdevice({ "fault", strUdid, "erase:whatsapp", "hang" }), 0);
-        else
-            QCOMPARE(g_obFixture.Vdevice({ "set", strUdid, "stepms=300" }), 0);
-        QVERIFY(scan());
+        else // a slow fill, so that its Stop comes during the pass
+            QCOMPARE(
+                g_obFixture.Vdevice({ "fault", strUdid, "fill", "delay", "ms=1000", "persist" }),
+                0);
+        QCOMPARE(scan(), QString());
         confirm(page == FP_ERASING ? SL_LOW : SL_MEDIUM);
         QVERIFY(waitPage(page));
         ModalScript::AnswerNextBox(page == FP_ERASING ? "pushButton_yes" : "pushButton_ok");
@@ -454,9 +505,7 @@ void TstFragmentRoad::stops()
     if (page == FP_ERASING)
         QCOMPARE(g_obFixture.Vdevice({ "fault", strUdid, "clear" }), 0);
     // The stopped page stays and nothing more runs: no grid, no restore.
-    QTest::qWait(7000);
-    QVERIFY(ShellFixture::WaitFor(
-        [] { return CController::GetInstance()->GetActiveTaskKinds() == 0; }));
+    QVERIFY(settled());
     QCOMPARE(model()->CurrentPageIndex(), stopped);
     QVERIFY(!model()->IsRunning());
     QVERIFY(!m_pView->IsRestarting());

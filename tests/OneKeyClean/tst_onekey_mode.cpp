@@ -13,6 +13,7 @@
 #include "CGlobalData.h"
 #include "COneKeyKinds.h"
 #include "CSkin.h"
+#include "CTaskCallback.h"
 #include "CacheCleanProcessView.h"
 #include "CommonTools.h"
 #include "ImageCompressionFinshed.h"
@@ -311,7 +312,7 @@ void TstOneKeyMode::scanAfterStoppedScan()
     // A new scan at once: the stopped one's last report is not its end.
     m_pModel->SlotOneKeyScanLargeFile();
     QVERIFY(WaitPage(OKP_LARGE_FILE_LIST, 120000));
-    QTest::qWait(500);
+    QVERIFY(kztest::waitWorkerIdle());
     QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_LARGE_FILE_LIST));
     QVERIFY(TabsEnabled());
 
@@ -319,7 +320,7 @@ void TstOneKeyMode::scanAfterStoppedScan()
     m_pModel->SlotOneKeyScanAll();
     QVERIFY(WaitPage(OKP_QUICK_SCAN));
     QVERIFY(Unplug(m_strUdid));
-    QTest::qWait(1500);
+    QVERIFY(kztest::waitWorkerIdle());
     QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_HOME));
     QCOMPARE(m_pView->GetCurrentModelIndex(), int(eDeviceConnectModel));
     QVERIFY(!TabsEnabled());
@@ -436,10 +437,19 @@ void TstOneKeyMode::junkStopThenExportDelete()
     QVERIFY(Connect(m_strUdid, { "stepms=400" }));
     QVERIFY(RunScan(&KZOneKeyClearModel::SlotOneKeyScanJunk, OKP_JUNK_RESULT));
     const qint64 llBytesBefore = DeviceBytes(m_strUdid);
+    QSignalSpy obReports(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond);
     m_pModel->JunkView()->form().pushButton_clean_junk->click();
     QVERIFY(WaitPage(OKP_JUNK_CLEANING));
-    // Stop once some files went.
-    QTest::qWait(1500);
+    // Stop once some files went. The spy records a report as it is sent,
+    // after it was posted to the model: the model takes it from the queue.
+    QVERIFY(ShellFixture::WaitFor([&] {
+        for (const QList<QVariant>& obArgs : obReports) {
+            if (obArgs.at(1).toInt() != ONE_KEY_CLEAR_FINISHED && obArgs.at(2).value<void*>())
+                return true;
+        }
+        return false;
+    }));
+    QCoreApplication::sendPostedEvents();
     m_pModel->TaskView(OKP_JUNK_CLEANING)->form().pushButton->click();
     QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_JUNK_STOPPED));
     QVERIFY(ShellFixture::WaitFor(
@@ -452,7 +462,7 @@ void TstOneKeyMode::junkStopThenExportDelete()
     QVERIFY(llCounted <= llCleaned && llCleaned - llCounted < (2 << 20));
     QCOMPARE(m_pModel->FinishedView(OKP_JUNK_STOPPED)->form().label_compression_size->text(),
         SizeText(quint64(llCounted)));
-    QTest::qWait(500);
+    QVERIFY(kztest::waitWorkerIdle());
     QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_JUNK_STOPPED));
 
     // The next export and delete counts only its own files.
@@ -536,7 +546,8 @@ void TstOneKeyMode::tempFiles()
     if (bBox)
         answer("pushButton_ok");
     m_pModel->SetCacheSettleMs(10);
-    QTest::qWait(500);
+    kztest::waitPast(10);
+    QVERIFY(kztest::waitWorkerIdle());
     if (bBox)
         QVERIFY(ShellFixture::WaitFor([] { return !g_strBox.isEmpty(); }));
     // No other box came.
@@ -588,7 +599,10 @@ void TstOneKeyMode::tempFilesStop()
     QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_CACHE_STOPPED));
     QVERIFY(TabsEnabled());
     m_pModel->SetCacheSettleMs(10);
-    QTest::qWait(4500);
+    // The delayed clean ends, past the settle.
+    QVERIFY(kztest::waitWorkerIdle());
+    kztest::waitPast(10);
+    QVERIFY(kztest::waitWorkerIdle());
     QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_CACHE_STOPPED));
     QVERIFY(record(m_strUdid).strDevKey.isEmpty());
 }

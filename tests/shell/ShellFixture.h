@@ -2,6 +2,7 @@
 
 #include "ModalScript.h"
 #include "TestHome.h"
+#include "WorkerIdle.h"
 
 #include <QString>
 #include <QStringList>
