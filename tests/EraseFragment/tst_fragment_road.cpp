@@ -301,7 +301,7 @@ void TstFragmentRoad::grid()
         padApp(strDevice, "WhatsApp", "WhatsApp", 4 * 1048576);
         padApp(strDevice, "Snapchat", "Snapchat", 4 * 1048576);
     }));
-    QVERIFY(scan());
+    QCOMPARE(scan(), QString());
     KZFragmentAppView* pGrid = model()->m_pFragmentAppView;
     // The ticks as the cells of the store hold them, which the erase reads.
     const auto ticks = [] {
