@@ -82,6 +82,14 @@ void MainView::InitMenu()
     m_menuHelp.addAction(pAbout);
     m_menuHelp.addAction(pExit);
     m_menuHelp.setTitle(tr("Help"));
+    // The kit's look: white, a light frame, the skin's font and the bar's
+    // blue for the entry under the mouse.
+    m_menuHelp.setFont(gSkin.GetFontStyle(CSkin::FS_13PX));
+    m_menuHelp.setStyleSheet(QStringLiteral(
+        "QMenu{background-color: #ffffff; border: 1px solid #e6e6e6; padding: 4px 0px;"
+        " color: rgb(72, 72, 72);}"
+        "QMenu::item{background: transparent; padding: 6px 28px 6px 16px;}"
+        "QMenu::item:selected{background-color: rgb(233, 243, 254); color: #2990ff;}"));
 
     // On Linux there is no global menu bar: the bar sits in the title bar,
     // right of the product name, where it covers none of the window buttons.

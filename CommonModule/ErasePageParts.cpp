@@ -67,8 +67,9 @@ QWidget* BuildNextStepFoot(QWidget* page, QLabel*& png, QLabel*& text)
     text->setObjectName(QStringLiteral("labelNoteText"));
     text->setAlignment(Qt::AlignCenter);
     text->setStyleSheet(QStringLiteral("color: rgb(120, 120, 120);"));
-    row->addWidget(png);
-    row->addWidget(text);
+    // Arrow and line stay centred on one line whatever size the line takes.
+    row->addWidget(png, 0, Qt::AlignVCenter);
+    row->addWidget(text, 0, Qt::AlignVCenter);
     row->addStretch();
     return foot;
 }

@@ -51,7 +51,10 @@ public:
         horizontalLayout->setContentsMargins(11, 11, 11, 11);
         verticalLayout_5 = new QVBoxLayout();
         verticalLayout_5->setSpacing(24);
-        verticalLayout_5->setContentsMargins(0, 60, 0, 0);
+        // The form was drawn for a page 625 high; the main window gives it
+        // 607, so the top margin gives up the difference and the
+        // illustration keeps its full height.
+        verticalLayout_5->setContentsMargins(0, 33, 0, 0);
         verticalLayout_7 = new QVBoxLayout();
         verticalLayout_7->setSpacing(45);
         verticalLayout_7->setContentsMargins(0, 0, 0, 40);

@@ -87,6 +87,7 @@ void CSkin::SetFontName(const QString& name)
 {
     platform::installFontSubstitutions();
     platform::drawPointsAsPixels();
+    platform::setDesktopFont();
     m_strFontName = name;
 }
 

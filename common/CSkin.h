@@ -64,7 +64,8 @@ public:
     QString GetTempFilePath() const { return m_strTempFilePath; }
     QString GetTitleExText() { return m_strTitleExText; }
 
-    // Also maps "Avenir" to the installed font that stands in for it.
+    // Also maps "Avenir" to the installed font that stands in for it and
+    // sets the application's default font to the desktop's.
     void SetFontName(const QString& name);
     void SetImagePath(const QString& path) { m_strImagePath = path; }
     void SetBackupPath(const QString& path) { m_strBackupPath = path; }

@@ -197,22 +197,27 @@ void KZCustomNOButton::leaveEvent(QEvent* event)
     QPushButton::leaveEvent(event);
 }
 
+QString KZCustomNOButton::PictureFile() const
+{
+    return gSkin.GetImagePath() + QStringLiteral("/") + CurrentPicture();
+}
+
 void KZCustomNOButton::paintEvent(QPaintEvent* event)
 {
-    const QString& name = m_strBkFileName[m_eBtnState];
+    const QString name = CurrentPicture();
     if (name.isEmpty()) {
         QPushButton::paintEvent(event);
         return;
     }
     QPainter painter(this);
-    const QPixmap pixmap(gSkin.GetImagePath() + QStringLiteral("/") + name);
+    const QPixmap pixmap(PictureFile());
     if (!pixmap.isNull())
         painter.drawPixmap(QRect(0, 0, width(), height()), pixmap);
     const QColor color = m_clrText[m_eBtnState];
     painter.setPen(color.isValid() ? color : QColor(Qt::black));
     // Long captions wrap at word breaks within the text rectangle.
     if (!text().isEmpty())
-        painter.drawText(m_rcText, int(m_nTextAlignment) | Qt::TextWordWrap, text());
+        painter.drawText(CaptionRect(), CaptionFlags(), text());
 }
 
 void KZCustomNOButton::contextMenuEvent(QContextMenuEvent*)

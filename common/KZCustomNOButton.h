@@ -31,6 +31,14 @@ public:
     void HideLineEdit();
     void SetFocusToLineEdit();
 
+    // What the button draws in its present state: the picture stretched over
+    // it (empty: the standard push button look) and the caption's rectangle
+    // with its alignment and word wrap.
+    QString CurrentPicture() const { return m_strBkFileName[m_eBtnState]; }
+    QString PictureFile() const;
+    QRect CaptionRect() const { return m_rcText; }
+    int CaptionFlags() const { return int(m_nTextAlignment) | Qt::TextWordWrap; }
+
     BUTTON_STATE GetBtnState() const { return m_eBtnState; }
     BUTTON_STATE GetRestState() const { return m_eRestState; }
     void SetIndex(int index) { m_nIndex = index; }

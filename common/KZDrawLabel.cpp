@@ -24,16 +24,17 @@ void KZDrawLabel::setDrawRect(QRect rect)
     m_drawRect = rect;
 }
 
+QPixmap KZDrawLabel::picture() const
+{
+    return m_strImage.isEmpty() ? m_pixmap : QPixmap(m_strImage);
+}
+
 void KZDrawLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
+    const QPixmap image = picture();
+    if (image.isNull())
+        return;
     QPainter painter(this);
-    const QRect target(0, 0, width(), height());
-    if (!m_strImage.isEmpty()) {
-        const QPixmap image(m_strImage);
-        if (!image.isNull())
-            painter.drawPixmap(target, image);
-    } else if (!m_pixmap.isNull()) {
-        painter.drawPixmap(target, m_pixmap);
-    }
+    painter.drawPixmap(QRect(0, 0, width(), height()), image);
 }

@@ -14,6 +14,8 @@ public:
     void setDrawRect(QRect rect);
 
     QString imagePath() const { return m_strImage; }
+    // The picture painted stretched over the whole label.
+    QPixmap picture() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -99,32 +99,47 @@ QString KZStyleButton::imageOfState(int state) const
     }
 }
 
+QString KZStyleButton::CurrentPicture() const
+{
+    if (m_nBtnState == 0)
+        return QString();
+    int state = m_nBtnState;
+    if (!isEnabled() && !m_strDisabledImage.isEmpty())
+        state = 4;
+    return imageOfState(state);
+}
+
+QRect KZStyleButton::PictureRect() const
+{
+    if (!m_rcDraw.isNull())
+        return m_rcDraw;
+    if (m_bIconMode)
+        return QRect(QPoint(1, 1), QPixmap(CurrentPicture()).size());
+    return rect();
+}
+
+QRect KZStyleButton::CaptionRect() const
+{
+    if (!m_bIconMode)
+        return rect();
+    const int nPicture = QPixmap(CurrentPicture()).width();
+    return QRect(nPicture + 5, 0, width() - nPicture - 5, height());
+}
+
+Qt::Alignment KZStyleButton::CaptionAlignment() const
+{
+    return m_bIconMode ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+}
+
 void KZStyleButton::paintEvent(QPaintEvent* event)
 {
     if (m_nBtnState == 0) {
         QPushButton::paintEvent(event);
         return;
     }
-    int state = m_nBtnState;
-    if (!isEnabled() && !m_strDisabledImage.isEmpty())
-        state = 4;
-    const QPixmap pixmap(imageOfState(state));
-
-    QTextOption option;
-    QRect defaultRect;
-    QRect textRect;
-    if (m_bIconMode) {
-        option.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        defaultRect = QRect(QPoint(1, 1), pixmap.size());
-        textRect = QRect(pixmap.width() + 5, 0, width() - pixmap.width() - 5, height());
-    } else {
-        option.setAlignment(Qt::AlignCenter);
-        defaultRect = QRect(0, 0, width(), height());
-        textRect = defaultRect;
-    }
-
+    const QPixmap pixmap(CurrentPicture());
     QPainter painter(this);
     if (!pixmap.isNull())
-        painter.drawPixmap(m_rcDraw.isNull() ? defaultRect : m_rcDraw, pixmap);
-    painter.drawText(textRect, text(), option);
+        painter.drawPixmap(PictureRect(), pixmap);
+    painter.drawText(CaptionRect(), text(), QTextOption(CaptionAlignment()));
 }

@@ -16,6 +16,14 @@ public:
 
     virtual void UpdataView();
 
+    // What the button draws: in picture mode the picture of its state in its
+    // rectangle and the caption in its own; otherwise the standard push
+    // button look (an empty picture).
+    QString CurrentPicture() const;
+    QRect PictureRect() const;
+    QRect CaptionRect() const;
+    Qt::Alignment CaptionAlignment() const;
+
 signals:
     void signalUpdate();
     void mouseEnter();

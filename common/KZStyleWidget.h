@@ -12,6 +12,9 @@ public:
     void setEnabledMouseDrag(QWidget* target, QPoint offset, bool enable);
     void setBackgroundImage(const QString& path);
     void setBackgroundImage(const QPixmap& pixmap);
+    // The picture painted stretched over the whole widget.
+    const QPixmap& BackgroundPicture() const { return m_pixBackground; }
+    QString BackgroundImage() const { return m_strBackgroundImage; }
 
 public slots:
     void slotClosePWidget();

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -23,6 +24,13 @@ void installFontSubstitutions()
     // The Windows and older macOS faces some forms name.
     for (const char* n : { "Segoe UI", "Tahoma", "Lucida Grande" })
         QFont::insertSubstitution(QString::fromLatin1(n), sub);
+}
+
+void setDesktopFont()
+{
+    // Widgets the look gives no font take the desktop's: on the system the
+    // look was drawn on, its interface face at 13 points.
+    QGuiApplication::setFont(QFont(QStringLiteral("Lucida Grande"), 13));
 }
 
 int pointsPerInch()

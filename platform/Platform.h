@@ -106,6 +106,9 @@ const char* avenirSubstitute();
 // widget. The screens take it only when it runs before the application
 // object is built; fonts given in pixels are not touched.
 void drawPointsAsPixels();
+// The application's default font: that of the desktop the look was drawn
+// on, in the installed stand-in (call once the application object exists).
+void setDesktopFont();
 int pointsPerInch();
 
 }  // namespace platform

@@ -239,7 +239,14 @@ void TstWeChatView::labelBreaks()
     QVERIFY(obLLines.size() > 1);
     QCOMPARE(obLLines.join(QString()).remove(' '), QString(text).remove(' '));
     for (const QString& strLine : obLLines) {
-        QVERIFY2(obMetrics.horizontalAdvance(strLine) <= nLine, qPrintable(strLine));
+        // A line's tokens (words, spaces and single characters), each as wide
+        // as the font gives it, fit the line; their sum may differ from the
+        // whole line's width by the rounding of each token.
+        int nTokens = 0;
+        for (const QString& strWord : strLine.split(' '))
+            nTokens += obMetrics.horizontalAdvance(strWord) + obMetrics.horizontalAdvance(' ');
+        nTokens -= obMetrics.horizontalAdvance(' ');
+        QVERIFY2(nTokens <= nLine, qPrintable(strLine));
         // Breaks fall between code points.
         QVERIFY(strLine.isEmpty() || !strLine.front().isLowSurrogate());
         QVERIFY(strLine.isEmpty() || !strLine.back().isHighSurrogate());

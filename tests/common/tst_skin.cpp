@@ -1,6 +1,7 @@
 #include "CSkin.h"
 #include "KZStyleSkin.h"
 #include "KitTestSupport.h"
+#include "Platform.h"
 #include "Utils.h"
 
 #include <QFontInfo>
@@ -91,6 +92,10 @@ void TestSkin::pointsDrawAsPixels()
     // The style skin's point fonts follow.
     label.setFont(KZStyleSkin().GetFontStyle(3));
     QCOMPARE(QFontInfo(label.font()).pixelSize(), 10);
+    // A widget given no font draws in the stand-in face at the desktop's 13.
+    QLabel plain;
+    QCOMPARE(QFontInfo(plain.font()).family(), QString::fromLatin1(platform::avenirSubstitute()));
+    QCOMPARE(QFontInfo(plain.font()).pixelSize(), 13);
 }
 
 void TestSkin::colourTable_data()

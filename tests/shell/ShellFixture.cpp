@@ -22,6 +22,9 @@ QString ShellFixture::BesideExecutable(const QString& strName)
 bool ShellFixture::CopyBesideExecutable(const QStringList& obLPrograms)
 {
     const QString strBin = QStringLiteral(KZ_BIN_DIR);
+    // A program of the build's bin folder has them beside it already.
+    if (QDir(strBin).canonicalPath() == QDir(QCoreApplication::applicationDirPath()).canonicalPath())
+        return true;
     bool bOk = QDir().mkpath(BesideExecutable("language"));
     for (const QString& strQm : QDir(strBin + "/language").entryList({ "*.qm" }, QDir::Files))
         bOk = copyReplacing(strBin + "/language/" + strQm, BesideExecutable("language/" + strQm))

@@ -163,10 +163,10 @@ void ImagePainter::iconButton(QPainter& p, const ImageEntry& entry)
         GlyphPainter::paint(p, entry.glyph, square.adjusted(1, 1, -1, -1), kDisabled, 2.0);
         break;
     default: {
-        // A bare symbol uses the whole image; tiny ones get a bolder stroke.
+        // A bare symbol uses the whole square, centred in a wider image;
+        // tiny ones get a bolder stroke.
         const qreal weight = square.width() < 16 ? 2.8 : 2.0;
-        GlyphPainter::paint(
-            p, entry.glyph, frameRect(entry).adjusted(0.5, 0.5, -0.5, -0.5), base, weight);
+        GlyphPainter::paint(p, entry.glyph, square.adjusted(0.5, 0.5, -0.5, -0.5), base, weight);
         break;
     }
     }
@@ -309,7 +309,10 @@ void ImagePainter::appTile(QPainter& p, const ImageEntry& entry)
 void ImagePainter::rowCheck(QPainter& p, const ImageEntry& entry)
 {
     const QColor base = entry.colour();
-    const QRectF iconRect(2, 2, entry.width - 10, entry.height - 10);
+    // A square icon at the left with the check badge over its lower right
+    // corner, both inside the picture.
+    const qreal side = qMin(entry.width, entry.height) - 4;
+    const QRectF iconRect(2, 2, side, side);
     const qreal radius = iconRect.width() * 0.26;
     const bool checked = entry.state == State::Checked || entry.state == State::CheckedHover;
     const bool noData = entry.state == State::NoData;
@@ -333,13 +336,14 @@ void ImagePainter::rowCheck(QPainter& p, const ImageEntry& entry)
         p, entry.glyph, iconRect.adjusted(inset, inset, -inset, -inset), glyph, 2.0);
 
     // The check badge in the lower right corner.
-    const QRectF badgeRect(entry.width - 19, entry.height - 19, 18, 18);
+    const qreal badge = qRound(side * 0.55);
+    const QRectF badgeRect(iconRect.right() - badge * 0.6, entry.height - badge - 1, badge, badge);
     p.setPen(QPen(Qt::white, 2));
     if (checked) {
         p.setBrush(QColor(0x29, 0x90, 0xff));
         p.drawEllipse(badgeRect);
         GlyphPainter::paint(
-            p, Glyph::Check, badgeRect.adjusted(3.5, 3.5, -3.5, -3.5), Qt::white, 3.4);
+            p, Glyph::Check, badgeRect.adjusted(3.5, 3.5, -3.5, -3.5), Qt::white, 2.6);
     } else {
         p.setBrush(Qt::white);
         p.drawEllipse(badgeRect);
@@ -398,9 +402,9 @@ void ImagePainter::background(QPainter& p, const ImageEntry& entry)
     switch (entry.state) {
     case State::Selected:
     case State::Disabled: {
-        // Pills behind size labels.
+        // Pills behind size labels, which write on them in white.
         p.setPen(Qt::NoPen);
-        p.setBrush(Shapes::tint(base, entry.state == State::Selected ? 0.24 : 0.12));
+        p.setBrush(entry.state == State::Selected ? base : QColor(0xb4, 0xba, 0xc2));
         p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), entry.height / 2.0, entry.height / 2.0);
         break;
     }

@@ -317,15 +317,34 @@ void ScenePainter::bubble(QPainter& p, const ImageEntry& entry)
 
     const QString caption = QString::fromLatin1(entry.text);
     if (document) {
-        const QRectF icon(10, (h - 46) / 2, 40, 46);
+        // The file name is written over the left part; the type's icon
+        // stands at the right.
+        const QRectF icon(w - 56, (h - 46) / 2, 40, 46);
         p.setPen(Qt::NoPen);
         p.setBrush(base);
         p.drawRoundedRect(icon, 5, 5);
         Shapes::text(p, icon, caption, 13, Qt::white);
-        Shapes::text(p, QRectF(62, 0, w - 72, h / 2 + 4), caption + QStringLiteral(" document"), 14,
-            ink, true, Qt::AlignLeft | Qt::AlignBottom);
-        Shapes::text(p, QRectF(62, h / 2 + 6, w - 72, h / 2 - 6), QStringLiteral("File"), 12,
-            QColor(0x9a, 0xa3, 0xad), false, Qt::AlignLeft | Qt::AlignTop);
+        return;
+    }
+    if (entry.glyph == Glyph::Transfer) {
+        // The amount and note are written from x 48; the caption goes on the
+        // light strip at the bottom.
+        const qreal strip = 16;
+        p.setBrush(QColor(Qt::white));
+        p.drawRect(QRectF(0.5, h - strip, w - 1, strip - 0.5));
+        const qreal side = h - strip - 14;
+        const QRectF icon(8, 7, side, side);
+        p.setBrush(QColor(255, 255, 255, 60));
+        p.drawEllipse(icon);
+        GlyphPainter::paint(p, entry.glyph,
+            icon.adjusted(side * 0.2, side * 0.2, -side * 0.2, -side * 0.2), Qt::white, 1.9);
+        return;
+    }
+    if (entry.glyph == Glyph::Handset || entry.glyph == Glyph::Camera) {
+        // The call's text is written over the left part; the symbol stands
+        // at the right end.
+        const qreal side = h - 16;
+        GlyphPainter::paint(p, entry.glyph, QRectF(w - side - 10, 8, side, side), ink, 2.0);
         return;
     }
     if (entry.glyph == Glyph::Pin) {

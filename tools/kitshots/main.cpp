@@ -1,4 +1,6 @@
-// Renders each widget of the kit, filled with sample data, to a PNG file.
+// Renders each widget of the kit, filled with sample data, to a PNG file;
+// with --pages, every page of the main window on a demo device instead, with
+// a contact sheet of them all.
 #include "CGlobalData.h"
 #include "CPhotoTimeCheckBar.h"
 #include "CSkin.h"
@@ -19,9 +21,14 @@
 #include "KZStyleTableWidget.h"
 #include "KZStyleWidgetTitle.h"
 #include "KZTabControlWidget.h"
+#include "MainView.h"
+#include "PageTour.h"
+#include "ScanRoad.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTextStream>
@@ -253,8 +260,66 @@ void labelsAndCheckBoxes()
 
 } // namespace
 
+// One picture per page, named by its number and page, and pages.png with
+// them all, four to a row, each under its name.
+int pages(int argc, char* argv[])
+{
+    ScanRoad obRoad;
+    if (!obRoad.Init())
+        return 1;
+    QApplication app(argc, argv);
+    g_outDir = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("pages");
+    if (!QDir().mkpath(g_outDir) || !obRoad.Start()
+        || !obRoad.Connect(QStringLiteral("SHEET-DEMO-0001"))) {
+        QTextStream(stderr) << "cannot start the main window on a demo device\n";
+        return 1;
+    }
+    QList<QPair<QString, QImage>> obLShots;
+    kztest::PageTour obTour(obRoad, QStringLiteral("SHEET-DEMO-0001"));
+    for (int nPart = kztest::PageTour::Connect; nPart <= kztest::PageTour::Dialogs; ++nPart) {
+        const bool bRun = obTour.Run(kztest::PageTour::Part(nPart),
+            [&obLShots](const QString& strPage, QWidget* pWindow) {
+                QString strFile = QStringLiteral("%1 %2").arg(obLShots.size(), 3, 10, QLatin1Char('0')).arg(strPage);
+                strFile.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]+")), QStringLiteral("_"));
+                const QImage obShot = pWindow->grab().toImage();
+                obShot.save(g_outDir + QLatin1Char('/') + strFile + QStringLiteral(".png"));
+                obLShots.append({ strPage, obShot });
+            });
+        if (!bRun)
+            QTextStream(stderr) << obTour.Error() << "\n";
+    }
+    const int nColumns = 4;
+    const QSize cell(506, 351);
+    const int nCaption = 20;
+    const int nRows = (obLShots.size() + nColumns - 1) / nColumns;
+    QImage obSheet(nColumns * cell.width(), nRows * (cell.height() + nCaption), QImage::Format_RGB32);
+    obSheet.fill(QColor(60, 60, 60));
+    QPainter obPainter(&obSheet);
+    obPainter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QFont obFont(QStringLiteral("Lato"));
+    obFont.setPixelSize(13);
+    obPainter.setFont(obFont);
+    for (int i = 0; i < obLShots.size(); ++i) {
+        const QPoint at((i % nColumns) * cell.width(), (i / nColumns) * (cell.height() + nCaption));
+        obPainter.setPen(Qt::white);
+        obPainter.drawText(QRect(at, QSize(cell.width(), nCaption)), Qt::AlignCenter,
+            QStringLiteral("%1  %2").arg(i).arg(obLShots.at(i).first));
+        const QImage obScaled = obLShots.at(i).second.scaled(
+            cell - QSize(6, 6), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        obPainter.drawImage(at + QPoint((cell.width() - obScaled.width()) / 2, nCaption), obScaled);
+    }
+    obPainter.end();
+    obSheet.save(g_outDir + QStringLiteral("/pages.png"));
+    QTextStream(stdout) << obLShots.size() << " pages in " << g_outDir << "/pages.png\n";
+    obRoad.UnplugAll();
+    obRoad.Stop();
+    return 0;
+}
+
 int main(int argc, char* argv[])
 {
+    if (argc > 1 && QLatin1String(argv[1]) == QLatin1String("--pages"))
+        return pages(argc, argv);
     QApplication app(argc, argv);
     gSkin.SetFontName(QStringLiteral("Avenir"));
     gSkin.SetImagePath(QStringLiteral(":/Resources/"));

@@ -1,0 +1,616 @@
+#include "LayoutCheck.h"
+
+#include "KZCustomNOButton.h"
+#include "KZDrawLabel.h"
+#include "KZStyleButton.h"
+#include "KZStyleWidget.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMovie>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
+#include <QTextDocument>
+#include <QTreeView>
+#include <QtMath>
+
+#include <algorithm>
+
+namespace kztest {
+
+namespace {
+
+// Rounding of text and picture sizes.
+constexpr int kSlack = 1;
+// Two aspect ratios differ when the picture's other side would be more than
+// this many pixels off.
+constexpr int kRatioPixels = 2;
+
+QString nameOf(const QWidget* pWidget)
+{
+    if (!pWidget->objectName().isEmpty())
+        return pWidget->objectName();
+    QString strPath = QString::fromLatin1(pWidget->metaObject()->className());
+    for (const QWidget* p = pWidget->parentWidget(); p; p = p->parentWidget()) {
+        if (!p->objectName().isEmpty())
+            return p->objectName() + QLatin1Char('/') + strPath;
+    }
+    return strPath;
+}
+
+// The part of the widget's rectangle that shows, in page coordinates.
+QRect shownRect(const QWidget* pWidget, const QWidget* pPage, const QRect& rcLocal)
+{
+    QRect rc = rcLocal;
+    for (const QWidget* p = pWidget; p && p != pPage; p = p->parentWidget()) {
+        rc &= p->rect();
+        rc.translate(p->pos());
+        if (p->isWindow())
+            return QRect();
+    }
+    return rc & pPage->rect();
+}
+
+// The first ancestor that hides part of rcLocal (widget coordinates), other
+// than a scroll area's viewport, which shows its contents in part by design.
+const QWidget* clippedBy(const QWidget* pWidget, const QWidget* pPage, const QRect& rcLocal)
+{
+    QRect rc = rcLocal;
+    for (const QWidget* p = pWidget; p && p != pPage; p = p->parentWidget()) {
+        rc.translate(p->pos());
+        const QWidget* pParent = p->parentWidget();
+        if (!pParent || p->isWindow())
+            return nullptr;
+        if (!pParent->rect().contains(rc)) {
+            if (pParent->objectName() == QLatin1String("qt_scrollarea_viewport"))
+                return nullptr;
+            return pParent;
+        }
+    }
+    return nullptr;
+}
+
+bool isShown(const QWidget* pWidget, const QWidget* pPage)
+{
+    return pWidget->isVisible() && pWidget->isVisibleTo(pPage)
+        && !shownRect(pWidget, pPage, pWidget->rect()).isEmpty();
+}
+
+// Where text drawn with QPainter::drawText(rcArea, nFlags, strText) puts its
+// glyphs: the logical box of the laid-out lines, less the room above the
+// tallest glyph and below the deepest one.
+QRect inkOf(const QFont& font, const QRect& rcArea, int nFlags, const QString& strText)
+{
+    const QFontMetrics metrics(font);
+    QRect rc = metrics.boundingRect(rcArea, nFlags, strText);
+    QString strOneLine = strText;
+    strOneLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QRect rcTight = metrics.tightBoundingRect(strOneLine);
+    const int nTop = metrics.ascent() + rcTight.top();
+    const int nBottom = metrics.descent() - (rcTight.bottom() + 1);
+    rc.adjust(0, qMax(0, nTop), 0, -qMax(0, nBottom));
+    return rc;
+}
+
+QString sizeText(const QSize& size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+// How a text goes beyond its area, empty when it fits.
+QString overflow(const QRect& rcInk, const QRect& rcArea)
+{
+    QStringList obLSides;
+    if (rcInk.left() < rcArea.left() - kSlack || rcInk.right() > rcArea.right() + kSlack)
+        obLSides << QStringLiteral("%1 px wide in %2").arg(rcInk.width()).arg(rcArea.width());
+    if (rcInk.top() < rcArea.top() - kSlack || rcInk.bottom() > rcArea.bottom() + kSlack)
+        obLSides << QStringLiteral("%1 px high in %2").arg(rcInk.height()).arg(rcArea.height());
+    return obLSides.join(QStringLiteral(", "));
+}
+
+QString quoted(const QString& strText)
+{
+    QString str = strText;
+    str.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    if (str.size() > 40)
+        str = str.left(37) + QStringLiteral("...");
+    return QLatin1Char('"') + str + QLatin1Char('"');
+}
+
+// A picture drawn stretched over rcTarget: empty, or how it is distorted.
+QString stretched(const QSize& picture, const QSize& target)
+{
+    if (picture.isEmpty() || target.isEmpty())
+        return QString();
+    // The target's height for the picture's ratio at the target's width.
+    const double dHeight = double(target.width()) * picture.height() / picture.width();
+    const double dWidth = double(target.height()) * picture.width() / picture.height();
+    if (qAbs(dHeight - target.height()) <= kRatioPixels || qAbs(dWidth - target.width()) <= kRatioPixels)
+        return QString();
+    return QStringLiteral("picture of %1 drawn at %2").arg(sizeText(picture), sizeText(target));
+}
+
+// A picture drawn at its own size, aligned in rcArea: empty, or how it is cut.
+QString cut(const QSize& picture, const QSize& area)
+{
+    if (picture.width() <= area.width() + kSlack && picture.height() <= area.height() + kSlack)
+        return QString();
+    return QStringLiteral("picture of %1 cut to %2").arg(sizeText(picture), sizeText(area));
+}
+
+// The picture a widget's own style sheet paints behind it unscaled.
+QString sheetBackground(const QWidget* pWidget)
+{
+    static const QRegularExpression kImage(
+        QStringLiteral("background-image\\s*:\\s*url\\(\\s*['\"]?([^'\")]+)['\"]?\\s*\\)"));
+    const QRegularExpressionMatch obMatch = kImage.match(pWidget->styleSheet());
+    return obMatch.hasMatch() ? obMatch.captured(1) : QString();
+}
+
+// The indicator pictures of a check box's own style sheet.
+QStringList sheetIndicators(const QWidget* pWidget)
+{
+    QStringList obL;
+    if (!qobject_cast<const QCheckBox*>(pWidget))
+        return obL;
+    static const QRegularExpression kIndicator(QStringLiteral(
+        "::indicator[^{]*\\{[^}]*image\\s*:\\s*url\\(\\s*['\"]?([^'\")]+)['\"]?\\s*\\)"));
+    auto it = kIndicator.globalMatch(pWidget->styleSheet());
+    while (it.hasNext()) {
+        const QString strFile = it.next().captured(1);
+        if (!obL.contains(strFile))
+            obL << strFile;
+    }
+    return obL;
+}
+
+// The numbers of a text ("Photo (12)": "12").
+QStringList numbersOf(const QString& strText)
+{
+    QStringList obL;
+    static const QRegularExpression kNumber(QStringLiteral("\\d+"));
+    auto it = kNumber.globalMatch(strText);
+    while (it.hasNext())
+        obL << it.next().captured();
+    return obL;
+}
+
+struct Drawn {
+    QString strText;
+    QRect rcArea; // widget coordinates
+    QRect rcInk;  // widget coordinates
+    QString strFault;
+};
+
+Drawn labelText(const QLabel* pLabel)
+{
+    Drawn d;
+    d.strText = pLabel->text();
+    QRect rc = pLabel->contentsRect();
+    const int nMargin = pLabel->margin();
+    rc.adjust(nMargin, nMargin, -nMargin, -nMargin);
+    if (pLabel->indent() > 0) {
+        const Qt::Alignment align = pLabel->alignment();
+        if (align & Qt::AlignLeft)
+            rc.setLeft(rc.left() + pLabel->indent());
+        if (align & Qt::AlignRight)
+            rc.setRight(rc.right() - pLabel->indent());
+        if (align & Qt::AlignTop)
+            rc.setTop(rc.top() + pLabel->indent());
+        if (align & Qt::AlignBottom)
+            rc.setBottom(rc.bottom() - pLabel->indent());
+    }
+    d.rcArea = rc;
+    const bool bRich = pLabel->textFormat() == Qt::RichText
+        || (pLabel->textFormat() == Qt::AutoText && Qt::mightBeRichText(d.strText));
+    if (bRich) {
+        QTextDocument obDoc;
+        obDoc.setDefaultFont(pLabel->font());
+        obDoc.setDocumentMargin(0);
+        obDoc.setHtml(d.strText);
+        if (pLabel->wordWrap())
+            obDoc.setTextWidth(rc.width());
+        const QSize size(qCeil(pLabel->wordWrap() ? obDoc.size().width() : obDoc.idealWidth()),
+            qCeil(obDoc.size().height()));
+        d.rcInk = QStyle::alignedRect(
+            pLabel->layoutDirection(), pLabel->alignment(), size.boundedTo(QSize(100000, 100000)), rc);
+        d.rcInk.setSize(size);
+        if (pLabel->wordWrap() && obDoc.idealWidth() > rc.width() + kSlack)
+            d.rcInk.setWidth(qCeil(obDoc.idealWidth()));
+    } else {
+        const int nFlags = int(pLabel->alignment()) | (pLabel->wordWrap() ? Qt::TextWordWrap : 0);
+        d.rcInk = inkOf(pLabel->font(), rc, nFlags, d.strText);
+    }
+    d.strFault = overflow(d.rcInk, pLabel->rect());
+    return d;
+}
+
+Drawn buttonText(const QAbstractButton* pButton)
+{
+    Drawn d;
+    d.strText = pButton->text();
+    int nFlags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (const auto* pCustom = qobject_cast<const KZCustomNOButton*>(pButton);
+        pCustom && !pCustom->CurrentPicture().isEmpty()) {
+        d.rcArea = pCustom->CaptionRect() & pButton->rect();
+        nFlags = pCustom->CaptionFlags();
+        d.rcInk = inkOf(pButton->font(), pCustom->CaptionRect(), nFlags, d.strText);
+    } else if (const auto* pStyle = qobject_cast<const KZStyleButton*>(pButton);
+               pStyle && !pStyle->CurrentPicture().isEmpty()) {
+        d.rcArea = pStyle->CaptionRect() & pButton->rect();
+        nFlags = int(pStyle->CaptionAlignment());
+        d.rcInk = inkOf(pButton->font(), pStyle->CaptionRect(), nFlags, d.strText);
+    } else {
+        QStyleOptionButton obOption;
+        obOption.initFrom(pButton);
+        obOption.text = d.strText;
+        obOption.icon = pButton->icon();
+        obOption.iconSize = pButton->iconSize();
+        QStyle::SubElement eContents = QStyle::SE_PushButtonContents;
+        if (qobject_cast<const QCheckBox*>(pButton))
+            eContents = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<const QRadioButton*>(pButton))
+            eContents = QStyle::SE_RadioButtonContents;
+        QRect rc = pButton->style()->subElementRect(eContents, &obOption, pButton);
+        if (eContents == QStyle::SE_PushButtonContents) {
+            if (!obOption.icon.isNull())
+                rc.setLeft(rc.left() + obOption.iconSize.width() + 4);
+        } else {
+            nFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+        }
+        d.rcArea = rc;
+        d.rcInk = inkOf(pButton->font(), rc, nFlags, d.strText);
+    }
+    d.strFault = overflow(d.rcInk, pButton->rect());
+    return d;
+}
+
+struct PictureFault {
+    QString strFile; // the picture's file name, empty when not known
+    QString strWhat;
+};
+
+// The pictures a widget draws that are cut or drawn out of their shape.
+QVector<PictureFault> pictureFaults(const QWidget* pWidget)
+{
+    QVector<PictureFault> v;
+    auto check = [&v](const QString& strPath, const QString& strWhat) {
+        if (!strWhat.isEmpty())
+            v.append({ QFileInfo(strPath).fileName(), strWhat });
+    };
+    if (const auto* pDraw = qobject_cast<const KZDrawLabel*>(pWidget))
+        check(pDraw->imagePath(), stretched(pDraw->picture().size(), pWidget->size()));
+    if (const auto* pLabel = qobject_cast<const QLabel*>(pWidget)) {
+        QPixmap obPicture = pLabel->pixmap(Qt::ReturnByValue);
+        QString strFile;
+        if (pLabel->movie()) {
+            obPicture = pLabel->movie()->currentPixmap();
+            strFile = pLabel->movie()->fileName();
+        }
+        if (!obPicture.isNull()) {
+            const QSize size = obPicture.size() / obPicture.devicePixelRatio();
+            if (pLabel->hasScaledContents())
+                check(strFile, stretched(size, pLabel->contentsRect().size()));
+            else
+                check(strFile, cut(size, pLabel->contentsRect().size()));
+        }
+    }
+    if (const auto* pStyle = qobject_cast<const KZStyleButton*>(pWidget)) {
+        if (!pStyle->CurrentPicture().isEmpty())
+            check(pStyle->CurrentPicture(),
+                stretched(QPixmap(pStyle->CurrentPicture()).size(), pStyle->PictureRect().size()));
+    }
+    if (const auto* pCustom = qobject_cast<const KZCustomNOButton*>(pWidget)) {
+        if (!pCustom->CurrentPicture().isEmpty())
+            check(pCustom->CurrentPicture(),
+                stretched(QPixmap(pCustom->PictureFile()).size(), pWidget->size()));
+    }
+    if (const auto* pBack = qobject_cast<const KZStyleWidget*>(pWidget))
+        check(pBack->BackgroundImage(), stretched(pBack->BackgroundPicture().size(), pWidget->size()));
+    const QString strSheet = sheetBackground(pWidget);
+    if (!strSheet.isEmpty())
+        check(strSheet, cut(QPixmap(strSheet).size(), pWidget->size()));
+    for (const QString& strIndicator : sheetIndicators(pWidget))
+        check(strIndicator, cut(QPixmap(strIndicator).size(), pWidget->size()));
+    return v;
+}
+
+// Notes the texts a widget paints, where it paints them: a paint device
+// whose engine keeps each text item.
+class TextRecorder : public QPaintDevice {
+public:
+    struct Item {
+        QPointF ptAt;
+        QString strText;
+    };
+    explicit TextRecorder(const QSize& size)
+        : m_size(size)
+    {
+    }
+    QPaintEngine* paintEngine() const override { return &m_obEngine; }
+    QVector<Item> Items() const { return m_obEngine.m_vItems; }
+
+protected:
+    int metric(PaintDeviceMetric eMetric) const override
+    {
+        switch (eMetric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(eMetric);
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        Engine()
+            : QPaintEngine(AllFeatures)
+        {
+        }
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override { }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override { }
+        void drawPolygon(const QPoint*, int, PolygonDrawMode) override { }
+        void drawPath(const QPainterPath&) override { }
+        void drawRects(const QRectF*, int) override { }
+        void drawRects(const QRect*, int) override { }
+        void drawLines(const QLineF*, int) override { }
+        void drawLines(const QLine*, int) override { }
+        void drawEllipse(const QRectF&) override { }
+        void drawPoints(const QPointF*, int) override { }
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { }
+        void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override { }
+        void drawTextItem(const QPointF& ptAt, const QTextItem& obItem) override
+        {
+            m_vItems.append({ painter()->transform().map(ptAt), obItem.text() });
+        }
+        Type type() const override { return User; }
+        QVector<Item> m_vItems;
+    };
+    QSize m_size;
+    mutable Engine m_obEngine;
+};
+
+// The cells of an item view whose text the view elides where a number of
+// the text no longer shows, or elides at all in a view whose cells the
+// design sizes for their text.
+QStringList cellFaults(QAbstractItemView* pView)
+{
+    QStringList obL;
+    const QAbstractItemModel* pModel = pView->model();
+    if (!pModel)
+        return obL;
+    QWidget* pViewport = pView->viewport();
+    TextRecorder obRecorder(pViewport->size());
+    pViewport->render(&obRecorder, QPoint(), QRegion(), QWidget::RenderFlags());
+    for (const TextRecorder::Item& stItem : obRecorder.Items()) {
+        if (!stItem.strText.contains(QChar(0x2026)))
+            continue;
+        const QModelIndex index = pView->indexAt(stItem.ptAt.toPoint() + QPoint(1, -2));
+        const QString strFull = index.data(Qt::DisplayRole).toString();
+        if (strFull.contains(QChar(0x2026)))
+            continue;
+        QStringList obLLost;
+        for (const QString& strNumber : numbersOf(strFull)) {
+            if (!numbersOf(stItem.strText).contains(strNumber))
+                obLLost << strNumber;
+        }
+        if (obLLost.isEmpty())
+            continue;
+        obL << QStringLiteral("cell %1,%2 %3 elided to %4")
+                   .arg(index.row())
+                   .arg(index.column())
+                   .arg(quoted(strFull), quoted(stItem.strText));
+    }
+    return obL;
+}
+
+QStringList headerFaults(const QHeaderView* pHeader)
+{
+    QStringList obL;
+    if (!pHeader->isVisible() || !pHeader->model())
+        return obL;
+    for (int i = 0; i < pHeader->count(); ++i) {
+        if (pHeader->isSectionHidden(i) || pHeader->sectionSize(i) == 0)
+            continue;
+        const QString strText
+            = pHeader->model()->headerData(i, pHeader->orientation(), Qt::DisplayRole).toString();
+        if (strText.isEmpty())
+            continue;
+        const int nWidth = QFontMetrics(pHeader->font()).size(0, strText).width();
+        if (pHeader->orientation() == Qt::Horizontal && nWidth > pHeader->sectionSize(i)) {
+            obL << QStringLiteral("section %1 %2 %3 px wide in %4")
+                       .arg(i)
+                       .arg(quoted(strText))
+                       .arg(nWidth)
+                       .arg(pHeader->sectionSize(i));
+        }
+    }
+    return obL;
+}
+
+} // namespace
+
+LayoutCheck::LayoutCheck(QVector<LayoutAllowance> vAllowed)
+    : m_vAllowed(std::move(vAllowed))
+{
+}
+
+bool LayoutCheck::Allowed(const QString& strPage, const QWidget* pWidget, const QString& strFault) const
+{
+    return Allowed(strPage, pWidget->objectName(), strFault);
+}
+
+bool LayoutCheck::Allowed(const QString& strPage, const QString& strName, const QString& strFault) const
+{
+    if (strName.isEmpty())
+        return false;
+    for (const LayoutAllowance& stAllowed : m_vAllowed) {
+        if ((stAllowed.strPage.isEmpty() || strPage.startsWith(stAllowed.strPage))
+            && stAllowed.strObject == strName && stAllowed.strFault == strFault) {
+            const QString strUse = QStringLiteral("%1: %2 %3: %4")
+                                       .arg(strPage, stAllowed.strObject, strFault, stAllowed.strReason);
+            if (!m_obLUsed.contains(strUse))
+                m_obLUsed << strUse;
+            return true;
+        }
+    }
+    return false;
+}
+
+void LayoutCheck::Fault(QStringList& obLFaults, const QString& strPage, const QWidget* pWidget,
+    const QString& strFault, const QString& strWhat) const
+{
+    if (Allowed(strPage, pWidget, strFault))
+        return;
+    obLFaults << QStringLiteral("%1: %2 (%3): %4")
+                     .arg(strPage, nameOf(pWidget),
+                         QString::fromLatin1(pWidget->metaObject()->className()), strWhat);
+}
+
+QStringList LayoutCheck::Faults(const QString& strPage, QWidget* pPage) const
+{
+    QStringList obLFaults;
+    QVector<Text> vTexts;
+    QList<QWidget*> obLWidgets = pPage->findChildren<QWidget*>();
+    obLWidgets.prepend(pPage);
+    for (QWidget* pWidget : obLWidgets) {
+        if (!isShown(pWidget, pPage))
+            continue;
+        Drawn d;
+        if (const auto* pLabel = qobject_cast<const QLabel*>(pWidget)) {
+            if (!pLabel->text().isEmpty())
+                d = labelText(pLabel);
+        } else if (const auto* pButton = qobject_cast<const QAbstractButton*>(pWidget)) {
+            if (!pButton->text().trimmed().isEmpty())
+                d = buttonText(pButton);
+        }
+        if (!d.strText.isEmpty()) {
+            if (!d.strFault.isEmpty())
+                Fault(obLFaults, strPage, pWidget, QStringLiteral("text"),
+                    quoted(d.strText) + QLatin1Char(' ') + d.strFault);
+            const QString strFull = pWidget->toolTip();
+            if (d.strText.contains(QChar(0x2026)) && !strFull.isEmpty()) {
+                for (const QString& strNumber : numbersOf(strFull)) {
+                    if (!numbersOf(d.strText).contains(strNumber)) {
+                        Fault(obLFaults, strPage, pWidget, QStringLiteral("text"),
+                            quoted(d.strText) + QStringLiteral(" elides the number ") + strNumber);
+                    }
+                }
+            }
+            const QRect rcDrawn = d.rcInk & pWidget->rect();
+            if (d.strFault.isEmpty()) {
+                if (const QWidget* pClip = clippedBy(pWidget, pPage, rcDrawn))
+                    Fault(obLFaults, strPage, pWidget, QStringLiteral("text"),
+                        quoted(d.strText) + QStringLiteral(" cut by ") + nameOf(pClip));
+            }
+            const QRect rcInk = shownRect(pWidget, pPage, rcDrawn);
+            if (!rcInk.isEmpty())
+                vTexts.append({ pWidget, rcInk });
+        }
+        for (const PictureFault& stPicture : pictureFaults(pWidget)) {
+            if (!stPicture.strFile.isEmpty() && Allowed(strPage, stPicture.strFile, QStringLiteral("picture")))
+                continue;
+            Fault(obLFaults, strPage, pWidget, QStringLiteral("picture"),
+                (stPicture.strFile.isEmpty() ? QString() : stPicture.strFile + QLatin1Char(' '))
+                    + stPicture.strWhat);
+        }
+        if (auto* pView = qobject_cast<QAbstractItemView*>(pWidget)) {
+            if (const auto* pHeader = qobject_cast<const QHeaderView*>(pView)) {
+                for (const QString& str : headerFaults(pHeader))
+                    Fault(obLFaults, strPage, pWidget, QStringLiteral("text"), str);
+            } else {
+                for (const QString& str : cellFaults(pView))
+                    Fault(obLFaults, strPage, pWidget, QStringLiteral("text"), str);
+            }
+        }
+    }
+    // Sibling widgets that carry text and share part of their rectangles:
+    // a layout squeezed them, or the form placed them so.
+    for (QWidget* pParent : obLWidgets) {
+        if (!isShown(pParent, pPage))
+            continue;
+        QVector<QWidget*> vSiblings;
+        for (QWidget* pChild : pParent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (pChild->isWindow() || !isShown(pChild, pPage))
+                continue;
+            const bool bText = std::any_of(vTexts.begin(), vTexts.end(), [pChild](const Text& t) {
+                return t.pWidget == pChild || pChild->isAncestorOf(t.pWidget);
+            });
+            if (bText)
+                vSiblings.append(pChild);
+        }
+        for (int i = 0; i < vSiblings.size(); ++i) {
+            for (int j = i + 1; j < vSiblings.size(); ++j) {
+                const QRect rcBoth = vSiblings.at(i)->geometry() & vSiblings.at(j)->geometry();
+                if (rcBoth.width() <= kSlack || rcBoth.height() <= kSlack)
+                    continue;
+                if (Allowed(strPage, vSiblings.at(i), QStringLiteral("overlap"))
+                    || Allowed(strPage, vSiblings.at(j), QStringLiteral("overlap")))
+                    continue;
+                obLFaults << QStringLiteral("%1: %2 (%3) and %4 (%5): widgets overlap by %6")
+                                 .arg(strPage, nameOf(vSiblings.at(i)),
+                                     QString::fromLatin1(vSiblings.at(i)->metaObject()->className()),
+                                     nameOf(vSiblings.at(j)),
+                                     QString::fromLatin1(vSiblings.at(j)->metaObject()->className()),
+                                     sizeText(rcBoth.size()));
+            }
+        }
+    }
+    for (int i = 0; i < vTexts.size(); ++i) {
+        for (int j = i + 1; j < vTexts.size(); ++j) {
+            const Text& a = vTexts.at(i);
+            const Text& b = vTexts.at(j);
+            if (a.pWidget->isAncestorOf(b.pWidget) || b.pWidget->isAncestorOf(a.pWidget))
+                continue;
+            const QRect rcBoth = a.rcInk & b.rcInk;
+            if (rcBoth.width() <= kSlack || rcBoth.height() <= kSlack)
+                continue;
+            if (Allowed(strPage, a.pWidget, QStringLiteral("overlap"))
+                || Allowed(strPage, b.pWidget, QStringLiteral("overlap")))
+                continue;
+            obLFaults << QStringLiteral("%1: %2 (%3) and %4 (%5): texts overlap by %6")
+                             .arg(strPage, nameOf(a.pWidget),
+                                 QString::fromLatin1(a.pWidget->metaObject()->className()),
+                                 nameOf(b.pWidget),
+                                 QString::fromLatin1(b.pWidget->metaObject()->className()),
+                                 sizeText(rcBoth.size()));
+        }
+    }
+    return obLFaults;
+}
+
+} // namespace kztest

@@ -1,0 +1,343 @@
+#include "PageTour.h"
+
+#include "ModalScript.h"
+#include "ScanRoad.h"
+
+#include "CAbout.h"
+#include "CDecodingCheckDig.h"
+#include "DeviceConnectModel.h"
+#include "EraseTabPage.h"
+#include "EraseTipDialog.h"
+#include "KZEraseFragmentDataModel.h"
+#include "KZFeedback.h"
+#include "KZMessageBox.h"
+#include "KZModeModel.h"
+#include "KZOneKeyClearModel.h"
+#include "KZScanResultView.h"
+#include "KZStyleMsgBox2Label.h"
+#include "LanguageSelectView.h"
+#include "MainView.h"
+#include "OneKeyClearPageIndex.h"
+#include "SafeLevelSettingDialog.h"
+#include "AutoUpdate.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace kztest {
+
+namespace {
+
+const char* const kPartNames[] = { "Connect", "1-Click", "Erase All", "Erase Deleted",
+    "Erase Private", "Fragments", "Dialog" };
+
+QStackedWidget* stackOf(QWidget* pModel)
+{
+    return pModel ? pModel->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
+
+// Lets posted layouts, resizes and paints run.
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+}
+
+QString partOfMode(int nMode)
+{
+    switch (nMode) {
+    case eOneKeyClearModel:
+        return QString::fromLatin1(kPartNames[PageTour::OneClick]);
+    case eEraseAllDataModel:
+        return QString::fromLatin1(kPartNames[PageTour::EraseAll]);
+    case eEraseDeletedDataModel:
+        return QString::fromLatin1(kPartNames[PageTour::EraseDeleted]);
+    case eErasePrivateDataModel:
+        return QString::fromLatin1(kPartNames[PageTour::ErasePrivate]);
+    case eEraseFragmentDataModel:
+        return QString::fromLatin1(kPartNames[PageTour::Fragments]);
+    default:
+        return QString::fromLatin1(kPartNames[PageTour::Connect]);
+    }
+}
+
+// A dialog shown at its own size, visited and closed again.
+void visitDialog(QWidget* pDialog, const QString& strName, const PageTour::Visit& fnVisit)
+{
+    pDialog->show();
+    settle();
+    fnVisit(QString::fromLatin1(kPartNames[PageTour::Dialogs]) + QLatin1Char(' ') + strName, pDialog);
+    pDialog->close();
+    settle();
+}
+
+// A dialog made with the main window as parent and nothing else, named by its class.
+template <class Dialog> void visitDialogOf(QWidget* pParent, const PageTour::Visit& fnVisit)
+{
+    Dialog obDialog(pParent);
+    visitDialog(&obDialog, QString::fromLatin1(obDialog.metaObject()->className()), fnVisit);
+}
+
+} // namespace
+
+PageTour::PageTour(ScanRoad& obRoad, const QString& strUdid)
+    : m_obRoad(obRoad)
+    , m_strUdid(strUdid)
+{
+}
+
+QString PageTour::PartName(Part ePart)
+{
+    return QString::fromLatin1(kPartNames[ePart]);
+}
+
+MainView* PageTour::View() const
+{
+    return m_obRoad.View();
+}
+
+bool PageTour::Fail(const QString& strError)
+{
+    m_strError = strError;
+    return false;
+}
+
+bool PageTour::Run(Part ePart, const Visit& fnVisit)
+{
+    m_strError.clear();
+    // A box a page opens on the way is looked at too, then closed.
+    ModalScript obBoxes;
+    obBoxes.SetOtherwise([&fnVisit](QWidget* pBox) {
+        fnVisit(QStringLiteral("Box %1").arg(ModalScript::BoxText(pBox).left(40)), pBox);
+        pBox->close();
+    });
+    switch (ePart) {
+    case Connect:
+        return ConnectPages(fnVisit);
+    case OneClick:
+        return Plug() && OneClickPages(fnVisit);
+    case EraseAll:
+        return Plug() && EraseAllPages(fnVisit);
+    case EraseDeleted:
+        return Plug() && SelectivePages(eEraseDeletedDataModel, fnVisit);
+    case ErasePrivate:
+        return Plug() && SelectivePages(eErasePrivateDataModel, fnVisit);
+    case Fragments:
+        return Plug() && FragmentPages(fnVisit);
+    case Dialogs:
+        return DialogPages(fnVisit);
+    }
+    return false;
+}
+
+bool PageTour::Plug()
+{
+    if (View()->GetCurrentModelIndex() != eDeviceConnectModel && m_obRoad.EnabledTabs() == 5)
+        return true;
+    if (m_obRoad.Vdevice({ "plug", m_strUdid }) != 0)
+        return Fail(QStringLiteral("vdevice plug failed"));
+    if (!ShellFixture::WaitFor([this] {
+            return View()->GetCurrentModelIndex() == eOneKeyClearModel
+                && m_obRoad.EnabledTabs() == 5;
+        }))
+        return Fail(QStringLiteral("the device did not connect"));
+    return true;
+}
+
+void PageTour::ShowPage(int nMode, int nPage, const Visit& fnVisit, const QString& strDetail)
+{
+    if (View()->GetCurrentModelIndex() != nMode) {
+        if (nMode != eDeviceConnectModel)
+            View()->TabBar()->SetCurrentTabButton(nMode);
+        View()->SwitchModel(nMode);
+    }
+    QWidget* pModel = View()->form().widgetMain->currentWidget();
+    QStackedWidget* pStack = stackOf(pModel);
+    if (!pStack || nPage >= pStack->count())
+        return;
+    if (pStack->currentIndex() != nPage)
+        QMetaObject::invokeMethod(pModel, "SwitchPage", Q_ARG(int, nPage));
+    settle();
+    QWidget* pPage = pStack->currentWidget();
+    QString strName = QStringLiteral("%1 %2 %3")
+                          .arg(partOfMode(nMode))
+                          .arg(nPage)
+                          .arg(QString::fromLatin1(pPage->metaObject()->className()));
+    if (!strDetail.isEmpty())
+        strName += QLatin1Char('/') + strDetail;
+    fnVisit(strName, View());
+}
+
+bool PageTour::ConnectPages(const Visit& fnVisit)
+{
+    if (View()->GetCurrentModelIndex() != eDeviceConnectModel && !m_obRoad.Unplug(m_strUdid))
+        return Fail(QStringLiteral("the device did not go"));
+    for (int nPage = CP_NOT_CONNECTED; nPage <= CP_GUIDE; ++nPage)
+        ShowPage(eDeviceConnectModel, nPage, fnVisit);
+    ShowPage(eDeviceConnectModel, CP_NOT_CONNECTED, fnVisit);
+    return true;
+}
+
+bool PageTour::OneClickPages(const Visit& fnVisit)
+{
+    auto* pModel = qobject_cast<KZOneKeyClearModel*>(View()->form().widgetMain->widget(eOneKeyClearModel));
+    if (!pModel)
+        return Fail(QStringLiteral("no 1-Click model"));
+    View()->SwitchModel(eOneKeyClearModel);
+    ShowPage(eOneKeyClearModel, OKP_HOME, fnVisit);
+    using Scan = void (KZOneKeyClearModel::*)();
+    struct Scanned {
+        Scan pScan;
+        int nPage;
+    };
+    const Scanned aScans[] = { { &KZOneKeyClearModel::SlotOneKeyScanAll, OKP_QUICK_SCAN_RESULT },
+        { &KZOneKeyClearModel::SlotOneKeyScanJunk, OKP_JUNK_RESULT },
+        { &KZOneKeyClearModel::SlotOneKeyScanImage, OKP_PHOTO_RESULT },
+        { &KZOneKeyClearModel::SlotOneKeyScanLargeFile, OKP_LARGE_FILE_LIST },
+        { &KZOneKeyClearModel::SlotOneKeyScanApp, OKP_APP_LIST } };
+    QList<int> obLShown = { OKP_HOME };
+    for (const Scanned& stScan : aScans) {
+        g_bIsOneKeyScan = false;
+        (pModel->*stScan.pScan)();
+        if (!ShellFixture::WaitFor(
+                [&] { return pModel->CurrentPageIndex() == stScan.nPage && m_obRoad.EnabledTabs() == 5; },
+                120000))
+            return Fail(QStringLiteral("1-Click: page %1 did not come").arg(stScan.nPage));
+        ShowPage(eOneKeyClearModel, stScan.nPage, fnVisit);
+        obLShown << stScan.nPage;
+        if (stScan.nPage == OKP_PHOTO_RESULT) {
+            pModel->SlotInitExporeImage(OKP_PHOTO_EXPORT_BROWSE);
+            ShowPage(eOneKeyClearModel, OKP_PHOTO_EXPORT_BROWSE, fnVisit);
+            obLShown << OKP_PHOTO_EXPORT_BROWSE;
+        }
+    }
+    for (int nPage = 0; nPage < OKP_PAGE_COUNT; ++nPage) {
+        if (!obLShown.contains(nPage))
+            ShowPage(eOneKeyClearModel, nPage, fnVisit);
+    }
+    ShowPage(eOneKeyClearModel, OKP_HOME, [](const QString&, QWidget*) {});
+    return true;
+}
+
+bool PageTour::EraseAllPages(const Visit& fnVisit)
+{
+    View()->SwitchModel(eEraseAllDataModel);
+    auto* pModel = qobject_cast<KZModeModel*>(View()->form().widgetMain->widget(eEraseAllDataModel));
+    if (!pModel)
+        return Fail(QStringLiteral("no Erase All Data model"));
+    for (int nPage = 0; nPage < pModel->PageCount(); ++nPage)
+        ShowPage(eEraseAllDataModel, nPage, fnVisit);
+    ShowPage(eEraseAllDataModel, 0, [](const QString&, QWidget*) {});
+    return true;
+}
+
+bool PageTour::SelectivePages(int nMode, const Visit& fnVisit)
+{
+    m_obRoad.ClickScan(nMode);
+    if (!m_obRoad.WaitResult(nMode))
+        return Fail(QStringLiteral("%1: the scan did not end").arg(partOfMode(nMode)));
+    KZScanResultView* pResult = ScanRoad::Result(nMode);
+    KZModeModel* pModel = ScanRoad::Model(nMode);
+    const int nResultPage = pModel->CurrentPageIndex();
+    ShowPage(nMode, nResultPage, fnVisit);
+    // Every kind with records opens its record view.
+    QTreeWidget* pTree = pResult->form().treeWidget_Scan_Type;
+    for (int i = 0; i < pTree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* pNode = pTree->topLevelItem(i);
+        if (!(pNode->flags() & Qt::ItemIsEnabled))
+            continue;
+        pTree->scrollToItem(pNode);
+        emit pTree->itemClicked(pNode, 0);
+        settle();
+        ShowPage(nMode, nResultPage, fnVisit, pNode->text(3));
+    }
+    for (int nPage = 0; nPage < pModel->PageCount(); ++nPage) {
+        if (nPage != nResultPage)
+            ShowPage(nMode, nPage, fnVisit);
+    }
+    ShowPage(nMode, 0, [](const QString&, QWidget*) {});
+    return true;
+}
+
+bool PageTour::FragmentPages(const Visit& fnVisit)
+{
+    View()->TabBar()->SetCurrentTabButton(eEraseFragmentDataModel);
+    View()->SwitchModel(eEraseFragmentDataModel);
+    KZEraseFragmentDataModel* pModel = KZEraseFragmentDataModel::GetInstance();
+    if (!pModel)
+        return Fail(QStringLiteral("no fragments model"));
+    ShowPage(eEraseFragmentDataModel, FP_START, fnVisit);
+    emit static_cast<EraseTabPage*>(pModel->Page(FP_START))->SignalSwitchPage(FP_ANALYZING);
+    ShowPage(eEraseFragmentDataModel, FP_ANALYZING, fnVisit);
+    if (!ShellFixture::WaitFor([&] {
+            return pModel->CurrentPageIndex() == FP_APP_LIST && m_obRoad.EnabledTabs() == 5;
+        }, 120000))
+        return Fail(QStringLiteral("Fragments: the app list did not come"));
+    ShowPage(eEraseFragmentDataModel, FP_APP_LIST, fnVisit);
+    for (int nPage = FP_CONFIRM; nPage < pModel->PageCount(); ++nPage)
+        ShowPage(eEraseFragmentDataModel, nPage, fnVisit);
+    ShowPage(eEraseFragmentDataModel, FP_START, [](const QString&, QWidget*) {});
+    return true;
+}
+
+bool PageTour::DialogPages(const Visit& fnVisit)
+{
+    MainView* pView = View();
+    struct Box {
+        const char* pszName;
+        const char* pszText;
+        const char* pszIcon;
+        int nButtons;
+    };
+    // The set of buttons of each kind of question and notice, with the
+    // longest texts they carry.
+    const Box aBoxes[] = {
+        { "exit question", "Are you sure you want to exit the program?", "tip_warning.png", 12 },
+        { "back question",
+            "If you go back, the scanning result won't be saved. Are you sure you want to go back?",
+            "tip_warning.png", 3 },
+        { "notice", "Scan completed! No need for further cleaning.", "tip_succeed.png", 4 },
+        { "confirmation", "Please select the data you want to erase.", "tip_warning.png", 1 },
+    };
+    for (const Box& stBox : aBoxes) {
+        KZMessageBox obBox(QString::fromLatin1(stBox.pszText), QString(), stBox.nButtons, pView);
+        obBox.setIcon(QString::fromLatin1(stBox.pszIcon));
+        visitDialog(&obBox, QStringLiteral("KZMessageBox/%1").arg(QLatin1String(stBox.pszName)), fnVisit);
+    }
+    {
+        KZStyleMsgBox2Label obTrust(pView);
+        QString strTitle = QObject::tr("Trust This Computer");
+        QString strTop = QCoreApplication::translate("MainView",
+            "Please unlock your device and tap \"Trust\" in the prompt on its screen.");
+        obTrust.SetTitle(strTitle);
+        obTrust.SetLabelTitle(strTop);
+        visitDialog(&obTrust, QStringLiteral("KZStyleMsgBox2Label"), fnVisit);
+    }
+    for (DialogType eType : { DT_NORMAL_TIP, DT_FIND_MY_IPHONE_TIP, DT_UNLOCK_TIP }) {
+        EraseTipDialog obTip(eType, pView);
+        visitDialog(&obTip, QStringLiteral("EraseTipDialog/%1").arg(int(eType)), fnVisit);
+    }
+    visitDialogOf<CDecodingCheckDig>(pView, fnVisit);
+    visitDialogOf<SafeLevelSettingDialog>(pView, fnVisit);
+    visitDialogOf<CAbout>(pView, fnVisit);
+    visitDialogOf<KZFeedback>(pView, fnVisit);
+    visitDialogOf<AutoUpdate>(pView, fnVisit);
+    visitDialogOf<LanguageSelectView>(pView, fnVisit);
+    QMenu* pMenu = pView->HelpMenu();
+    pMenu->popup(pView->mapToGlobal(QPoint(700, 40)));
+    settle();
+    fnVisit(QStringLiteral("Dialog Help menu"), pMenu);
+    pMenu->hide();
+    settle();
+    return true;
+}
+
+} // namespace kztest

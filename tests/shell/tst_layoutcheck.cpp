@@ -1,0 +1,167 @@
+// The layout check on small hand-made pages: each kind of fault it must find
+// (a text cut by its rectangle, texts over texts, a picture squashed or cut,
+// a cell whose number the view elides), the same pages laid out well, and an
+// allowance that names a widget.
+
+#include "LayoutCheck.h"
+
+#include "CSkin.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using kztest::LayoutCheck;
+
+namespace {
+
+QTemporaryDir g_obPictures;
+
+// A picture file of that size.
+QString pictureFile(int nWidth, int nHeight)
+{
+    const QString strFile = g_obPictures.filePath(QStringLiteral("p%1x%2.png").arg(nWidth).arg(nHeight));
+    QPixmap obPicture(nWidth, nHeight);
+    obPicture.fill(Qt::red);
+    obPicture.save(strFile);
+    return strFile;
+}
+
+QLabel* label(QWidget* pPage, const char* pszName, const QString& strText, const QRect& rc)
+{
+    QLabel* pLabel = new QLabel(strText, pPage);
+    pLabel->setObjectName(QLatin1String(pszName));
+    pLabel->setGeometry(rc);
+    return pLabel;
+}
+
+using Build = std::function<void(QWidget*)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Build)
+
+class TstLayoutCheck : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void faults_data();
+    void faults();
+    void allowance();
+};
+
+void TstLayoutCheck::initTestCase()
+{
+    gSkin.SetFontName(QStringLiteral("Avenir"));
+    QVERIFY(g_obPictures.isValid());
+}
+
+void TstLayoutCheck::faults_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<QString>("fault"); // empty: none
+
+    QTest::newRow("text fits") << Build([](QWidget* p) {
+        label(p, "name", QStringLiteral("Contacts"), QRect(10, 10, 120, 24));
+    }) << QString();
+    QTest::newRow("text wider than its label") << Build([](QWidget* p) {
+        label(p, "name", QStringLiteral("Safari History (21)"), QRect(10, 10, 60, 24));
+    }) << QStringLiteral("name (QLabel): \"Safari History (21)\"");
+    QTest::newRow("descenders below the label") << Build([](QWidget* p) {
+        QLabel* pLabel = label(p, "note", QStringLiteral("gypsy jelly"), QRect(10, 10, 200, 10));
+        QFont obFont(QStringLiteral("Avenir"));
+        obFont.setPixelSize(14);
+        pLabel->setFont(obFont);
+    }) << QStringLiteral("note (QLabel): \"gypsy jelly\"");
+    QTest::newRow("wrapped text taller than its label") << Build([](QWidget* p) {
+        label(p, "info", QStringLiteral("Clear redundant system usage reports and crash logs"),
+            QRect(10, 10, 120, 20))
+            ->setWordWrap(true);
+    }) << QStringLiteral("info (QLabel)");
+    QTest::newRow("texts over texts") << Build([](QWidget* p) {
+        label(p, "first", QStringLiteral("Video call"), QRect(10, 10, 100, 24));
+        label(p, "second", QStringLiteral("Call me back"), QRect(20, 12, 100, 24));
+    }) << QStringLiteral("texts overlap");
+    QTest::newRow("texts side by side") << Build([](QWidget* p) {
+        label(p, "first", QStringLiteral("Before"), QRect(10, 10, 100, 24));
+        label(p, "second", QStringLiteral("After"), QRect(10, 40, 100, 24));
+    }) << QString();
+    QTest::newRow("picture squashed") << Build([](QWidget* p) {
+        QLabel* pLabel = label(p, "magnifier", QString(), QRect(10, 10, 50, 24));
+        pLabel->setPixmap(QPixmap(pictureFile(24, 24)));
+        pLabel->setScaledContents(true);
+    }) << QStringLiteral("magnifier (QLabel): picture of 24x24 drawn at 50x24");
+    QTest::newRow("picture cut by its label") << Build([](QWidget* p) {
+        QLabel* pLabel = label(p, "phone", QString(), QRect(10, 10, 21, 42));
+        pLabel->setPixmap(QPixmap(pictureFile(24, 48)));
+    }) << QStringLiteral("phone (QLabel): picture of 24x48 cut to 21x42");
+    QTest::newRow("indicator cut by its box") << Build([](QWidget* p) {
+        QCheckBox* pBox = new QCheckBox(p);
+        pBox->setObjectName(QStringLiteral("checkBox"));
+        pBox->setGeometry(10, 10, 46, 34);
+        pBox->setStyleSheet(
+            QStringLiteral("QCheckBox::indicator:checked { image: url(%1);}").arg(pictureFile(48, 48)));
+    }) << QStringLiteral("checkBox (QCheckBox): p48x48.png picture of 48x48 cut to 46x34");
+    QTest::newRow("a cell's number elided") << Build([](QWidget* p) {
+        auto* pModel = new QStandardItemModel(1, 1, p);
+        pModel->setItem(0, 0, new QStandardItem(QStringLiteral("08/20/2024 11:46")));
+        auto* pView = new QTableView(p);
+        pView->setObjectName(QStringLiteral("table"));
+        pView->setModel(pModel);
+        pView->setColumnWidth(0, 70);
+        pView->setGeometry(0, 0, 200, 100);
+    }) << QStringLiteral("table (QTableView): cell 0,0 \"08/20/2024 11:46\" elided");
+}
+
+void TstLayoutCheck::faults()
+{
+    QFETCH(Build, build);
+    QFETCH(QString, fault);
+    QWidget obPage;
+    obPage.resize(300, 200);
+    build(&obPage);
+    obPage.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&obPage));
+    const QStringList obLFaults = LayoutCheck().Faults(QStringLiteral("page"), &obPage);
+    if (fault.isEmpty()) {
+        QVERIFY2(obLFaults.isEmpty(), qPrintable(obLFaults.join('\n')));
+    } else {
+        QVERIFY2(std::any_of(obLFaults.begin(), obLFaults.end(),
+                     [&fault](const QString& str) { return str.startsWith("page: " + fault)
+                                                        || (str.startsWith("page: ") && str.contains(fault)); }),
+            qPrintable(obLFaults.join('\n')));
+    }
+}
+
+void TstLayoutCheck::allowance()
+{
+    QWidget obPage;
+    obPage.resize(300, 200);
+    label(&obPage, "name", QStringLiteral("Safari History (21)"), QRect(10, 10, 60, 24));
+    obPage.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&obPage));
+    LayoutCheck obCheck({ { QStringLiteral("Erase"), QStringLiteral("name"), QStringLiteral("text"),
+        QStringLiteral("sized so") } });
+    QVERIFY(obCheck.Faults(QStringLiteral("Erase Private 2"), &obPage).isEmpty());
+    QCOMPARE(obCheck.Used().size(), 1);
+    // Another page, or another kind of fault, is not allowed by it.
+    QCOMPARE(obCheck.Faults(QStringLiteral("1-Click 4"), &obPage).size(), 1);
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication obApp(argc, argv);
+    TstLayoutCheck obTest;
+    return QTest::qExec(&obTest, argc, argv);
+}
+
+#include "tst_layoutcheck.moc"
