@@ -2,8 +2,11 @@
 // progress on standard output, one line at a time:
 //   TOTAL <bytes>
 //   PROGRESS <bytes copied> <bytes>
-// Usage: Teskavon [--throttle-ms <n>] <from> <to> <folder>...
-// Exit codes: 0 done, 2 usage, 3 read or write error, 4 no space left.
+// Usage: Teskavon [--throttle-ms <n>] [--need-space] <from> <to> <folder>...
+// One walk lists what is to be copied and counts its bytes; with
+// --need-space the copy does not start when the file system of <to> has
+// fewer bytes free than that. Exit codes: 0 done, 2 usage, 3 read or write
+// error, 4 no space left.
 // Links below <from> are never followed (a linked folder is not copied), and
 // every file is created new below <to>, never opened through an existing entry.
 
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -103,40 +107,63 @@ int copyFile(const fs::path& from, const fs::path& to, Copy& copy)
     return rc;
 }
 
-int copyTree(const fs::path& from, const fs::path& to, Copy& copy)
+// What the copy makes, in walk order: folders, and files with their bytes.
+struct Entry {
+    fs::path from;
+    fs::path to;
+    bool folder;
+};
+
+// Lists the tree below from (links are never followed) and adds its bytes.
+int listTree(const fs::path& from, const fs::path& to, std::vector<Entry>& entries, Copy& copy)
 {
+    entries.push_back({ from, to, true });
     std::error_code ec;
-    fs::create_directories(to, ec);
-    if (ec)
-        return ec.value() == ENOSPC ? 4 : 3;
     for (auto it = fs::recursive_directory_iterator(from, ec); !ec && it != fs::end(it);
          it.increment(ec)) {
         // lexical: the iterator's paths all start with from
         const fs::path target = to / it->path().lexically_relative(from);
         if (it->is_symlink())
-            continue; // never followed
+            continue;
         if (it->is_directory()) {
-            fs::create_directories(target, ec);
-            if (ec)
-                return ec.value() == ENOSPC ? 4 : 3;
+            entries.push_back({ it->path(), target, true });
         } else if (it->is_regular_file()) {
-            if (int rc = copyFile(it->path(), target, copy))
-                return rc;
+            std::error_code sizeError;
+            const auto size = it->file_size(sizeError);
+            if (!sizeError)
+                copy.total += size;
+            entries.push_back({ it->path(), target, false });
         }
     }
     return ec ? 3 : 0;
 }
 
-unsigned long long treeSize(const fs::path& root)
+int copyEntries(const std::vector<Entry>& entries, Copy& copy)
 {
-    unsigned long long total = 0;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::end(it);
-         it.increment(ec)) {
-        if (!it->is_symlink() && it->is_regular_file())
-            total += it->file_size(ec);
+    for (const Entry& entry : entries) {
+        if (entry.folder) {
+            std::error_code ec;
+            fs::create_directories(entry.to, ec);
+            if (ec)
+                return ec.value() == ENOSPC ? 4 : 3;
+        } else if (int rc = copyFile(entry.from, entry.to, copy)) {
+            return rc;
+        }
     }
-    return total;
+    return 0;
+}
+
+// Bytes free for an unprivileged writer on the file system that holds path,
+// or its nearest existing parent.
+unsigned long long bytesFree(fs::path path)
+{
+    struct statvfs st;
+    while (::statvfs(path.c_str(), &st) != 0) {
+        if (!path.has_relative_path())
+            return 0;
+        path = path.parent_path();
+    }
+    return (unsigned long long)st.f_bavail * st.f_frsize;
 }
 
 } // namespace
@@ -144,40 +171,44 @@ unsigned long long treeSize(const fs::path& root)
 int main(int argc, char** argv)
 {
     Copy copy;
+    bool needSpace = false;
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--throttle-ms") == 0 && i + 1 < argc)
             copy.throttleMs = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--need-space") == 0)
+            needSpace = true;
         else
             args.push_back(argv[i]);
     }
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: Teskavon [--throttle-ms <n>] <from> <to> <folder>...\n");
+        std::fprintf(
+            stderr, "usage: Teskavon [--throttle-ms <n>] [--need-space] <from> <to> <folder>...\n");
         return 2;
     }
     const fs::path from = args[0];
     const fs::path to = args[1];
+    std::vector<Entry> entries;
     for (size_t i = 2; i < args.size(); ++i) {
         if (args[i].empty() || args[i].find('/') != std::string::npos || args[i] == "..") {
             std::fprintf(stderr, "Teskavon: bad folder name\n");
             return 2;
         }
         std::error_code ec;
-        if (fs::is_directory(fs::symlink_status(from / args[i], ec)))
-            copy.total += treeSize(from / args[i]);
-    }
-    std::printf("TOTAL %llu\n", copy.total);
-    copy.report(true);
-    for (size_t i = 2; i < args.size(); ++i) {
-        std::error_code ec;
-        // a folder that is a link is copied as an empty folder
+        // a folder the source lacks, or that is a link, is made empty
         if (!fs::is_directory(fs::symlink_status(from / args[i], ec))) {
-            fs::create_directories(to / args[i], ec);
+            entries.push_back({ from / args[i], to / args[i], true });
             continue;
         }
-        if (int rc = copyTree(from / args[i], to / args[i], copy))
+        if (int rc = listTree(from / args[i], to / args[i], entries, copy))
             return rc;
     }
+    if (needSpace && bytesFree(to) < copy.total)
+        return 4;
+    std::printf("TOTAL %llu\n", copy.total);
+    copy.report(true);
+    if (int rc = copyEntries(entries, copy))
+        return rc;
     copy.report(true);
     return 0;
 }

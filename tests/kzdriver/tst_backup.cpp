@@ -4,7 +4,10 @@
 
 #include <Platform.h>
 
+#include <QStorageInfo>
 #include <QtTest>
+
+#include <sys/resource.h>
 
 using namespace kztest;
 
@@ -120,6 +123,36 @@ private slots:
         QVERIFY(!QFile::exists(backup + ".partial"));
         if (fault.contains("remove"))
             QVERIFY(Environment::get().connections().waitForRemoval(arrival.device, 5000));
+    }
+
+    void noRoomOnTheComputer()
+    {
+        // A sparse file larger than the free space of the cache's disk: the
+        // backup fails before it copies anything.
+        Environment& env = Environment::get();
+        Connection arrival = env.attach("backup-no-room");
+        const QString cache = QString::fromStdString(env.backupDir("backup-no-room"));
+        QVERIFY(QDir().mkpath(QFileInfo(cache).path()));
+        const qint64 llFree = QStorageInfo(QFileInfo(cache).path()).bytesAvailable();
+        QFile big(QString::fromStdString(env.device("backup-no-room").folder()) + "/media/big.MOV");
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        if (!big.resize(llFree + (qint64(1) << 30)))
+            QSKIP("the file system holds no file larger than its free space");
+        big.close();
+        // Were the copy to start, the helper would stop at 64 MiB written.
+        rlimit stSaved {};
+        getrlimit(RLIMIT_FSIZE, &stSaved);
+        rlimit stSmall = stSaved;
+        stSmall.rlim_cur = rlim_t(64) << 20;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &stSmall) == 0);
+        RecordingCallback cb;
+        runOnWorker(backupTask(arrival.core, &cb));
+        setrlimit(RLIMIT_FSIZE, &stSaved);
+        big.remove();
+        verifyShape(cb, CBT_BACKUP_FAILED);
+        QCOMPARE(cb.notes().back().code(), int(KZE_PC_STORAGE_FULL));
+        QVERIFY(!QFile::exists(cache));
+        QVERIFY(!QFile::exists(cache + ".partial"));
     }
 
     void decryptedBackupSucceeds()

@@ -8,23 +8,9 @@
 #include <QDateTime>
 #include <QSettings>
 
-#include <sys/statvfs.h>
-
 #include <cstdio>
 
 namespace kz {
-
-namespace {
-
-unsigned long long diskFree(const std::string& path)
-{
-    struct statvfs st;
-    if (::statvfs(path.c_str(), &st) != 0)
-        return 0;
-    return (unsigned long long)st.f_bavail * st.f_frsize;
-}
-
-} // namespace
 
 BackupTask::BackupTask(SessionPtr session, CCallBack* cb)
     : HelperCopyTask(std::move(session), cb, "backup")
@@ -67,11 +53,10 @@ int BackupTask::backup()
     if (!platform::makePath(cache))
         return KZE_PC_STORAGE_FULL;
     shredTree(partial); // a stopped backup's leftovers
-    if (diskFree(cache) < device().usedBytes())
-        return KZE_PC_STORAGE_FULL;
-
+    // the helper counts the bytes in the walk it copies from, and copies
+    // nothing when the cache's disk has less free
     int code = copyWithHelper(device().folder(), partial, VirtualDevice::userDataFolders(),
-        CBT_BACKUP_PROGRESS, KZE_PC_STORAGE_FULL);
+        CBT_BACKUP_PROGRESS, KZE_PC_STORAGE_FULL, true);
     if (code == 0 && notify(CBT_BACKUP_PROGRESS, 100) == CBR_CANCEL)
         code = KZE_STOPPED;
     if (code != 0) {

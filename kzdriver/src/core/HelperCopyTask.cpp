@@ -13,9 +13,12 @@ constexpr int kHelperNoSpace = 4;
 } // namespace
 
 int HelperCopyTask::copyWithHelper(const std::string& from, const std::string& to,
-    const std::vector<std::string>& folders, CallBackType progressCode, int noSpaceCode)
+    const std::vector<std::string>& folders, CallBackType progressCode, int noSpaceCode,
+    bool needSpace)
 {
     std::vector<std::string> args;
+    if (needSpace)
+        args.push_back("--need-space");
     const int stepMs = device().readState().stepMs;
     if (stepMs > 0) {
         args.push_back("--throttle-ms");

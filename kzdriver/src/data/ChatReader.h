@@ -34,7 +34,7 @@ std::unordered_map<long long, Message*> readChats(SqliteDb& db, Gen& gen,
         auto m = std::make_unique<Message>();
         onMessage(msg, *m);
         messages[msg.integer(0)] = m.get();
-        gen.rows[m.get()] = msg.integer(0);
+        gen.setRow(m.get(), msg.integer(0));
         it->second->messages.push_back(std::move(m));
     }
     return messages;

@@ -8,33 +8,70 @@
 
 #include "core/ConfinedFolder.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <mutex>
-#include <unordered_map>
+#include <string>
 #include <vector>
 
 namespace kz {
 
 // What one load of a kind produced: the items (at stable addresses until the
-// next load), optional attachment records and the database row behind every
-// handed-out address.
+// next load), optional attachment records, the data root it was read from
+// and the database row behind every handed-out address.
 template <class Stored, class Att> struct Generation {
     std::vector<std::unique_ptr<Stored>> items;
     std::vector<std::unique_ptr<Att>> attachments;
-    std::unordered_map<const void*, long long> rows;
+    std::string root;
 
+    void reserve(size_t nItems)
+    {
+        items.reserve(nItems);
+        m_rows.reserve(nItems);
+    }
     template <class... Args> Stored* add(long long row, Args&&... args)
     {
         items.push_back(std::make_unique<Stored>(std::forward<Args>(args)...));
-        rows[items.back().get()] = row;
+        setRow(items.back().get(), row);
         return items.back().get();
     }
     Att* addAttachment(long long row)
     {
         attachments.push_back(std::make_unique<Att>());
-        rows[attachments.back().get()] = row;
+        setRow(attachments.back().get(), row);
         return attachments.back().get();
     }
+    // Notes the database row of an object the load hands out.
+    void setRow(const void* object, long long row)
+    {
+        m_rows.push_back({ object, row });
+        m_sorted = false;
+    }
+    // The row of an object of this load; false for any other address (which
+    // is never dereferenced). The rows are sorted by address on the first
+    // look-up, so a load that is never erased from pays for no index. Under
+    // the manager's lock.
+    bool rowOf(const void* object, long long* row) const
+    {
+        const auto byAddress = [](const RowOf& a, const RowOf& b) {
+            return std::less<const void*>()(a.first, b.first);
+        };
+        if (!m_sorted) {
+            std::sort(m_rows.begin(), m_rows.end(), byAddress);
+            m_sorted = true;
+        }
+        const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), RowOf { object, 0 }, byAddress);
+        if (it == m_rows.end() || it->first != object)
+            return false;
+        *row = it->second;
+        return true;
+    }
+
+private:
+    using RowOf = std::pair<const void*, long long>;
+    mutable std::vector<RowOf> m_rows;
+    mutable bool m_sorted = true;
 };
 
 // The common part of every kind manager: loads through a LoadTask, the
@@ -81,6 +118,7 @@ protected:
             m_session, "load:" + m_kind,
             [this](const std::string& root) {
                 auto gen = std::make_unique<Gen>();
+                gen->root = root;
                 const ConfinedFolder folder(root);
                 const std::string rel = "data/" + m_file;
                 int code = 0;
@@ -92,6 +130,7 @@ protected:
                     if (db.failed()) {
                         code = KZE_INTERNAL;
                         gen = std::make_unique<Gen>();
+                        gen->root = root;
                     }
                 }
                 replace(std::move(gen));
@@ -110,10 +149,11 @@ protected:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         Rows rows;
+        rows.reserve(objects.size());
         for (T* p : objects) {
-            const auto it = m_gen->rows.find(static_cast<const void*>(p));
-            if (it != m_gen->rows.end())
-                rows.push_back(it->second);
+            long long row = 0;
+            if (m_gen->rowOf(static_cast<const void*>(p), &row))
+                rows.push_back(row);
             else if (p)
                 rows.stale = true;
         }
@@ -177,12 +217,18 @@ protected:
 private:
     void replace(std::unique_ptr<Gen> gen)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        loaded(*gen);
-        m_attachmentList.clear();
+        std::vector<Att*> list;
+        list.reserve(gen->attachments.size());
         for (const auto& a : gen->attachments)
-            m_attachmentList.push_back(a.get());
-        m_gen = std::move(gen);
+            list.push_back(a.get());
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            loaded(*gen);
+            m_attachmentList.swap(list);
+            m_gen.swap(gen);
+        }
+        // gen now holds the previous load: freed here, without holding up
+        // the callers that wait for the lock
     }
 
     SessionPtr m_session;

@@ -1,6 +1,6 @@
 #include "PhotoManager.h"
 
-#include "PreviewIndex.h"
+#include <algorithm>
 
 namespace kz {
 
@@ -13,18 +13,36 @@ int PhotoManager::GetItem(CScanFileInfo** ppFile, int i)
 {
     if (!ppFile)
         return -1;
-    *ppFile = itemAt(i);
-    return *ppFile ? 0 : -1;
+    std::lock_guard<std::mutex> lock(mutex());
+    Gen& gen = current();
+    if (i < 0 || size_t(i) >= gen.items.size()) {
+        *ppFile = nullptr;
+        return -1;
+    }
+    PhotoItem* f = gen.items[size_t(i)].get();
+    if (!f->thumbChecked) {
+        f->thumbChecked = true;
+        if (!f->thumbRel.empty()) {
+            if (!m_previews)
+                m_previews = std::make_unique<PreviewIndex>(gen.root);
+            if (m_previews->exists(f->thumbRel))
+                f->strThumbPath = local(gen.root, f->thumbRel);
+        }
+    }
+    *ppFile = f;
+    return 0;
 }
 
-void PhotoManager::read(SqliteDb& db, const std::string& root, Gen& gen)
+void PhotoManager::read(SqliteDb& db, const std::string&, Gen& gen)
 {
-    auto st = db.prepare("SELECT id, path, name, kind, size, date, deleted, thumb_path FROM asset"
-                         " ORDER BY date DESC, id DESC");
-    PreviewIndex previews(root);
-    int index = 0;
+    gen.reserve(size_t(std::max(0LL, db.scalar("SELECT count(*) FROM asset"))));
+    // in table order, sorted here: cheaper than the database's sorter, which
+    // copies every row
+    auto st = db.prepare(
+        "SELECT id, path, name, kind, size, date, deleted, thumb_path FROM asset");
     while (st.step()) {
-        CScanFileInfo* f = gen.add(st.integer(0));
+        PhotoItem* f = gen.add(st.integer(0));
+        f->row = st.integer(0);
         f->strPath = "/" + st.text(1);
         f->strName = st.text(2);
         f->nType = int(st.integer(3));
@@ -32,11 +50,17 @@ void PhotoManager::read(SqliteDb& db, const std::string& root, Gen& gen)
         f->tmDate = st.integer(5);
         f->nDeleted = st.integer(6) ? 1 : 0;
         f->bChecked = true;
-        f->nIndex = index++;
-        const std::string thumb = st.text(7);
-        if (isSafeRelative(thumb) && previews.exists(thumb))
-            f->strThumbPath = local(root, thumb);
+        std::string thumb = st.text(7);
+        if (isSafeRelative(thumb))
+            f->thumbRel = std::move(thumb);
     }
+    // newest first, the higher row first among equal dates
+    std::sort(gen.items.begin(), gen.items.end(), [](const auto& a, const auto& b) {
+        return a->tmDate != b->tmDate ? a->tmDate > b->tmDate : a->row > b->row;
+    });
+    int index = 0;
+    for (auto& f : gen.items)
+        f->nIndex = index++;
 }
 
 ITask* PhotoManager::CreateEraseSelectedTask(std::vector<CScanFileInfo*> v, CCallBack* cb)

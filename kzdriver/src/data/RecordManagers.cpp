@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace kz {
@@ -15,7 +16,11 @@ ContactManager::ContactManager(SessionPtr session)
 
 void ContactManager::read(SqliteDb& db, const std::string&, Gen& gen)
 {
-    std::unordered_map<long long, CContact*> contacts;
+    gen.reserve(size_t(std::max(0LL, db.scalar("SELECT count(*) FROM contact"))));
+    // the contacts by id, for their numbers: read newest id first, so the
+    // reversed list is in id order
+    std::vector<std::pair<long long, CContact*>> byId;
+    byId.reserve(gen.items.capacity());
     auto st = db.prepare("SELECT id, first, last, company, deleted FROM contact ORDER BY id DESC");
     while (st.step()) {
         CContact* c = gen.add(st.integer(0));
@@ -23,12 +28,15 @@ void ContactManager::read(SqliteDb& db, const std::string&, Gen& gen)
         c->strLastName = st.text(2);
         c->strCompany = st.text(3);
         c->nDeleted = st.integer(4) ? 1 : 0;
-        contacts[st.integer(0)] = c;
+        byId.emplace_back(st.integer(0), c);
     }
+    std::reverse(byId.begin(), byId.end());
     auto phones = db.prepare("SELECT contact_id, number FROM phone ORDER BY id");
     while (phones.step()) {
-        const auto it = contacts.find(phones.integer(0));
-        if (it != contacts.end())
+        const long long id = phones.integer(0);
+        const auto it = std::lower_bound(byId.begin(), byId.end(), id,
+            [](const std::pair<long long, CContact*>& c, long long v) { return c.first < v; });
+        if (it != byId.end() && it->first == id)
             it->second->vecPhones.push_back({ phones.text(1) });
     }
 }
@@ -51,6 +59,7 @@ CallLogManager::CallLogManager(SessionPtr session)
 
 void CallLogManager::read(SqliteDb& db, const std::string&, Gen& gen)
 {
+    gen.reserve(size_t(std::max(0LL, db.scalar("SELECT count(*) FROM call"))));
     auto st = db.prepare(
         "SELECT id, number, date, duration, type, deleted FROM call ORDER BY date DESC, id DESC");
     while (st.step()) {

@@ -31,7 +31,7 @@ void SmsManager::read(SqliteDb& db, const std::string& root, Gen& gen)
         threads.push_back(std::make_unique<SmsThread>());
         threads.back()->address = chat.text(1);
         chats[chat.integer(0)] = threads.back().get();
-        gen.rows[threads.back().get()] = chat.integer(0);
+        gen.setRow(threads.back().get(), chat.integer(0));
     }
     auto msg = db.prepare("SELECT id, chat_id, text, date, is_from_me, deleted FROM message");
     while (msg.step()) {

@@ -368,9 +368,10 @@ private slots:
         }
     }
 
-    // A preview is handed out only when its file is there: gone, a link (even
-    // to the preview's own bytes: a link may lead out of the device) or a
-    // folder in its place leave the item without one.
+    // A preview is handed out only when its file is there when the item is
+    // first asked for: gone, a link (even to the preview's own bytes: a link
+    // may lead out of the device) or a folder in its place leave the item
+    // without one.
     void previewsThatExist_data()
     {
         QTest::addColumn<QString>("replacement");
@@ -406,9 +407,6 @@ private slots:
             QVERIFY(QFile::link(moved, preview));
 
         load(photos, &IPhotoManager::LoadPhotoData);
-        QFile::remove(preview);
-        QDir().rmdir(preview);
-        QVERIFY(QFile::rename(moved, preview));
         int others = 0;
         for (int i = 0; i < photos->GetCount(); ++i) {
             CScanFileInfo* f = nullptr;
@@ -419,6 +417,16 @@ private slots:
                 ++others;
         }
         QCOMPARE(others, photos->GetCount() - 2); // less the victim and the edge video
+        // Once asked for, an item keeps what it was given.
+        QFile::remove(preview);
+        QDir().rmdir(preview);
+        QVERIFY(QFile::rename(moved, preview));
+        for (int i = 0; i < photos->GetCount(); ++i) {
+            CScanFileInfo* f = nullptr;
+            photos->GetItem(&f, i);
+            if (f->strName == name)
+                QCOMPARE(f->strThumbPath.empty(), !handedOut);
+        }
     }
 
     // A load reports its start and end to a progress callback on the
