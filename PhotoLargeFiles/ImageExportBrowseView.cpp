@@ -21,6 +21,14 @@ namespace {
 
 const char kFigureStyle[] = "color:#f7961f";
 
+// A refill or a selection change sets the same style again and again; set
+// anew, a style sheet restyles the widget and its children each time.
+void setStyleSheetOnce(QWidget* pWidget, const QString& strStyle)
+{
+    if (pWidget->styleSheet() != strStyle)
+        pWidget->setStyleSheet(strStyle);
+}
+
 } // namespace
 
 ImageExportBrowseView::ImageExportBrowseView(QWidget* parent)
@@ -105,12 +113,12 @@ void ImageExportBrowseView::InitComboBox()
         for (const PHOTO_INFO& stInfo : qAsConst(*m_pExportBrowseData))
             ullTotal += static_cast<quint64>(stInfo.llSize);
         ui.label_checkCount->setText(QStringLiteral("%1").arg(m_nTotalPhotoCount));
-        ui.label_checkCount->setStyleSheet(QLatin1String(kFigureStyle));
+        setStyleSheetOnce(ui.label_checkCount, QLatin1String(kFigureStyle));
         const QString strSize = ImageCompressionScanReslut::SizeText(ullTotal);
         ui.label_allExpectSize->setText(strSize);
         ui.label_checkSize->setText(strSize);
-        ui.label_allExpectSize->setStyleSheet(QLatin1String(kFigureStyle));
-        ui.label_checkSize->setStyleSheet(QLatin1String(kFigureStyle));
+        setStyleSheetOnce(ui.label_allExpectSize, QLatin1String(kFigureStyle));
+        setStyleSheetOnce(ui.label_checkSize, QLatin1String(kFigureStyle));
     }
     // One pass: date texts, selection and counts per date.
     QHash<QString, int> mapCounts;
@@ -172,7 +180,8 @@ void ImageExportBrowseView::SetActionButtons(bool bEnabled)
                                       : QStringLiteral("QPushButton{color:#999999;}");
     for (KZCustomNOButton* pButton : { ui.pushButton_start, ui.pushButton_exportOnly }) {
         pButton->SetCustomButtonEnable(bEnabled);
-        pButton->setStyleSheet(strStyle);
+        // The gallery reports once per day while it fills.
+        setStyleSheetOnce(pButton, strStyle);
     }
 }
 

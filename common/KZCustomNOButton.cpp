@@ -71,15 +71,20 @@ void KZCustomNOButton::SetBtnState(BUTTON_STATE state)
         return;
     m_eBtnState = state;
     m_eRestState = state;
-    repaint();
+    update();
 }
 
 void KZCustomNOButton::SetCustomButtonEnable(bool enable)
 {
+    const BUTTON_STATE state = enable ? BS_NORMAL : BS_DISABLED;
+    // Pages call this on every change of a selection: a button already in
+    // that state is left alone, a changed one is painted with the next paint.
+    if (isEnabled() == enable && m_eBtnState == state && m_eRestState == state)
+        return;
     setEnabled(enable);
-    m_eBtnState = enable ? BS_NORMAL : BS_DISABLED;
-    m_eRestState = m_eBtnState;
-    repaint();
+    m_eBtnState = state;
+    m_eRestState = state;
+    update();
 }
 
 void KZCustomNOButton::SetContextMenu(QMenu* menu)
