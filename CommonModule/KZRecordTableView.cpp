@@ -2,10 +2,14 @@
 
 #include "KZStyleCheckBoxDH.h"
 #include "KZStyleTabelWidgetCheckBox.h"
+#include "KZTurnQueue.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <iterator>
 
 KZRecordTableView::KZRecordTableView(int mode, QWidget* parent)
     : QWidget(parent)
@@ -38,13 +42,69 @@ void KZRecordTableView::ApplyMode()
 
 KZStyleTabelWidgetCheckBox* KZRecordTableView::RowCheckBox(int row) const
 {
+    const_cast<KZRecordTableView*>(this)->BuildOneRow(row);
     return qobject_cast<KZStyleTabelWidgetCheckBox*>(m_pRecordTable->cellWidget(row, 0));
 }
 
 QString KZRecordTableView::RowKey(int row) const
 {
+    const_cast<KZRecordTableView*>(this)->BuildOneRow(row);
     const QTableWidgetItem* key = m_pRecordTable->item(row, 1);
     return key ? key->text() : QString();
+}
+
+KZStyleTabelWidgetCheckBox* KZRecordTableView::BuiltCheckBox(int row) const
+{
+    return qobject_cast<KZStyleTabelWidgetCheckBox*>(m_pRecordTable->cellWidget(row, 0));
+}
+
+void KZRecordTableView::BuildOneRow(int row)
+{
+    const auto it = std::lower_bound(m_vPendingRows.begin(), m_vPendingRows.end(), row);
+    if (it == m_vPendingRows.end() || *it != row)
+        return;
+    m_vPendingRows.erase(it);
+    if (row >= m_pRecordTable->rowCount() || row >= RecordCount()
+        || m_pRecordTable->cellWidget(row, 0))
+        return;
+    BuildRow(row);
+    ++m_nLoadedRowCount;
+}
+
+void KZRecordTableView::ScheduleTurn()
+{
+    if (m_bTurnRequested || (m_vPendingRows.isEmpty() && m_obLTurnWork.isEmpty()))
+        return;
+    m_bTurnRequested = true;
+    KZTurnQueue::Instance()->Request(this,
+        [this](qint64 (*fnClock)(), qint64 llDeadlineNs) { return TakeTurn(fnClock, llDeadlineNs); });
+}
+
+bool KZRecordTableView::TakeTurn(qint64 (*fnClock)(), qint64 llDeadlineNs)
+{
+    BuildRowsInView(fnClock, llDeadlineNs);
+    if (!m_obLTurnWork.isEmpty() && fnClock() < llDeadlineNs)
+        m_obLTurnWork.takeFirst()();
+    while (!m_vPendingRows.isEmpty() && fnClock() < llDeadlineNs)
+        BuildOneRow(m_vPendingRows.first());
+    m_bTurnRequested = !m_vPendingRows.isEmpty() || !m_obLTurnWork.isEmpty();
+    return m_bTurnRequested;
+}
+
+void KZRecordTableView::RunInTurn(std::function<void()> fnWork)
+{
+    if (!m_bBuildInTurns) {
+        fnWork();
+        return;
+    }
+    m_obLTurnWork.append(std::move(fnWork));
+    ScheduleTurn();
+}
+
+void KZRecordTableView::BuildPendingRows()
+{
+    while (!m_vPendingRows.isEmpty())
+        BuildOneRow(m_vPendingRows.first());
 }
 
 void KZRecordTableView::LoadStartData()
@@ -59,18 +119,29 @@ int KZRecordTableView::ScrollLoadData()
     const int n = RecordCount();
     if (m_pRecordTable->rowCount() != n)
         m_pRecordTable->setRowCount(n);
-    int built = 0;
-    for (int row = 0; row < n && built < BATCH_ROWS; ++row) {
-        if (m_pRecordTable->cellWidget(row, 0))
-            continue;
-        BuildRow(row);
-        ++m_nLoadedRowCount;
-        ++built;
+    // The next rows without a cell that no batch asked for yet.
+    QVector<int> vBatch;
+    for (int row = 0, i = 0; row < n && vBatch.size() < BATCH_ROWS; ++row) {
+        while (i < m_vPendingRows.size() && m_vPendingRows.at(i) < row)
+            ++i;
+        const bool bPending = i < m_vPendingRows.size() && m_vPendingRows.at(i) == row;
+        if (!bPending && !m_pRecordTable->cellWidget(row, 0))
+            vBatch.append(row);
     }
-    return built + BuildRowsInView();
+    QVector<int> vMerged;
+    vMerged.reserve(m_vPendingRows.size() + vBatch.size());
+    std::merge(m_vPendingRows.begin(), m_vPendingRows.end(), vBatch.begin(), vBatch.end(),
+        std::back_inserter(vMerged));
+    m_vPendingRows.swap(vMerged);
+    BuildRowsInView();
+    if (m_bBuildInTurns)
+        ScheduleTurn();
+    else
+        BuildPendingRows();
+    return vBatch.size();
 }
 
-int KZRecordTableView::BuildRowsInView()
+int KZRecordTableView::BuildRowsInView(qint64 (*fnClock)(), qint64 llDeadlineNs)
 {
     const int n = qMin(RecordCount(), m_pRecordTable->rowCount());
     if (n == 0)
@@ -85,10 +156,15 @@ int KZRecordTableView::BuildRowsInView()
         last = n - 1;
     int built = 0;
     for (int row = first; row <= last && row < n; ++row) {
+        if (fnClock && fnClock() >= llDeadlineNs)
+            break;
         if (m_pRecordTable->cellWidget(row, 0))
             continue;
-        BuildRow(row);
-        ++m_nLoadedRowCount;
+        // A row in view that no batch asked for is built too.
+        const auto it = std::lower_bound(m_vPendingRows.begin(), m_vPendingRows.end(), row);
+        if (it == m_vPendingRows.end() || *it != row)
+            m_vPendingRows.insert(it, row);
+        BuildOneRow(row);
         ++built;
     }
     return built;
@@ -153,7 +229,7 @@ int KZRecordTableView::checkTitleCheckBox()
     int ticked = 0;
     int unticked = 0;
     for (int row = 0; row < rows; ++row) {
-        if (const KZStyleTabelWidgetCheckBox* cell = RowCheckBox(row)) {
+        if (const KZStyleTabelWidgetCheckBox* cell = BuiltCheckBox(row)) {
             if (cell->checkState() == Qt::Checked)
                 ++ticked;
             else if (cell->checkState() == Qt::Unchecked)
@@ -173,8 +249,9 @@ int KZRecordTableView::checkTitleCheckBox()
 void KZRecordTableView::SetAllChecked(bool checked)
 {
     const Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
+    // Rows built later take the records' state.
     for (int row = 0; row < m_pRecordTable->rowCount(); ++row)
-        if (KZStyleTabelWidgetCheckBox* cell = RowCheckBox(row))
+        if (KZStyleTabelWidgetCheckBox* cell = BuiltCheckBox(row))
             cell->setCheckState(state);
     m_pHeadCheckBox->setCheckState(state);
     const int n = RecordCount();

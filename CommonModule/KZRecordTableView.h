@@ -6,6 +6,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 class KZStyleCheckBoxDH;
 class KZStyleTabelWidgetCheckBox;
 class QAbstractScrollArea;
@@ -17,6 +19,12 @@ class QTableWidgetItem;
 // cell per row (hidden in mode 0), column 1 the hidden key, rows are built
 // lazily in batches, and every tick is written into the record in place.
 // A view gives access to its records by list index.
+//
+// With SetBuildInTurns a batch asked for is built over the next turns of the
+// event loop, a few milliseconds at a time and the rows in view first, so
+// that opening a view during a scan never holds the window up; a row still
+// waiting is built at once when it is read (RowCheckBox, RowKey) or scrolled
+// into view. Otherwise a batch is built before ScrollLoadData returns.
 class KZRecordTableView : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +40,12 @@ public:
     KZStyleCheckBoxDH* HeadCheckBox() const { return m_pHeadCheckBox; }
     KZStyleTabelWidgetCheckBox* RowCheckBox(int row) const;
     QString RowKey(int row) const;
+    // Batches built over later turns of the event loop (see above).
+    void SetBuildInTurns(bool bInTurns) { m_bBuildInTurns = bInTurns; }
+    // Rows of the batches asked for that are not built yet.
+    int PendingRowCount() const { return m_vPendingRows.size(); }
+    // Builds them now.
+    void BuildPendingRows();
 
     // The messages [from, to) of a chat page: short chats show whole.
     static void ChatPageRange(int count, int start, int* from, int* to);
@@ -91,9 +105,15 @@ protected:
     void SetUpRecordTable(QTableWidget* table);
     // Mode 1 shows column 0 and the header box, mode 0 hides both.
     void ApplyMode();
-    // The next batch counted from the top, then the unbuilt rows in view.
+    // Asks for the next batch counted from the top and builds the unbuilt
+    // rows in view; the number of rows asked for.
     int ScrollLoadData();
-    int BuildRowsInView();
+    // With a turn's clock, stops at the turn's deadline.
+    int BuildRowsInView(qint64 (*fnClock)() = nullptr, qint64 llDeadlineNs = 0);
+    // What LoadStartData shows besides the rows (a first conversation): in a
+    // later turn of the event loop with SetBuildInTurns, else at once.
+    void RunInTurn(std::function<void()> fnWork);
+    bool BuildsInTurns() const { return m_bBuildInTurns; }
     // Check cell of a new row, wired and set from the record.
     KZStyleTabelWidgetCheckBox* CreateRowCheckBox(int row);
     static QTableWidgetItem* CreateKeyItem(quint64 id);
@@ -113,7 +133,21 @@ protected:
     int m_nLoadedRowCount = 0;
 
 private:
+    // One turn's share of the waiting work: the rows in view, one piece of
+    // RunInTurn work, then rows from the top; true while work remains.
+    bool TakeTurn(qint64 (*fnClock)(), qint64 llDeadlineNs);
+    // Builds a row that has no cell yet and takes it off the waiting list.
+    void BuildOneRow(int row);
+    // The check cell of a row if it is built; builds nothing.
+    KZStyleTabelWidgetCheckBox* BuiltCheckBox(int row) const;
+    void ScheduleTurn();
+
     QTableWidget* m_pRecordTable = nullptr;
+    // Rows waiting to be built, in ascending order.
+    QVector<int> m_vPendingRows;
+    bool m_bBuildInTurns = false;
+    QList<std::function<void()>> m_obLTurnWork;
+    bool m_bTurnRequested = false;
 };
 
 // Record flags of the kinds; the chat-app conversation names them its own way.

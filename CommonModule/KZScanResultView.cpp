@@ -2041,6 +2041,9 @@ void KZScanResultView::ShowRecordView(
         PlaceView(pView);
         connect(pView, SIGNAL(checkCheckSignal(int)), this, pszSync);
         connect(this, pszChange, pView, SLOT(receiveLeftCheckBoxState(bool)));
+        // A view opened while the loads report must not hold the page up.
+        if constexpr (std::is_base_of<KZRecordTableView, View>::value)
+            pView->SetBuildInTurns(true);
         pView->LoadStartData();
     }
     pView->show();
@@ -2247,6 +2250,7 @@ KZWechatView* KZScanResultView::CreateWechatView(int nIndex)
         connect(this, SIGNAL(checkBoxChangeWechatListSignal(bool, int)), pView,
             SLOT(receiveLeftCheckBoxState(bool, int)));
     }
+    pView->SetBuildInTurns(true);
     pView->LoadStartData();
     return pView;
 }

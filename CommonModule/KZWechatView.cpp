@@ -167,7 +167,11 @@ void KZWechatView::LoadStartData()
         return;
     ScrollLoadData();
     ui.roughTWdg->setCurrentCell(0, 2);
-    UpdateDetailTable(0);
+    RunInTurn([this] {
+        // unless a click has shown another conversation meanwhile
+        if (m_strShownUserName.isEmpty())
+            UpdateDetailTable(0);
+    });
 }
 
 void KZWechatView::LoadData(int value)

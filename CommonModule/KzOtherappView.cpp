@@ -107,7 +107,11 @@ void KzOtherappView::LoadStartData()
     if (!m_pList || m_pList->isEmpty())
         return;
     ScrollLoadData();
-    UpdateFirstData();
+    RunInTurn([this] {
+        // unless a click has shown another conversation meanwhile
+        if (m_strShownKey.isEmpty())
+            UpdateFirstData();
+    });
     ui.roughTWdg->setCurrentCell(0, 2);
 }
 

@@ -103,7 +103,11 @@ void MessageView::LoadStartData()
         return;
     ScrollLoadData();
     ui.table_Rough->setCurrentCell(0, 2);
-    LoadFirstMsg();
+    RunInTurn([this] {
+        // unless a click has shown another one meanwhile
+        if (m_strShownKey.isEmpty() && m_pList && !m_pList->isEmpty())
+            LoadFirstMsg();
+    });
 }
 
 void MessageView::LoadData(int value)

@@ -129,7 +129,11 @@ void KZProgressBarGif::setProgressBarTime(int percent)
     if (percent == 100)
         percent = 99;
     ui.label->setText(QStringLiteral("%1%").arg(percent));
+    // A progress bar paints itself at once on every new value; here the
+    // window's next paint shows it, so a caller's turn stays short.
+    ui.progressBar->setUpdatesEnabled(false);
     ui.progressBar->setValue(percent);
+    ui.progressBar->setUpdatesEnabled(true);
 }
 
 void KZProgressBarGif::setTotalTime(int minutes)

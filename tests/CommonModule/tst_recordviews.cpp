@@ -101,6 +101,9 @@ private slots:
     void init();
     void batches_data();
     void batches();
+    void batchesInTurns_data() { batches_data(); }
+    void batchesInTurns();
+    void turnsShowRowsInViewFirst();
     void modeZeroHidesBoxes();
     void paging_data();
     void paging();
@@ -114,6 +117,9 @@ private slots:
     void lineTypes();
 
 private:
+    // The batches test on a view that builds its rows in the given way.
+    void checkBatches(bool bInTurns);
+
     // The first n loaded conversations (copies of the loader's records).
     QList<SMS_SESSION> sessions(int n) const
     {
@@ -199,19 +205,35 @@ void TstRecordViews::batches_data()
 
 void TstRecordViews::batches()
 {
+    checkBatches(false);
+}
+
+void TstRecordViews::batchesInTurns()
+{
+    // Rows built over later turns end as the rows built at once.
+    checkBatches(true);
+}
+
+void TstRecordViews::checkBatches(bool bInTurns)
+{
     QFETCH(int, size);
     QFETCH(QString, moves);
     QFETCH(int, built);
     QList<SMS_SESSION> list = sessions(size);
     QCOMPARE(list.size(), size);
     MessageView view(1, &list, nullptr);
+    view.SetBuildInTurns(bInTurns);
     view.resize(900, 600);
     view.show();
     view.LoadStartData();
     QTableWidget* table = view.RecordTable();
     QCOMPARE(table->rowCount(), size);
     QScrollBar* bar = table->verticalScrollBar();
-    QCoreApplication::processEvents();
+    auto settle = [&view] {
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(view.PendingRowCount(), 0);
+    };
+    settle();
     for (QChar move : moves) {
         if (move == 'd')
             bar->setValue(bar->value() + bar->singleStep());
@@ -219,7 +241,7 @@ void TstRecordViews::batches()
             bar->setValue(bar->value() - bar->singleStep());
         else
             bar->setValue(bar->maximum());
-        QCoreApplication::processEvents();
+        settle();
     }
     if (built >= 0) {
         QCOMPARE(builtRows(table), built);
@@ -232,6 +254,41 @@ void TstRecordViews::batches()
         QVERIFY2(table->cellWidget(row, 0), qPrintable(QString::number(row)));
     for (int row = 0; row <= 101; ++row)
         QVERIFY(table->cellWidget(row, 0));
+}
+
+void TstRecordViews::turnsShowRowsInViewFirst()
+{
+    QList<SMS_SESSION> list = sessions(120);
+    MessageView view(1, &list, nullptr);
+    view.SetBuildInTurns(true);
+    view.resize(900, 600);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.LoadStartData();
+    QTableWidget* table = view.RecordTable();
+    // The rows in view at once, the rest of the batch and the first
+    // conversation later.
+    const int nLast = table->rowAt(table->viewport()->height() - 1);
+    QVERIFY(nLast > 0 && nLast < 50);
+    QCOMPARE(builtRows(table), nLast + 1);
+    QVERIFY(view.ShownKey().isEmpty());
+    // A row read before its turn is built then.
+    QVERIFY(!table->cellWidget(45, 0));
+    QVERIFY(view.RowCheckBox(45));
+    QCOMPARE(view.RowKey(46), QString::number(list.at(46).llId));
+    QTRY_COMPARE(view.PendingRowCount(), 0);
+    QCOMPARE(builtRows(table), 51);
+    QCOMPARE(view.ShownKey(), QString::number(list.first().llId));
+    // A conversation opened before the first one's turn stays shown.
+    MessageView other(1, &list, nullptr);
+    other.SetBuildInTurns(true);
+    other.LoadStartData();
+    emit other.RecordTable()->cellClicked(3, 3);
+    const QString strClicked = other.ShownKey();
+    QCOMPARE(strClicked, QString::number(list.at(3).llId));
+    QTRY_COMPARE(other.PendingRowCount(), 0);
+    QTest::qWait(20);
+    QCOMPARE(other.ShownKey(), strClicked);
 }
 
 void TstRecordViews::modeZeroHidesBoxes()
