@@ -1,4 +1,5 @@
 #include "DevConnectNullView.h"
+#include "KZMovieGate.h"
 
 #include <QMovie>
 
@@ -16,6 +17,7 @@ void DevConnectNullView::InitImage()
     m_pMovie = new QMovie(gSkin.GetImagePath() + QStringLiteral("device_not_connect.gif"),
         QByteArray(), ui.label_img);
     ui.label_img->setMovie(m_pMovie);
+    KZMovieGate::Watch(ui.label_img);
     m_pMovie->start();
 }
 

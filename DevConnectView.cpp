@@ -1,4 +1,5 @@
 #include "DevConnectView.h"
+#include "KZMovieGate.h"
 
 #include <QMovie>
 
@@ -15,6 +16,7 @@ void DevConnectView::InitImage()
     QMovie* pMovie = new QMovie(gSkin.GetImagePath() + QStringLiteral("device_connect.gif"),
         QByteArray(), ui.label_ima_top);
     ui.label_ima_top->setMovie(pMovie);
+    KZMovieGate::Watch(ui.label_ima_top);
     pMovie->start();
 }
 

@@ -7,6 +7,7 @@
 #include "EraseSafeConfirm.h"
 #include "ErasingReturnView.h"
 #include "KZMessageBox.h"
+#include "KZMovieGate.h"
 
 #include <QDebug>
 #include <QHideEvent>
@@ -36,10 +37,12 @@ CompleteEraseView::CompleteEraseView(ModelIndex index, QWidget* parent)
     m_pDeviceMovie = new QMovie(
         strRoot + QStringLiteral("device_mini.png"), QByteArray(), ui.labelImageMini_2);
     ui.labelImageMini_2->setMovie(m_pDeviceMovie);
+    KZMovieGate::Watch(ui.labelImageMini_2);
     m_pDeviceMovie->start();
     m_pFillMovie = new QMovie(
         strRoot + QStringLiteral("fill_process_gif.gif"), QByteArray(), ui.label_image);
     ui.label_image->setMovie(m_pFillMovie);
+    KZMovieGate::Watch(ui.label_image);
     m_pFillMovie->start();
 
     ui.label_image1->setPixmap(QPixmap(strRoot + QStringLiteral("tip_erase.png")));

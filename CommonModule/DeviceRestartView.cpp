@@ -5,6 +5,7 @@
 #include "CTaskCallback.h"
 #include "ErasingReturnView.h"
 #include "KZMessageBox.h"
+#include "KZMovieGate.h"
 
 #include <QDebug>
 #include <QHideEvent>
@@ -111,10 +112,12 @@ DeviceRestartView::DeviceRestartView(ModelIndex index, etype type, QWidget* pare
     m_pDeviceMovie = new QMovie(
         strRoot + QStringLiteral("device_mini.png"), QByteArray(), ui.labelImageMini_2);
     ui.labelImageMini_2->setMovie(m_pDeviceMovie);
+    KZMovieGate::Watch(ui.labelImageMini_2);
     m_pDeviceMovie->start();
     m_pEraseMovie = new QMovie(
         strRoot + QStringLiteral("erase_process.gif"), QByteArray(), ui.labelImageMax_2);
     ui.labelImageMax_2->setMovie(m_pEraseMovie);
+    KZMovieGate::Watch(ui.labelImageMax_2);
     m_pEraseMovie->start();
 
     ui.widget_3->setProgressBarTime(1);

@@ -3,6 +3,7 @@
 #include "CController.h"
 #include "CSkin.h"
 #include "KZMessageBox.h"
+#include "KZMovieGate.h"
 
 #include <QHideEvent>
 #include <QMovie>
@@ -22,7 +23,9 @@ ScanAnalyzeView::ScanAnalyzeView(ModelIndex index, QWidget* parent)
     m_pDeviceMovie = new QMovie(
         strRoot + QStringLiteral("device_mini.png"), QByteArray(), ui.labelImageMini_2);
     ui.labelImageMax_2->setMovie(m_pAnalyzeMovie);
+    KZMovieGate::Watch(ui.labelImageMax_2);
     ui.labelImageMini_2->setMovie(m_pDeviceMovie);
+    KZMovieGate::Watch(ui.labelImageMini_2);
     m_pAnalyzeMovie->start();
     m_pDeviceMovie->start();
 

@@ -1,6 +1,7 @@
 #include "ScanningData.h"
 
 #include "CSkin.h"
+#include "KZMovieGate.h"
 #include "MainView.h"
 
 #include <QMovie>
@@ -40,6 +41,7 @@ void ScanningData::Start(QString gif, int kind)
     }
     m_pMovie = new QMovie(gif, QByteArray(), ui.labelImageMax);
     ui.labelImageMax->setMovie(m_pMovie);
+    KZMovieGate::Watch(ui.labelImageMax);
     m_pMovie->start();
     if (kind == 1)
         ui.widget->hide();

@@ -35,14 +35,10 @@ bool CheckItunesThread::CheckItunesSoftIsRunning()
     const std::string strWatched = platform::itunesExecutablePath();
     if (strWatched.empty())
         return false;
-    const unsigned nUid = static_cast<unsigned>(getuid());
     bool bStopped = false;
-    for (const platform::ProcessInfo& stProc : platform::listProcesses()) {
-        if (stProc.uid != nUid || stProc.pid == getpid() || stProc.exePath != strWatched)
-            continue;
-        bStopped = platform::killProcess(stProc.pid, SIGKILL);
-        break;
-    }
+    const std::vector<int> vRunning = platform::findProcessesByExecutable(strWatched);
+    if (!vRunning.empty())
+        bStopped = platform::killProcess(vRunning.front(), SIGKILL);
     if (bStopped && !m_bReported) {
         m_bReported = true;
         if (m_pfnCallback)

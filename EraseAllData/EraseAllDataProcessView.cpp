@@ -2,6 +2,7 @@
 
 #include "CController.h"
 #include "KZMessageBox.h"
+#include "KZMovieGate.h"
 #include "MainView.h"
 
 #include <QDebug>
@@ -36,6 +37,7 @@ void EraseAllDataProcessView::playOn(QLabel* pLabel, QMovie*& pMovie, const QStr
     }
     pMovie = new QMovie(gSkin.GetImagePath() + strName, QByteArray(), pLabel);
     pLabel->setMovie(pMovie);
+    KZMovieGate::Watch(pLabel);
     pMovie->start();
 }
 

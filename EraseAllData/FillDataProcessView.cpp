@@ -1,6 +1,7 @@
 #include "FillDataProcessView.h"
 
 #include "KZMessageBox.h"
+#include "KZMovieGate.h"
 
 #include <QMovie>
 
@@ -13,6 +14,7 @@ FillDataProcessView::FillDataProcessView(QWidget* parent)
     ui.label_percent->setAttribute(Qt::WA_TranslucentBackground);
     m_pFillMovie = new QMovie(strImages + "fill_process_gif.gif", QByteArray(), ui.label_image);
     ui.label_image->setMovie(m_pFillMovie);
+    KZMovieGate::Watch(ui.label_image);
     m_pFillMovie->start();
     ui.label_image1->setPixmap(QPixmap(strImages + "/tip_erase.png"));
     ui.label_image2->setPixmap(QPixmap(strImages + "/tip_erase.png"));
@@ -23,6 +25,7 @@ FillDataProcessView::FillDataProcessView(QWidget* parent)
     ui.pushButton_stop->SetCustomButtonTextPos(QRect(0, 0, 60, 24));
     m_pDeviceMovie = new QMovie(strImages + "device_mini.png", QByteArray(), ui.labelImageMini_2);
     ui.labelImageMini_2->setMovie(m_pDeviceMovie);
+    KZMovieGate::Watch(ui.labelImageMini_2);
     m_pDeviceMovie->start();
     ui.label_percent->setFont(gSkin.GetFontStyle(CSkin::FS_14PX_BOLD));
     ui.label_warnning1->setFont(gSkin.GetFontStyle(CSkin::FS_14PX));

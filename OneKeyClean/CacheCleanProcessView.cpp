@@ -3,6 +3,7 @@
 #include "CController.h"
 #include "CGlobalData.h"
 #include "CSkin.h"
+#include "KZMovieGate.h"
 #include "OneKeyClearPageIndex.h"
 #include "OneKeyStyle.h"
 
@@ -21,7 +22,9 @@ CacheCleanProcessView::CacheCleanProcessView(QWidget* parent)
     m_movieClear.setFileName(gSkin.GetImagePath() + "/cache_clean_process.gif");
     m_movieBar.setFileName(gSkin.GetImagePath() + "/cache_clean_processBar.gif");
     ui.lbClear->setMovie(&m_movieClear);
+    KZMovieGate::Watch(ui.lbClear);
     ui.lbProcess->setMovie(&m_movieBar);
+    KZMovieGate::Watch(ui.lbProcess);
     m_movieClear.start();
     m_movieBar.start();
     ui.btnStop->setText(tr("Stop"));

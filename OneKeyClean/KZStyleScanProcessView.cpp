@@ -6,6 +6,7 @@
 #include "CTaskCallback.h"
 #include "CommonTools.h"
 #include "KZMessageBox.h"
+#include "KZMovieGate.h"
 #include "MainView.h"
 #include "OneKeyStyle.h"
 
@@ -32,6 +33,7 @@ KZStyleScanProcessView::KZStyleScanProcessView(
     ui.labelImageMini->setPixmap(QPixmap(gSkin.GetImagePath() + "device_mini.png"));
     m_pMovie = new QMovie(strGif, QByteArray(), ui.labelImage);
     ui.labelImage->setMovie(m_pMovie);
+    KZMovieGate::Watch(ui.labelImage);
     m_pMovie->start();
     OneKeyStyle::SetupStopButton(ui.btnStop);
     ui.btnStop->setText(tr("Stop"));

@@ -1,6 +1,7 @@
 #include "LargeFilesProcessView.h"
 
 #include "CSkin.h"
+#include "KZMovieGate.h"
 
 #include <QMovie>
 
@@ -56,6 +57,7 @@ void LargeFilesProcessView::SetInfo(const TaskExecuteViewInfo& stInfo)
     if (!m_pMovie) {
         m_pMovie = new QMovie(stInfo.strGifPath, QByteArray(), ui.labelImageMax);
         ui.labelImageMax->setMovie(m_pMovie);
+        KZMovieGate::Watch(ui.labelImageMax);
         m_pMovie->start();
     }
     ui.labelInfo->setText(stInfo.strText);

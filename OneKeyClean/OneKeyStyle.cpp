@@ -3,6 +3,7 @@
 #include "CSkin.h"
 #include "KZCustomNOButton.h"
 #include "KZMessageBox.h"
+#include "KZMovieGate.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -105,6 +106,7 @@ void OneKeyStyle::PlayMovie(QLabel* pLabel, const QString& strName)
 {
     QMovie* pMovie = new QMovie(gSkin.GetImagePath() + strName, QByteArray(), pLabel);
     pLabel->setMovie(pMovie);
+    KZMovieGate::Watch(pLabel);
     pMovie->start();
 }
 

@@ -3,6 +3,7 @@
 #include "CController.h"
 #include "CSkin.h"
 #include "CommonTools.h"
+#include "KZMovieGate.h"
 #include "OneKeyStyle.h"
 
 #include <QMovie>
@@ -52,6 +53,7 @@ void TaskExecuteView::SetInfo(const TaskExecuteViewInfo& stInfo)
     if (!m_pMovie) {
         m_pMovie = new QMovie(stInfo.strGifPath, QByteArray(), ui.labelImageMax);
         ui.labelImageMax->setMovie(m_pMovie);
+        KZMovieGate::Watch(ui.labelImageMax);
         m_pMovie->start();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "CGlobalData.h"
 #include "CSkin.h"
+#include "KZMovieGate.h"
 
 #include <QMovie>
 #include <QTimer>
@@ -70,6 +71,7 @@ void KZProgressBarGif::replaceMovie(const QString& path)
     QMovie* old = m_pMovie;
     m_pMovie = new QMovie(path, QByteArray(), ui.label_gif);
     ui.label_gif->setMovie(m_pMovie);
+    KZMovieGate::Watch(ui.label_gif);
     if (old) {
         old->stop();
         old->deleteLater();

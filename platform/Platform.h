@@ -59,6 +59,10 @@ bool processExists(const std::string& name);
 // the current user's. Names longer than the kernel's 15 characters are also
 // matched against the executable's file name.
 std::vector<int> findProcessesByName(const std::string& name, bool currentUserOnly = true);
+// Ids of the current user's processes, other than this one, that run the
+// program at exePath (also when that file was deleted since). Reads no more
+// of /proc than that needs: for a check made every second.
+std::vector<int> findProcessesByExecutable(const std::string& exePath);
 // Signals those processes directly; returns how many were signalled.
 int killProcessesByName(const std::string& name, int signal = 15);
 bool killProcess(int pid, int signal = 15);

@@ -83,6 +83,39 @@ std::vector<ProcessInfo> listProcesses()
     return out;
 }
 
+std::vector<int> findProcessesByExecutable(const std::string& exePath)
+{
+    std::vector<int> pids;
+    if (exePath.empty())
+        return pids;
+    DIR* d = opendir("/proc");
+    if (!d)
+        return pids;
+    const int procFd = dirfd(d);
+    const uid_t me = getuid();
+    const long self = getpid();
+    const std::string deleted = exePath + " (deleted)";
+    char link[PATH_MAX + 1];
+    while (dirent* e = readdir(d)) {
+        char* end = nullptr;
+        const long pid = std::strtol(e->d_name, &end, 10);
+        if (!end || *end != '\0' || pid <= 0 || pid == self)
+            continue;
+        struct stat st {};
+        if (fstatat(procFd, e->d_name, &st, 0) != 0 || st.st_uid != me)
+            continue;
+        const std::string exe = std::string(e->d_name) + "/exe";
+        const ssize_t n = readlinkat(procFd, exe.c_str(), link, PATH_MAX);
+        if (n <= 0)
+            continue;
+        const std::string target(link, static_cast<size_t>(n));
+        if (target == exePath || target == deleted)
+            pids.push_back(static_cast<int>(pid));
+    }
+    closedir(d);
+    return pids;
+}
+
 bool processExists(const std::string& name)
 {
     if (name.empty())

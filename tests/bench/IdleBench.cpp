@@ -10,7 +10,11 @@
 #include "MainView.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMovie>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <ctime>
@@ -52,14 +56,27 @@ int main(int argc, char* argv[])
     QTest::qWait(2000);
     QElapsedTimer obWall;
     obWall.start();
+    // On the monotonic clock, for perf record -k CLOCK_MONOTONIC.
+    std::printf("idle-start-monotonic-ms %lld\n", obWall.msecsSinceReference());
     const double dBefore = cpuSeconds();
-    QTest::qWait(nSeconds * 1000);
+    // An event loop of its own: QTest::qWait would poll and sleep in turns.
+    QEventLoop obIdle;
+    QTimer::singleShot(nSeconds * 1000, &obIdle, &QEventLoop::quit);
+    obIdle.exec();
     const double dCpu = cpuSeconds() - dBefore;
     const double dWall = obWall.nsecsElapsed() / 1e9;
     std::printf("idle-seconds %.1f\n", dWall);
     std::printf("idle-cpu-ms %.1f\n", dCpu * 1000);
     std::printf("idle-cpu-percent %.2f\n", dCpu / dWall * 100);
     std::printf("rss-idle-mib %.1f\n", residentMiB());
+    // The animations that still play, and whether they can be seen.
+    for (QWidget* pWidget : QApplication::allWidgets()) {
+        auto* pLabel = qobject_cast<QLabel*>(pWidget);
+        QMovie* pMovie = pLabel ? pLabel->movie() : nullptr;
+        if (pMovie && pMovie->state() == QMovie::Running)
+            std::printf("movie-running %s %s\n", qPrintable(pMovie->fileName()),
+                pLabel->isVisible() ? "shown" : "hidden");
+    }
     std::fflush(stdout);
     obRoad.UnplugAll();
     obRoad.Stop();
