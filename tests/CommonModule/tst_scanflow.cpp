@@ -230,9 +230,15 @@ void TstScanFlow::stopLoads()
     QFETCH(QString, kind);
     QFETCH(QString, key);
     const QString strUdid = "STOPL" + kind.toUpper();
+    // The load posted just before the hung one: once it has reported, the
+    // worker is inside the hung load.
+    QSignalSpy obBefore(CTaskCallback::GetInstance(),
+        mode == kDeleted ? &CTaskCallback::signalLoadBookMarkData
+                         : &CTaskCallback::signalLoadKikData);
     KZScanResultView* pResult = scan(strUdid, mode, { "load:" + kind + " hang persist" });
     QVERIFY(pResult);
     QVERIFY(ShellFixture::WaitFor([&] { return ScanRoad::Count(mode, "Message") > 0; }, 60000));
+    QVERIFY(ShellFixture::WaitFor([&] { return obBefore.count() > 0; }, 60000));
     QString strQuestion;
     ModalScript::AnswerNextBox("pushButton_yes", &strQuestion);
     pResult->form().pushButton_2->click();
