@@ -140,6 +140,7 @@ private slots:
     void grid_data();
     void grid();
     void minimiseKeepsState();
+    void nextStepLineCentred();
     void stoppedPictures_data();
     void stoppedPictures();
 
@@ -668,6 +669,21 @@ void TstErasePages::grid()
     obPage.hide();
     QCOMPARE(pGrid->ItemCount(), 0);
     QCOMPARE(pGrid->form().gridLayout->count(), 0);
+}
+
+void TstErasePages::nextStepLineCentred()
+{
+    // A second erase in the same run gives the shown page the same line again.
+    Model()->SwitchPage(EP_RESTARTING);
+    DeviceRestartView* pPage = RestartPage();
+    QVERIFY(pPage->isVisible());
+    for (int nErase = 0; nErase < 2; ++nErase) {
+        pPage->SetNextStepText(QStringLiteral("Next Process: Restart Device"));
+        QCoreApplication::processEvents();
+        const int nArrow = pPage->form().labelNotePng->geometry().center().y();
+        const int nLine = pPage->form().labelNoteText->geometry().center().y();
+        QVERIFY2(qAbs(nArrow - nLine) <= 1, qPrintable(QStringLiteral("arrow at %1, line at %2").arg(nArrow).arg(nLine)));
+    }
 }
 
 void TstErasePages::minimiseKeepsState()
