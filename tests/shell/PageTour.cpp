@@ -42,13 +42,14 @@ QStackedWidget* stackOf(QWidget* pModel)
                   : nullptr;
 }
 
-// Lets posted layouts, resizes and paints run.
+// Lets posted layouts, resizes and paints run, and the record views build
+// the rows in view over the next turns of the event loop.
 void settle()
 {
-    for (int i = 0; i < 3; ++i) {
-        QApplication::sendPostedEvents();
-        QApplication::processEvents();
-    }
+    QApplication::sendPostedEvents();
+    QTest::qWait(40);
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
 }
 
 QString partOfMode(int nMode)
