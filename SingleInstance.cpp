@@ -2,8 +2,11 @@
 
 #include <Platform.h>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -20,6 +23,21 @@ SingleInstance* g_pClaimed = nullptr;
 QString vestrelFolder()
 {
     return QString::fromStdString(platform::userDataDir()) + QStringLiteral("/vestrel");
+}
+
+// A lock that no running kadropro can hold, though its process looks alive:
+// one written before the system started, or one naming this very process
+// (a run that crashed had the same process id before a restart).
+bool leftBehind(const QLockFile& obLock, const QString& strPath)
+{
+    qint64 llPid = 0;
+    QString strHost, strApplication;
+    if (obLock.getLockInfo(&llPid, &strHost, &strApplication)
+        && llPid == QCoreApplication::applicationPid())
+        return true;
+    const long long llBoot = platform::bootTime();
+    const QFileInfo obFile(strPath);
+    return llBoot > 0 && obFile.exists() && obFile.lastModified().toSecsSinceEpoch() < llBoot;
 }
 
 } // namespace
@@ -54,7 +72,9 @@ bool SingleInstance::Claim()
     m_pLock = std::make_unique<QLockFile>(LockPath());
     // stale only when the process that took it has ended, never by age
     m_pLock->setStaleLockTime(0);
-    if (!m_pLock->tryLock(0)) {
+    if (!m_pLock->tryLock(0)
+        && !(leftBehind(*m_pLock, LockPath()) && m_pLock->removeStaleLockFile()
+            && m_pLock->tryLock(0))) {
         m_pLock.reset();
         return false;
     }

@@ -1,6 +1,8 @@
 #include "Platform.h"
 
 #include <climits>
+#include <fstream>
+#include <limits>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -40,4 +42,17 @@ std::string osName()
     return u.sysname;
 }
 
-}  // namespace platform
+long long bootTime()
+{
+    std::ifstream stat("/proc/stat");
+    std::string key;
+    long long value = 0;
+    while (stat >> key) {
+        if (key == "btime" && stat >> value)
+            return value;
+        stat.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return 0;
+}
+
+} // namespace platform

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
 
 // The build's program folder copied elsewhere, as an installed one would be.
@@ -86,6 +88,42 @@ private slots:
         QTRY_COMPARE(obShown.count(), 1);
         SingleInstance::ReleaseClaimed();
         QVERIFY(obSecond.Claim());
+    }
+
+    // A lock that looks held but that no running kadropro can hold: one that
+    // names this very process (a crashed run had its process id before a
+    // restart), and one written before the system started by a process id
+    // that is alive now. Both are taken over.
+    void leftBehindLocks_data()
+    {
+        QTest::addColumn<bool>("ownId");
+        QTest::newRow("this process's id") << true;
+        QTest::newRow("before the system started") << false;
+    }
+    void leftBehindLocks()
+    {
+        QFETCH(bool, ownId);
+        QFile obLock(SingleInstance::LockPath());
+        QVERIFY(obLock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        // the format QLockFile writes: pid, application name, host name
+        const qint64 llPid = ownId ? QCoreApplication::applicationPid() : qint64(::getppid());
+        const QString strApplication = ownId
+            ? QCoreApplication::applicationName()
+            : QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(llPid))).fileName();
+        obLock.write(QStringLiteral("%1\n%2\n%3\n")
+                         .arg(llPid)
+                         .arg(strApplication, QSysInfo::machineHostName())
+                         .toUtf8());
+        obLock.close();
+        if (!ownId)
+            QVERIFY(obLock.open(QIODevice::ReadWrite)
+                && obLock.setFileTime(
+                    QDateTime::fromSecsSinceEpoch(86400), QFileDevice::FileModificationTime));
+        obLock.close();
+        SingleInstance obInstance;
+        QVERIFY(obInstance.Claim());
+        obInstance.Release();
+        QVERIFY(!QFile::exists(SingleInstance::LockPath()));
     }
 
     // Held by a process that does not answer: the later start is refused and

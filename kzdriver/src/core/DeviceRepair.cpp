@@ -3,6 +3,8 @@
 #include "ConfinedFolder.h"
 #include "VirtualDevice.h"
 
+#include <Platform.h>
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QString>
@@ -32,15 +34,19 @@ DeviceRepair::WorkLock::WorkLock(const std::string& deviceFolder)
     // large device runs for long
     m_lock->setStaleLockTime(0);
     m_locked = m_lock->tryLock(0);
+    if (m_locked)
+        return;
+    // left by a run that ended while taking it (no owner in it), or before
+    // the system started (its process id may belong to another now)
     qint64 pid = 0;
     QString host, application;
-    if (!m_locked && !m_lock->getLockInfo(&pid, &host, &application)) {
-        // no owner in it: a run ended while taking it
-        const QFileInfo file(QString::fromStdString(deviceFolder + "/device.work.lock"));
-        if (file.exists() && file.lastModified().secsTo(QDateTime::currentDateTime()) >= 2
-            && m_lock->removeStaleLockFile())
-            m_locked = m_lock->tryLock(0);
-    }
+    const QFileInfo file(QString::fromStdString(deviceFolder + "/device.work.lock"));
+    const bool ownerless = !m_lock->getLockInfo(&pid, &host, &application)
+        && file.lastModified().secsTo(QDateTime::currentDateTime()) >= 2;
+    const long long boot = platform::bootTime();
+    const bool beforeBoot = boot > 0 && file.lastModified().toSecsSinceEpoch() < boot;
+    if (file.exists() && (ownerless || beforeBoot) && m_lock->removeStaleLockFile())
+        m_locked = m_lock->tryLock(0);
 }
 
 bool DeviceRepair::writeJournal(const ConfinedFolder& device, Direction direction)
