@@ -404,8 +404,9 @@ void DeviceRestartView::EndRestore(int nType, int nValue)
         m_timer->start(kWatchdogMs);
         return;
     }
-    if (nValue == kStoppedCode) {
-        // The engine's own end of a stopped restore: a stop, not a failure.
+    if (nValue == kStoppedCode && CController::GetInstance()->WasStopAsked(TT_RESTORE)) {
+        // The end of a restore this program stopped: a stop, not a failure.
+        // A helper that ended by itself reports the same code: a failure.
         StopRestore();
         return;
     }

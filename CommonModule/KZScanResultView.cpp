@@ -555,7 +555,8 @@ void KZScanResultView::ShowDevTaskInitEnd(int nType, int nParam)
         if (MainView* pMain = MainView::GetMainView())
             pMain->SetControlWidgetEnabled(true);
         emit SignalSwitchPage(EP_START);
-        if (nParam != DEC_STOPPED)
+        // The stop code is a stop only when this program stopped the backup.
+        if (nParam != DEC_STOPPED || !CController::GetInstance()->WasStopAsked(TT_BACKUP))
             ShowDeviceErrorBox(nParam, this);
         return;
     }
@@ -703,8 +704,9 @@ void KZScanResultView::FinishScanEnd(int nScan)
     if (m_nRecordCount > 0) {
         ui.label_SizeCount->setText(QString::number(m_nRecordCount));
         ui.label_SizeCount->show();
-        ui.labelInfo_4->setText(tr("records detected."));
     }
+    // An end before any kind reported must not go on saying it loads.
+    ui.labelInfo_4->setText(tr("records detected."));
     ui.pushButton_2->hide();
     ui.widget_6->hide();
     ui.widget_6->setProgressBarTime(0);

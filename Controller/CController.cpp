@@ -104,6 +104,8 @@ bool CController::PostConnectDevTask()
 
 void CController::PostBackupDevDataTask()
 {
+    // A stop of an earlier backup says nothing about this one.
+    m_nStopAsked &= ~cancelBit(TT_BACKUP);
     if (!GetFirstScrubCore())
         return;
     CGlobalData::GetInstance()->m_obAddressBookManager.m_bContactLoaded = false;
@@ -113,6 +115,7 @@ void CController::PostBackupDevDataTask()
 
 void CController::PostRestoreDevDataTask(int nRestoreType)
 {
+    m_nStopAsked &= ~cancelBit(TT_RESTORE);
     if (!GetFirstScrubCore())
         return;
     AddTask(new CRestoreDevDataTask(nRestoreType, &CTaskCallback::OnRestoreDevDataTask));
@@ -208,14 +211,26 @@ void CController::PostCancalAllTask()
 void CController::CancelTask(ENTaskType eType)
 {
     if (eType == TT_BACKUP || eType == TT_RESTORE)
-        CommonTools::KillProcess(QString::fromLatin1(kBackupProcess));
+        StopBackupHelper();
     SetCancelRequest(eType);
 }
 
 void CController::CancelExecutingTask()
 {
-    CommonTools::KillProcess(QString::fromLatin1(kBackupProcess));
+    StopBackupHelper();
     m_bStopTask = true;
+}
+
+void CController::StopBackupHelper()
+{
+    // The helper serves backups and restores alike: whichever runs stops.
+    m_nStopAsked |= cancelBit(TT_BACKUP) | cancelBit(TT_RESTORE);
+    CommonTools::KillProcess(QString::fromLatin1(kBackupProcess));
+}
+
+bool CController::WasStopAsked(ENTaskType eType) const
+{
+    return (m_nStopAsked & cancelBit(eType)) != 0;
 }
 
 void CController::SetCancelRequest(ENTaskType eType)

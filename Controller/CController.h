@@ -110,6 +110,10 @@ public:
     void PostCancalAllTask();
     // Stops the running backup, restore (their helper process too) or fill.
     void CancelTask(ENTaskType eType);
+    // True when this program stopped the backup helper since the last backup
+    // (TT_BACKUP) or restore (TT_RESTORE) was posted: an end with the stop
+    // code is then the stop asked for, else the helper ended by itself.
+    bool WasStopAsked(ENTaskType eType) const;
     void CancelExecutingTask();
 
     // TASK_KIND bits of the tasks queued or running on the worker.
@@ -134,10 +138,12 @@ public:
 private:
     CController();
     void ClearCancelRequest(ENTaskType eType);
+    void StopBackupHelper();
 
     CCtrlDevManager* m_pDevManager = nullptr;
     std::atomic<bool> m_bStopTask { false };
     std::atomic<int> m_nCancelFlags { 0 };
+    std::atomic<int> m_nStopAsked { 0 };
     CCtrlThread* m_pCtrlThread = nullptr;
     CheckItunesThread* m_pCheckItunesThread = nullptr;
 };

@@ -17,7 +17,8 @@ enum DEVICE_ERROR_CODE {
 };
 
 // What the user should do about a failed backup, with the code filled in.
-// Codes without a text of their own get the iTunes text. Not for 1003.
+// Codes without a text of their own get the iTunes text, 1003 (a helper that
+// ended without a stop from this program) among them.
 QString GetDeviceErrorText(int nCode);
 
 // The modal "Data Analysis Failed" box with the text of nCode.

@@ -359,7 +359,8 @@ void KZEraseFragmentDataModel::slotFragmentBackupCallback(int nNotifyType, int n
     } else {
         SwitchPage(FP_START);
         MainView::GetMainView()->SetControlWidgetEnabled(true);
-        if (nParam != DEC_STOPPED)
+        // The stop code is a stop only when this program stopped the backup.
+        if (nParam != DEC_STOPPED || !CController::GetInstance()->WasStopAsked(TT_BACKUP))
             ShowDeviceErrorBox(nParam, this);
     }
 }

@@ -8,6 +8,7 @@
 #include "../shell/ShellFixture.h"
 
 #include "AppStartUp.h"
+#include "CController.h"
 #include "CEraseDataWid.h"
 #include "CSkin.h"
 #include "CTaskCallback.h"
@@ -404,7 +405,10 @@ void TstErasePages::restorePage_data()
                               << QString("unknown reason");
     QTest::newRow("0, other code: iTunes text")
         << 3 << int(SL_MEDIUM) << 0 << 7 << 8 << QString("iTunes to fix");
-    QTest::newRow("28, 1003: a stop, no box")
+    // The stop code is a stop only when the program stopped the helper.
+    QTest::newRow("28, 1003, nobody stopped: the iTunes text")
+        << 3 << int(SL_MEDIUM) << 28 << 1003 << 8 << QString("iTunes to fix");
+    QTest::newRow("28, 1003 after the program stopped the helper: no box")
         << 3 << int(SL_MEDIUM) << 28 << 1003 << 7 << QString();
 }
 
@@ -425,6 +429,10 @@ void TstErasePages::restorePage()
     pModel->SwitchPage(EP_RESTARTING);
     m_pView->SetControlWidgetEnabled(false);
     MainView::s_iSetLevel = level;
+    // Without a device the post only forgets an earlier stop.
+    CController::GetInstance()->PostRestoreDevDataTask(RT_AFTER_SELECTIVE_ERASE);
+    if (page == 7)
+        CController::GetInstance()->CancelTask(TT_RESTORE);
     QSignalSpy obPages(pRestart, &DeviceRestartView::SignalSwitchPage);
     ModalScript obBoxes({ ModalScript::Click("pushButton_ok") });
     CTaskCallback::OnRestoreDevDataTask(type, value);

@@ -5,6 +5,8 @@
 #include "ScanRoad.h"
 #include "TestFiles.h"
 
+#include "../support/ChildProcess.h"
+
 #include "CController.h"
 #include "CGlobalData.h"
 #include "CImageShowWid.h"
@@ -78,6 +80,7 @@ private slots:
     void unreadableDatabase_data();
     void unreadableDatabase();
     void logHoldsNoRecordContent();
+    void stopBeforeAnyKind();
     void leave_data();
     void leave();
     void selection_data();
@@ -131,11 +134,13 @@ KZScanResultView* TstScanFlow::scan(const QString& strUdid, int nMode, const QSt
 
 void TstScanFlow::backupFailure_data()
 {
-    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("code"); // the fault's code; 0: the helper is killed
     QTest::addColumn<QString>("text");
     QTest::newRow("device full") << -40 << "doesn't have enough storage";
     QTest::newRow("unlisted code: iTunes text") << -37 << "unknown error with your iTunes";
-    QTest::newRow("stopped: no box") << 1003 << "";
+    // The stop code without a stop from the program is a failure.
+    QTest::newRow("stop code, nobody stopped") << 1003 << "unknown error with your iTunes";
+    QTest::newRow("helper killed by its PID") << 0 << "unknown error with your iTunes";
 }
 
 void TstScanFlow::backupFailure()
@@ -143,8 +148,17 @@ void TstScanFlow::backupFailure()
     QFETCH(int, code);
     QFETCH(QString, text);
     ModalScript obBoxes({ ModalScript::Click("pushButton_ok") });
-    QVERIFY(scan("FAIL" + QString::number(qAbs(code)), kDeleted,
-        { QStringLiteral("backup fail code=%1").arg(code) }));
+    const QString strUdid = "FAIL" + QString::number(qAbs(code));
+    if (code == 0) {
+        // A slow helper, ended from here while it copies.
+        QVERIFY(g_obRoad.Connect(strUdid));
+        QCOMPARE(g_obRoad.Vdevice({ "set", strUdid, "stepms=100" }), 0);
+        g_obRoad.ClickScan(kDeleted);
+        QVERIFY(kztest::killChildWhen(QStringLiteral("Teskavon"), {}));
+        code = 1003;
+    } else {
+        QVERIFY(scan(strUdid, kDeleted, { QStringLiteral("backup fail code=%1").arg(code) }));
+    }
     QVERIFY(ShellFixture::WaitFor(
         [] { return ScanRoad::Model(kDeleted)->CurrentPageIndex() == EP_START; }));
     // Every report of the failed backup has been handled: a box would be up.
@@ -154,8 +168,7 @@ void TstScanFlow::backupFailure()
     QCOMPARE(obLTexts.size(), text.isEmpty() ? 0 : 1);
     const QString strText = obLTexts.value(0);
     QVERIFY2(strText.contains(text), qPrintable(strText));
-    if (!text.isEmpty())
-        QVERIFY(strText.contains(QString::number(code)));
+    QVERIFY(strText.contains(QString::number(code)));
     QCOMPARE(g_obRoad.EnabledTabs(), 5);
 }
 
@@ -199,6 +212,9 @@ void TstScanFlow::stopBackup()
     QVERIFY(ShellFixture::WaitFor(
         [] { return ScanRoad::Model(kPrivate)->CurrentPageIndex() == EP_START; }));
     QCOMPARE(g_obRoad.EnabledTabs(), 5);
+    // The stop the user asked for shows no failure.
+    QTest::qWait(1000);
+    QVERIFY(!QApplication::activeModalWidget());
     if (newScan) {
         // The stop's fallback, which comes during the next scan's slow
         // backup, leaves that scan alone.
@@ -370,6 +386,22 @@ void TstScanFlow::logHoldsNoRecordContent()
         QVERIFY2(!strLog.contains(strContent), qPrintable(strContent));
     }
     QVERIFY(nChecked > 20);
+void TstScanFlow::stopBeforeAnyKind()
+{
+    // The loads run one after another: a hung first load keeps every kind
+    // from reporting until the stop.
+    KZScanResultView* pResult = scan("STOPFIRST", kPrivate, { "load:sms hang persist" });
+    QVERIFY(pResult);
+    QVERIFY(ShellFixture::WaitFor(loadsActive, 60000));
+    QCOMPARE(pResult->form().labelInfo_4->text(), QString("Loading data, please wait..."));
+    answer("pushButton_yes");
+    pResult->form().pushButton_2->click();
+    QVERIFY(g_obRoad.WaitResult(kPrivate, 5000));
+    QCOMPARE(pResult->form().labelInfo_4->text(), QString("records detected."));
+    QVERIFY(pResult->form().label_SizeCount->isHidden());
+    QCOMPARE(g_obRoad.Vdevice({ "fault", "STOPFIRST", "clear" }), 0);
+    QVERIFY(idle());
+    ScanRoad::Model(kPrivate)->SwitchPage(EP_START);
 }
 
 void TstScanFlow::leave_data()
