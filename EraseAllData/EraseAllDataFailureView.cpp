@@ -55,7 +55,9 @@ void EraseAllDataFailureView::initEraseFailureView(bool bFill)
 
 void EraseAllDataFailureView::initFillFailureView(bool bFill)
 {
-    paintVariant(QT_TR_NOOP("Completed"), "data_deletion_success.png", bFill);
+    // The erase itself completed, the overwrite of free space did not: the
+    // title says the operation failed, the pictures tell which part did.
+    paintVariant(QT_TR_NOOP("Operation error"), "data_deletion_success.png", bFill);
 }
 
 void EraseAllDataFailureView::initEraseStopView(bool bFill)

@@ -141,7 +141,7 @@ void TstEraseAllPages::failureVariants_data()
                                            << "Operation error"
                                            << "data_deletion_failed.png" << true << 110;
     QTest::newRow("fill failed, no fill") << 1 << false << "English"
-                                          << "Completed"
+                                          << "Operation error"
                                           << "data_deletion_success.png" << true << 110;
     QTest::newRow("erase stopped, Portuguese") << 2 << true << "Portuguese"
                                                << "Operation stopped by user"

@@ -6,6 +6,8 @@
 #include "PlantedLinks.h"
 #include "RecordBytes.h"
 
+#include "../support/ChildProcess.h"
+
 #include "AppStartUp.h"
 #include "CController.h"
 #include "CTaskCallback.h"
@@ -68,6 +70,8 @@ private slots:
     void stops_data();
     void stops();
     void linksLeadNowhere();
+    void removals_data();
+    void removals();
 
 private:
     KZEraseAllDataModel* model() const { return KZEraseAllDataModel::GetInstance(); }
@@ -255,6 +259,8 @@ void TstEraseAllRoad::failures_data()
                                  << "Data erasing failed for unknown reason." << true;
     QTest::newRow("backup 1003, no Stop")
         << "backup fail code=1003" << int(EAP_ERASE_FAILED) << QString() << true;
+    QTest::newRow("backup helper killed by its PID")
+        << "kill" << int(EAP_ERASE_FAILED) << QString() << true;
     QTest::newRow("stage failure")
         << "stage2 fail code=1022" << int(EAP_ERASE_FAILED) << QString() << true;
     QTest::newRow("restore 28 with 5") << "restore fail code=5 at=50" << int(EAP_START)
@@ -273,9 +279,15 @@ void TstEraseAllRoad::failures()
         = QStringLiteral("FAIL-%1").arg(QTest::currentDataTag()).replace(' ', '-');
     QVERIFY(makeDevice(strUdid, "small"));
     const QMap<QString, int> obMBefore = kindTotals(g_obFixture.Show(strUdid));
-    QCOMPARE(g_obFixture.Vdevice(QStringList { "fault", strUdid } + fault.split(' ')), 0);
+    const bool bKill = fault == "kill";
+    if (bKill)
+        QCOMPARE(g_obFixture.Vdevice({ "set", strUdid, "stepms=150" }), 0);
+    else
+        QCOMPARE(g_obFixture.Vdevice(QStringList { "fault", strUdid } + fault.split(' ')), 0);
     QString strShown;
     startErase(SL_MEDIUM);
+    if (bKill)
+        QVERIFY(killChildWhen(QStringLiteral("Teskavon"), {}));
     if (!boxText.isEmpty())
         ModalScript::AnswerNextBox("pushButton_ok", &strShown, 60000);
     if (fault.startsWith("fill")) {
@@ -285,6 +297,12 @@ void TstEraseAllRoad::failures()
         QCOMPARE(g_obFixture.Vdevice({ "unlock", strUdid }), 0);
     }
     QVERIFY(waitPage(page));
+    if (page == EAP_FILL_FAILED) {
+        // The erase completed, the fill did not: the page says so.
+        const Ui_EraseAllDataFailureView& ui
+            = static_cast<EraseAllDataFailureView*>(model()->Page(page))->form();
+        QCOMPARE(ui.label_title->text(), QString("Operation error"));
+    }
     if (!boxText.isEmpty()) {
         QVERIFY(ShellFixture::WaitFor([&] { return !strShown.isEmpty(); }));
         QVERIFY2(strShown.startsWith(boxText), qPrintable(strShown));
@@ -411,6 +429,59 @@ void TstEraseAllRoad::linksLeadNowhere()
     QVERIFY(waitPage(EAP_FINISHED, 120000));
     const QStringList obLChanges = pLinks->Changes();
     QVERIFY2(obLChanges.isEmpty(), qPrintable(obLChanges.join(", ")));
+}
+
+void TstEraseAllRoad::removals_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("erased"); // the wipe had run: the records are gone
+    QTest::newRow("erase stage") << "stage" << false;
+    QTest::newRow("fill pass") << "fill" << true;
+}
+
+void TstEraseAllRoad::removals()
+{
+    // A removal goes to the connect page and, on the next arrival, to the
+    // 1-Click home page without a word; what the device holds is what the
+    // run had done by then.
+    QFETCH(QString, where);
+    QFETCH(bool, erased);
+    const QString strUdid = QStringLiteral("GONE-") + where;
+    QVERIFY(makeDevice(strUdid, "small", { where == "fill" ? "stepms=300" : "stepms=0" }));
+    const QMap<QString, int> obMBefore = kindTotals(showDevice(g_obFixture, strUdid));
+    QVERIFY(obMBefore.value("sms-messages") > 0);
+    if (where == "stage")
+        QCOMPARE(g_obFixture.Vdevice({ "fault", strUdid, "stage2", "delay", "ms=8000" }), 0);
+    startErase(SL_MEDIUM);
+    if (where == "stage") {
+        EraseAllDataProcessView* pAnalyzing
+            = static_cast<EraseAllDataProcessView*>(model()->Page(EAP_ANALYZING));
+        QVERIFY(ShellFixture::WaitFor(
+            [&] { return pAnalyzing->form().labelInfo_2->text() == "Erasing, please wait..."; }));
+    } else {
+        QVERIFY(waitPage(EAP_RESTARTING));
+        QVERIFY(ShellFixture::WaitFor([this] { return !m_pView->IsRestarting(); }));
+        QCOMPARE(g_obFixture.Vdevice({ "unlock", strUdid }), 0);
+        QVERIFY(waitPage(EAP_FILLING));
+        QVERIFY(ShellFixture::WaitFor(
+            [] { return CController::GetInstance()->GetActiveTaskKinds() & TK_FILL; }));
+    }
+    QVERIFY(unplug(g_obFixture, m_pView, strUdid));
+    QVERIFY(ShellFixture::WaitFor(
+        [] { return CController::GetInstance()->GetActiveTaskKinds() == 0; }, 60000));
+    QCOMPARE(g_obFixture.Vdevice({ "fault", strUdid, "clear" }), 0);
+    QVERIFY(plugIn(g_obFixture, m_pView, strUdid));
+    QTest::qWait(2000);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(m_pView->GetCurrentModelIndex(), int(eOneKeyClearModel));
+    QCOMPARE(model()->CurrentPageIndex(), int(EAP_START));
+    QVERIFY(!model()->IsRunning());
+    QCOMPARE(enabledTabs(m_pView), 5);
+    const QMap<QString, int> obMAfter = kindTotals(showDevice(g_obFixture, strUdid));
+    if (erased)
+        QCOMPARE(obMAfter.value("sms-messages"), 0);
+    else
+        QCOMPARE(obMAfter, obMBefore);
 }
 
 int main(int argc, char* argv[])
