@@ -43,6 +43,21 @@ void enableTabs(bool bEnabled)
     MainView::GetMainView()->SetControlWidgetEnabled(bEnabled);
 }
 
+bool isShown()
+{
+    MainView* pMain = MainView::GetMainView();
+    return pMain && pMain->GetCurrentModelIndex() == eOneKeyClearModel;
+}
+
+// The end of a 1-Click run gives the tabs back only while 1-Click is shown:
+// the clears run on behind another mode, whose own run (or the connect
+// page) then holds them.
+void releaseTabs()
+{
+    if (isShown())
+        enableTabs(true);
+}
+
 qint64 fileSize(const void* pData)
 {
     return pData ? qMax(static_cast<const CScanFileInfo*>(pData)->llSize, 0LL) : 0;
@@ -441,7 +456,7 @@ void KZOneKeyClearModel::slotCacheSettled()
         return;
     ImageCompressionFinshed* pDone = FinishedView(OKP_CACHE_DONE);
     SwitchPage(OKP_CACHE_DONE);
-    enableTabs(true);
+    releaseTabs();
     const qulonglong ullFree = stInfo.ullFreeSpace;
     if (!m_bCacheSucceeded || (ullFree >> 20) < (m_llFreeSpaceBefore >> 20)) {
         pDone->ShowOutcome(false, tr("Cleanup stopped!"), tr("has been released!"));
@@ -504,6 +519,9 @@ void KZOneKeyClearModel::FinishClean(qulonglong ullSize)
 
 void KZOneKeyClearModel::ShowClearFailure(bool bExport)
 {
+    // Behind another mode the done page's title tells it.
+    if (!isShown())
+        return;
     OneKeyStyle::Tell(this,
         bExport ? tr("Exporting failed for some unknown errors. Please try it again.")
                 : tr("Cleaning failed for some unknown errors. Please try it again."),
@@ -642,7 +660,7 @@ void KZOneKeyClearModel::AppRemoved(AppResultInfo* pApp, bool bRemoved)
     m_pAppView->setEnabled(true);
     SwitchPage(OKP_APP_UNINSTALL_DONE);
     m_pAppView->SLOT_UninstallFinshed();
-    enableTabs(true);
+    releaseTabs();
     emit signalScanReturn(OKT_APP);
 }
 
@@ -659,7 +677,7 @@ void KZOneKeyClearModel::ClearEnded(int nType, bool bSucceeded)
         m_obCacheSettle.start();
         return;
     }
-    enableTabs(true);
+    releaseTabs();
     if (isJunkKind(nType)) {
         int& nPending = m_pJunkView->m_nClearTaskCount;
         if (nPending <= 0)

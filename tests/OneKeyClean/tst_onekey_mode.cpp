@@ -16,8 +16,10 @@
 #include "CTaskCallback.h"
 #include "CacheCleanProcessView.h"
 #include "CommonTools.h"
+#include "EraseTabPage.h"
 #include "ImageCompressionFinshed.h"
 #include "JunkCleanScanResultView.h"
+#include "KZErasePrivateDataModel.h"
 #include "KZMessageBox.h"
 #include "KZOneKeyClearModel.h"
 #include "KZStyleScanProcessView.h"
@@ -102,6 +104,7 @@ private slots:
     void junkClean();
     void junkCleanLeavesOutsideAlone();
     void junkStopThenExportDelete();
+    void junkEndBehindAnotherRun();
     void tempFiles_data();
     void tempFiles();
     void tempFilesStop();
@@ -484,6 +487,36 @@ void TstOneKeyMode::junkStopThenExportDelete()
         m_pModel->FinishedView(OKP_LARGE_FILE_DELETE_DONE)->form().label_compression_size->text(),
         SizeText(quint64(llTicked)));
     QCOMPARE(m_pModel->TotalClearSize(), quint64(llCounted + llTicked));
+}
+
+void TstOneKeyMode::junkEndBehindAnotherRun()
+{
+    // The junk clean leaves the tabs on; a scan started in Erase Private Data
+    // meanwhile holds them, and the junk end must not give them back.
+    QVERIFY(Connect(m_strUdid, { "stepms=300" }));
+    QVERIFY(RunScan(&KZOneKeyClearModel::SlotOneKeyScanJunk, OKP_JUNK_RESULT));
+    m_pModel->JunkView()->form().pushButton_clean_junk->click();
+    QVERIFY(WaitPage(OKP_JUNK_CLEANING));
+    QVERIFY(TabsEnabled());
+    m_pView->TabBar()->SetCurrentTabButton(eErasePrivateDataModel);
+    m_pView->SwitchModel(eErasePrivateDataModel);
+    KZErasePrivateDataModel* pPrivate = KZErasePrivateDataModel::GetInstance();
+    static_cast<EraseTabPage*>(pPrivate->Page(EP_START))->form().pushButton_scan->click();
+    QCOMPARE(pPrivate->CurrentPageIndex(), int(EP_SCAN_RESULT));
+    QVERIFY(!TabsEnabled());
+    QVERIFY(WaitPage(OKP_JUNK_DONE, 120000));
+    QTest::qWait(300);
+    QCOMPARE(m_pView->GetCurrentModelIndex(), int(eErasePrivateDataModel));
+    QCOMPARE(pPrivate->CurrentPageIndex(), int(EP_SCAN_RESULT));
+    QVERIFY(!TabsEnabled());
+    QVERIFY(!QApplication::activeModalWidget());
+    // The scan goes on to its own end, which gives the tabs back.
+    QCOMPARE(g_obFixture.Vdevice({ "set", m_strUdid, "stepms=0" }), 0);
+    QVERIFY(ShellFixture::WaitFor([this] { return TabsEnabled(); }, 120000));
+    QCOMPARE(m_pView->GetCurrentModelIndex(), int(eErasePrivateDataModel));
+    pPrivate->SwitchPage(EP_START);
+    m_pView->TabBar()->SetCurrentTabButton(eOneKeyClearModel);
+    m_pView->SwitchModel(eOneKeyClearModel);
 }
 
 void TstOneKeyMode::tempFiles_data()
