@@ -142,6 +142,8 @@ void CGlobalData::InfoTransferToViewType(const CScanFileInfo& stSrc, PHOTO_INFO&
     stDst.bDeleted = stSrc.nDeleted != 0;
     stDst.bChecked = stSrc.bChecked;
     stDst.tmDate = stSrc.tmDate;
+    // The galleries mark videos by it.
+    stDst.nType = stSrc.nType;
 }
 
 void CGlobalData::InfoTransferToBaseType(const PHOTO_INFO& stSrc, CScanFileInfo& stDst)

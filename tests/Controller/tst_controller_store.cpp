@@ -281,16 +281,18 @@ void TstControllerStore::photoIndexRoundTrip()
     CScanFileInfo stLib;
     stLib.nIndex = -2;
     stLib.nDeleted = 7;
-    stLib.strPath = "/DCIM/IMG_0001.JPG";
+    stLib.strPath = "/DCIM/IMG_0001.MOV";
+    stLib.nType = 1;
     PHOTO_INFO stPhoto;
     CGlobalData::InfoTransferToViewType(stLib, stPhoto);
     QCOMPARE(stPhoto.llId, ~quint64(1));
     QVERIFY(stPhoto.bDeleted);
+    QCOMPARE(stPhoto.nType, 1); // a video keeps its play mark
     CScanFileInfo stBack;
     CGlobalData::InfoTransferToBaseType(stPhoto, stBack);
     QCOMPARE(stBack.nIndex, -2);
     QCOMPARE(stBack.nDeleted, 1);
-    QCOMPARE(stBack.strPath, std::string("/DCIM/IMG_0001.JPG"));
+    QCOMPARE(stBack.strPath, std::string("/DCIM/IMG_0001.MOV"));
 }
 
 void TstControllerStore::textBackToLibraryIsUtf8CutAtNul()

@@ -10,12 +10,12 @@
 #include <ctime>
 #include <set>
 
-#include "SignalWait.h"
 #include "CController.h"
 #include "CGlobalData.h"
 #include "CTaskCallback.h"
 #include "DeviceRoadFixture.h"
 #include "LoaderChecks.h"
+#include "SignalWait.h"
 
 namespace {
 
@@ -318,13 +318,13 @@ void TstLoadersPersonal::photos()
     const QList<PHOTO_INFO>& obList = CGlobalData::GetInstance()->m_obLPhotoInfo;
     IPhotoManager* pManager = nullptr;
     root()->GetPhotoManager(&pManager);
-    int nWithPreview = 0;
-    for (int i = 0; i < pManager->GetCount(); ++i) {
-        CScanFileInfo* pFile = nullptr;
-        pManager->GetItem(&pFile, i);
-        nWithPreview += pFile && !pFile->strThumbPath.empty() ? 1 : 0;
-    }
-    QCOMPARE(obList.size(), nWithPreview);
+    // Every photo and video of the device, a video without a thumbnail too.
+    int nOnDevice = 0;
+    for (const char* pszKind : { "photos", "videos" })
+        nOnDevice += DeviceRoadFixture::Existing(m_obKinds, pszKind)
+            + DeviceRoadFixture::Deleted(m_obKinds, pszKind);
+    QCOMPARE(pManager->GetCount(), nOnDevice);
+    QCOMPARE(obList.size(), nOnDevice);
     QVERIFY(newestFirst(obList, [](const PHOTO_INFO& p) { return p.nSortTime; }));
     for (const PHOTO_INFO& stPhoto : obList) {
         const auto* pFile = reinterpret_cast<const CScanFileInfo*>(stPhoto.llId);

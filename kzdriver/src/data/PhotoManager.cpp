@@ -22,12 +22,15 @@ int PhotoManager::GetItem(CScanFileInfo** ppFile, int i)
     PhotoItem* f = gen.items[size_t(i)].get();
     if (!f->thumbChecked) {
         f->thumbChecked = true;
-        if (!f->thumbRel.empty()) {
-            if (!m_previews)
-                m_previews = std::make_unique<PreviewIndex>(gen.root);
-            if (m_previews->exists(f->thumbRel))
-                f->strThumbPath = local(gen.root, f->thumbRel);
-        }
+        if (!m_previews)
+            m_previews = std::make_unique<PreviewIndex>(gen.root);
+        // Every item has a preview: without a thumbnail of its own the item's
+        // file stands in (a video's then shows as the default video picture).
+        const std::string own = f->strPath.substr(1);
+        if (!f->thumbRel.empty() && m_previews->exists(f->thumbRel))
+            f->strThumbPath = local(gen.root, f->thumbRel);
+        else if (isSafeRelative(own) && m_previews->exists(own))
+            f->strThumbPath = local(gen.root, own);
     }
     *ppFile = f;
     return 0;

@@ -180,8 +180,11 @@ private slots:
             QCOMPARE(f->nIndex, i);
             QVERIFY(f->bChecked);
             video = video || f->nType == 1;
-            if (!f->strThumbPath.empty())
-                QVERIFY(!QImage(QString::fromStdString(f->strThumbPath)).isNull());
+            // Every item has a preview: a picture, or the item's own file.
+            const QString thumb = QString::fromStdString(f->strThumbPath);
+            QVERIFY(!thumb.isEmpty());
+            if (!thumb.endsWith(QString::fromStdString(f->strPath)))
+                QVERIFY(!QImage(thumb).isNull());
             if (f->nType == 0)
                 QCOMPARE(QFileInfo(QString::fromStdString(f->strThumbPath)).size(), f->llSize);
         }
@@ -368,10 +371,10 @@ private slots:
         }
     }
 
-    // A preview is handed out only when its file is there when the item is
+    // A thumbnail is handed out only when its file is there when the item is
     // first asked for: gone, a link (even to the preview's own bytes: a link
-    // may lead out of the device) or a folder in its place leave the item
-    // without one.
+    // may lead out of the device) or a folder in its place leave the item's
+    // own file as its preview.
     void previewsThatExist_data()
     {
         QTest::addColumn<QString>("replacement");
@@ -391,7 +394,7 @@ private slots:
         for (int i = 0; i < photos->GetCount() && !victim; ++i) {
             CScanFileInfo* f = nullptr;
             photos->GetItem(&f, i);
-            if (f->nType == 1 && !f->strThumbPath.empty())
+            if (f->nType == 1 && !QString::fromStdString(f->strThumbPath).endsWith(".MOV"))
                 victim = f;
         }
         QVERIFY(victim);
@@ -411,12 +414,15 @@ private slots:
         for (int i = 0; i < photos->GetCount(); ++i) {
             CScanFileInfo* f = nullptr;
             photos->GetItem(&f, i);
-            if (f->strName == name)
-                QCOMPARE(f->strThumbPath.empty(), !handedOut);
-            else if (!f->strThumbPath.empty())
-                ++others;
+            const QString thumb = QString::fromStdString(f->strThumbPath);
+            if (f->strName != name)
+                others += thumb.isEmpty() ? 0 : 1;
+            else if (handedOut)
+                QCOMPARE(thumb, preview);
+            else
+                QVERIFY2(thumb.endsWith(QString::fromStdString(f->strPath)), qPrintable(thumb));
         }
-        QCOMPARE(others, photos->GetCount() - 2); // less the victim and the edge video
+        QCOMPARE(others, photos->GetCount() - 1); // every other item keeps its preview
         // Once asked for, an item keeps what it was given.
         QFile::remove(preview);
         QDir().rmdir(preview);
@@ -424,8 +430,9 @@ private slots:
         for (int i = 0; i < photos->GetCount(); ++i) {
             CScanFileInfo* f = nullptr;
             photos->GetItem(&f, i);
-            if (f->strName == name)
-                QCOMPARE(f->strThumbPath.empty(), !handedOut);
+            if (f->strName == name && !handedOut)
+                QVERIFY(QString::fromStdString(f->strThumbPath)
+                            .endsWith(QString::fromStdString(f->strPath)));
         }
     }
 
