@@ -102,6 +102,9 @@ int SafariCache::ScrollLoadData()
 int SafariCache::FillGroupsInView()
 {
     KZStyleTableWidget* table = ui.SafariCacheTable;
+    // A view not laid out yet shows no rows: fill nothing beyond the batches.
+    if (table->viewport()->height() <= 0)
+        return 0;
     int filled = 0;
     // Filling a group hides its entries, which brings further groups into view.
     for (bool more = true; more;) {

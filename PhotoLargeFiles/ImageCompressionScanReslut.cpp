@@ -7,6 +7,7 @@
 #include "ExportFolderChoice.h"
 #include "KZMessageBox.h"
 #include "OneKeyClearPageIndex.h"
+#include "StyleHelper.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -56,18 +57,17 @@ void ImageCompressionScanReslut::InitView()
         QColor(41, 144, 255), obWhite, obWhite, obWhite, obWhite);
     ui.pushButton_start->hide();
 
-    QFile obMarker(QCoreApplication::applicationDirPath() + "/language/language");
-    if (!obMarker.open(QIODevice::ReadOnly))
+    bool bOpened = false;
+    const QString strMarker = StyleHelper::readTextFile(
+        QCoreApplication::applicationDirPath() + "/language/language", &bOpened);
+    if (!bOpened)
         return;
-    const QByteArray obBytes = obMarker.readAll();
-    const QString strMarker = QString::fromUtf8(obBytes.left(obBytes.indexOf('\0')));
     if (strMarker == QLatin1String("Portuguese")) {
         for (KZCustomNOButton* pButton : { ui.pushButton_export, ui.pushButton_compress }) {
             pButton->setFixedSize(210, 31);
             pButton->setFont(gSkin.GetFontStyle(CSkin::FS_14PX));
         }
     }
-    obMarker.close();
     const QString& strLang = g_sAppLanguage;
     if (strLang == "Japanese" || strLang == "Spanish" || strLang == "French") {
         ui.label_export_size->setFont(gSkin.GetFontStyle(CSkin::FS_14PX_BOLD));

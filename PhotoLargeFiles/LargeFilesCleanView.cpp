@@ -10,6 +10,7 @@
 #include "KZCustomWidget.h"
 #include "KZMessageBox.h"
 #include "OneKeyClearPageIndex.h"
+#include "StyleHelper.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -51,9 +52,7 @@ LargeFilesCleanView::LargeFilesCleanView(QWidget* parent)
     InitView();
     m_pModel = new KZCustomWidget(this);
     connect(ui.tableView, &QTableView::clicked, this, &LargeFilesCleanView::changeIsCheck);
-    QFile obSheet(QStringLiteral("./Nofile.qss"));
-    const QByteArray obBytes = obSheet.open(QIODevice::ReadOnly) ? obSheet.readAll() : QByteArray();
-    ui.tableView->setStyleSheet(QString::fromUtf8(obBytes.left(obBytes.indexOf('\0'))));
+    ui.tableView->setStyleSheet(StyleHelper::readTextFile(QStringLiteral("./Nofile.qss")));
 }
 
 LargeFilesCleanView::~LargeFilesCleanView()

@@ -11,17 +11,28 @@
 
 void StyleHelper::loadStyleSheet(const QString& path)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        QByteArray data = file.readAll();
-        const int zero = data.indexOf('\0');
-        if (zero >= 0)
-            data.truncate(zero);
-        qApp->setStyleSheet(QString::fromUtf8(data));
-    } else {
+    bool bOpened = false;
+    const QString strSheet = readTextFile(path, &bOpened);
+    if (bOpened)
+        qApp->setStyleSheet(strSheet);
+    else
         qDebug() << "Style load failed, file not open !";
-    }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+QString StyleHelper::readTextFile(const QString& path, bool* pOpened)
+{
+    QFile file(path);
+    const bool bOpened = file.open(QIODevice::ReadOnly);
+    if (pOpened)
+        *pOpened = bOpened;
+    if (!bOpened)
+        return QString();
+    QByteArray data = file.readAll();
+    const int zero = data.indexOf('\0');
+    if (zero >= 0)
+        data.truncate(zero);
+    return QString::fromUtf8(data);
 }
 
 bool StyleHelper::loadResources(const QString& name)

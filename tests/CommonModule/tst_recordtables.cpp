@@ -233,6 +233,7 @@ private slots:
     void batches_data();
     void batches();
     void cacheExpansion();
+    void cacheLoadedBeforeShow();
     void ticks_data();
     void ticks();
     void displayOnly_data();
@@ -424,6 +425,18 @@ void TstRecordTables::cacheExpansion()
     emit pTable->itemClicked(pTable->item(row, 2));
     QCOMPARE(pTable->item(row + 1, 2), pEntry);
     QVERIFY(!pTable->isRowHidden(row + 2));
+}
+
+void TstRecordTables::cacheLoadedBeforeShow()
+{
+    // The scan result loads the page before it shows it: one batch of
+    // groups, the rest when the page is shown and scrolled.
+    SafariCache obCache(1, &g_obLCraftedCache, nullptr);
+    obCache.LoadStartData();
+    int nFilled = 0;
+    for (int i = 0; i < g_obLCraftedCache.size(); ++i)
+        nFilled += obCache.RowCheckBox(obCache.FindInsertCachesPageHeaderRowNo(i)) ? 1 : 0;
+    QCOMPARE(nFilled, int(KZRecordTableView::BATCH_ROWS));
 }
 
 void TstRecordTables::ticks_data()

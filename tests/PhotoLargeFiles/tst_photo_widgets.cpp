@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -126,11 +127,52 @@ private slots:
     void largeFileHiddenRowLosesTick();
     void largeFileHeaderAfterUnappliedChoice();
     void nothingQueuedKeepsThePage_data();
+    void textFilesWithoutNul_data();
+    void textFilesWithoutNul();
     void nothingQueuedKeepsThePage();
 
 private:
     QTemporaryDir m_obDir;
 };
+
+void TstPhotoWidgets::textFilesWithoutNul_data()
+{
+    // Files as an editor writes them, with no NUL byte, and with one.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("plain text") << QByteArray("Portuguese");
+    QTest::newRow("text, NUL, rest") << QByteArray("Portuguese\0junk", 15);
+}
+
+void TstPhotoWidgets::textFilesWithoutNul()
+{
+    // The language marker widens the photo page's buttons; the table style
+    // file styles the large files table.
+    QFETCH(QByteArray, bytes);
+    const QString strMarker = QCoreApplication::applicationDirPath() + "/language/language";
+    QDir().mkpath(QFileInfo(strMarker).path());
+    QTemporaryDir obCwd;
+    const QString strOld = QDir::currentPath();
+    QDir::setCurrent(obCwd.path());
+    auto restore = qScopeGuard([&] {
+        QFile::remove(strMarker);
+        QDir::setCurrent(strOld);
+    });
+    const QByteArray obRule("QTableView { background: rgb(1, 2, 3); }");
+    const int nNul = bytes.indexOf('\0');
+    const QByteArray obSheet = nNul < 0 ? obRule : obRule + bytes.mid(nNul);
+    const QList<QPair<QString, QByteArray>> obLFiles
+        = { { strMarker, bytes }, { QStringLiteral("Nofile.qss"), obSheet } };
+    for (const auto& stFile : obLFiles) {
+        QFile obFile(stFile.first);
+        QVERIFY(obFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        obFile.write(stFile.second);
+    }
+    ImageCompressionScanReslut obPhotos;
+    QCOMPARE(obPhotos.form().pushButton_export->size(), QSize(210, 31));
+    QCOMPARE(obPhotos.form().pushButton_compress->size(), QSize(210, 31));
+    LargeFilesCleanView obLarge;
+    QCOMPARE(obLarge.form().tableView->styleSheet(), QString::fromUtf8(obRule));
+}
 
 void TstPhotoWidgets::initTestCase()
 {
