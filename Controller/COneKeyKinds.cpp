@@ -92,3 +92,30 @@ void COneKeyKinds::ClearList(int nKind)
     else if (QList<ScanResultInfo>* pList = FileList(nKind))
         pList->clear();
 }
+
+namespace {
+
+template <class Record>
+bool takeFrom(QList<Record>& obList, const QString& strPath, qint64* pllSize)
+{
+    for (int i = 0; i < obList.size(); ++i) {
+        if (obList.at(i).strPath != strPath)
+            continue;
+        if (pllSize)
+            *pllSize = obList.at(i).llSize;
+        obList.removeAt(i);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool COneKeyKinds::TakeFile(int nKind, const QString& strPath, qint64* pllSize)
+{
+    if (nKind == OKT_PHOTO_EXPORT)
+        return takeFrom(
+            CGlobalData::GetInstance()->m_stScanResultset.m_obLExportPhotos, strPath, pllSize);
+    QList<ScanResultInfo>* pList = FileList(nKind);
+    return pList && takeFrom(*pList, strPath, pllSize);
+}

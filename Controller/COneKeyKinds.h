@@ -19,4 +19,7 @@ public:
     static int ListCount(int nKind);
     // Empties the kind's list, whatever its record type.
     static void ClearList(int nKind);
+    // Takes the record of that path off the kind's list (photo export
+    // included); its size in *pllSize. False when the list holds none.
+    static bool TakeFile(int nKind, const QString& strPath, qint64* pllSize = nullptr);
 };

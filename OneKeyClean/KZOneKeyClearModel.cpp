@@ -336,8 +336,13 @@ void KZOneKeyClearModel::SlotScanCallBack(int nScanFlags, int nCount)
         return;
     ScanRun& stRun = m_obLScans.first();
     ++stRun.nReports;
-    if (!stRun.bStale)
+    if (!stRun.bStale) {
+        // Posting a junk clean empties the kind's list: what it found is
+        // kept to show, after the clean, what is left of it.
+        if (isJunkKind(nScanFlags))
+            m_mapJunkLeft.insert(nScanFlags, *COneKeyKinds::FileList(nScanFlags));
         emit signalScanReturn(nScanFlags);
+    }
     if (stRun.nReports < stRun.nTasks)
         return;
     const ScanRun stDone = m_obLScans.takeFirst();
@@ -409,6 +414,7 @@ void KZOneKeyClearModel::slotDeviceGone()
     m_pJunkView->m_nClearTaskCount = 0;
     m_bCompressRun = false;
     m_llClearSize = 0;
+    m_mapJunkLeft.clear();
     if (m_pAppView->HasPendingRun())
         m_pAppView->SetAppList(CGlobalData::GetInstance()->m_stScanResultset.m_obLApps);
 }
@@ -509,6 +515,7 @@ void KZOneKeyClearModel::setLastClearInfo(qulonglong nTotal)
 
 void KZOneKeyClearModel::FinishClean(qulonglong ullSize)
 {
+    RefreshDeviceDetails();
     // Only a clean that freed space is recorded.
     if (ullSize == 0)
         return;
@@ -535,8 +542,51 @@ void KZOneKeyClearModel::slotJunkClickedCancel(int nPage)
     m_llTotalClearSize += m_llClearSize;
     m_llClearSize = 0;
     m_pJunkView->m_nClearTaskCount = 0;
+    RefreshCleanedJunk();
     enableTabs(true);
     SwitchPage(nPage);
+}
+
+void KZOneKeyClearModel::TakeCleanedFile(int nKind, const void* pData)
+{
+    auto it = m_mapJunkLeft.find(nKind);
+    if (it == m_mapJunkLeft.end() || !pData)
+        return;
+    const QString strPath
+        = CommonTools::fromStdTString(static_cast<const CScanFileInfo*>(pData)->strPath);
+    for (int i = 0; i < it->size(); ++i) {
+        if (it->at(i).strPath == strPath) {
+            it->removeAt(i);
+            break;
+        }
+    }
+}
+
+void KZOneKeyClearModel::RefreshCleanedJunk()
+{
+    // Every kind shows what is left of it: the files the clean did not
+    // report gone, those of kinds a stop kept from running included.
+    for (auto it = m_mapJunkLeft.cbegin(); it != m_mapJunkLeft.cend(); ++it) {
+        *COneKeyKinds::FileList(it.key()) = it.value();
+        emit signalScanReturn(it.key());
+    }
+    RefreshDeviceDetails();
+}
+
+void KZOneKeyClearModel::SetExportPhotoSize(const QString& strPath, qint64 llSize)
+{
+    for (PHOTO_INFO& stPhoto : CGlobalData::GetInstance()->m_stScanResultset.m_obLExportPhotos) {
+        if (stPhoto.strPath == strPath)
+            stPhoto.llSize = llSize;
+    }
+}
+
+void KZOneKeyClearModel::RefreshDeviceDetails()
+{
+    // The home and start pages show the used space the device reports now.
+    CController* pController = CController::GetInstance();
+    if (pController->GetFirstScrubCore())
+        pController->GetIOSDeviceDetailInfo();
 }
 
 void KZOneKeyClearModel::slotClickedCancel(int nPage)
@@ -547,6 +597,8 @@ void KZOneKeyClearModel::slotClickedCancel(int nPage)
     FinishedView(OKP_COMPRESS_STOPPED)->setLargeFilesData(m_llCompressSize);
     m_llCompressSize = 0;
     m_bCompressRun = false;
+    RefreshPhotoExport();
+    RefreshDeviceDetails();
     SwitchPage(nPage);
 }
 
@@ -685,7 +737,7 @@ void KZOneKeyClearModel::ClearEnded(int nType, bool bSucceeded)
         m_bJunkFailed |= !bSucceeded;
         if (--nPending > 0)
             return;
-        emit signalScanReturn(nType);
+        RefreshCleanedJunk();
         ImageCompressionFinshed* pDone = FinishedView(OKP_JUNK_DONE);
         FinishClean(m_llClearSize);
         pDone->setViewData(m_llClearSize);
@@ -710,8 +762,9 @@ void KZOneKeyClearModel::ClearEnded(int nType, bool bSucceeded)
         m_llCompressSize = 0;
         m_pPhotoResult->SetCompressData(ullSaved);
         FinishClean(ullSaved);
+        RefreshPhotoExport();
+        emit signalScanReturn(OKT_PHOTO_EXPORT);
         SwitchPage(OKP_COMPRESS_DONE);
-        FinishedView(OKP_COMPRESS_DONE)->EndUpdate();
         FinishedView(OKP_COMPRESS_DONE)->setViewData(ullSaved);
         nPage = OKP_COMPRESS_DONE;
         strTitle = bSucceeded ? tr("Congratulations! Compressed successfully.")
@@ -732,6 +785,10 @@ void KZOneKeyClearModel::ClearEnded(int nType, bool bSucceeded)
     case OKT_LARGE_FILE | OKT_EXPORT_DELETE:
         nPage = nType == (OKT_PHOTO_EXPORT | OKT_EXPORT_DELETE) ? OKP_PHOTO_DELETE_DONE
                                                                 : OKP_LARGE_FILE_DELETE_DONE;
+        // The pages built on the lists show what is left.
+        GetScanResult();
+        if (nType & OKT_PHOTO_EXPORT)
+            RefreshPhotoExport();
         emit signalScanReturn(nType & (OKT_PHOTO_EXPORT | OKT_LARGE_FILE));
         FinishClean(m_llClearSize);
         FinishedView(nPage)->setViewData(m_llClearSize);
@@ -758,19 +815,14 @@ void KZOneKeyClearModel::ClearProgress(int nType, int nStatus, void* pData)
             std::unique_ptr<ScanResultInfo> pInfo(static_cast<ScanResultInfo*>(pData));
             if (!m_bCompressRun || !pInfo)
                 return;
-            QList<ScanResultInfo>& obLPhotos
-                = CGlobalData::GetInstance()->m_stScanResultset.m_obLCompressPhotos;
-            for (int i = 0; i < obLPhotos.size(); ++i) {
-                if (obLPhotos.at(i).strPath == pInfo->strPath) {
-                    obLPhotos.removeAt(i);
-                    break;
-                }
-            }
+            // The report gives the photo's size after the compression; the
+            // saving is what the device lost, not an estimate.
+            qint64 llBefore = pInfo->llSize;
+            COneKeyKinds::TakeFile(OKT_PHOTO_COMPRESS, pInfo->strPath, &llBefore);
+            SetExportPhotoSize(pInfo->strPath, pInfo->llSize);
             SwitchPage(OKP_COMPRESSING);
-            const quint64 ullSize = quint64(qMax(pInfo->llSize, 0LL));
             ++m_nCompressCount;
-            m_llCompressSize += ullSize * 75 / 100;
-            FinishedView(OKP_COMPRESS_DONE)->UpdateClearedSize(ullSize);
+            m_llCompressSize += quint64(qMax(llBefore - pInfo->llSize, 0LL));
             emit signalExpression(m_nCompressCount, m_llCompressSize);
         } else if (nStatus == CBT_ITEM_EXPORTED && m_bCompressRun) {
             SwitchPage(OKP_COMPRESS_EXPORTING);
@@ -779,8 +831,10 @@ void KZOneKeyClearModel::ClearProgress(int nType, int nStatus, void* pData)
         return;
     }
     if (isJunkKind(nType)) {
-        if (m_pJunkView->m_nClearTaskCount > 0)
+        if (m_pJunkView->m_nClearTaskCount > 0) {
             m_llClearSize += fileSize(pData);
+            TakeCleanedFile(nType, pData);
+        }
         return;
     }
     switch (nType) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "DeviceRecords.h"
 #include "KZModeModel.h"
 #include "OneKeyClearPageIndex.h"
 
 #include <QList>
+#include <QMap>
 #include <QTimer>
 
 struct AppResultInfo;
@@ -108,6 +110,11 @@ private:
     void AppRemoved(AppResultInfo* pApp, bool bRemoved);
     // Counts what a clean freed: the total, the record and the summary.
     void FinishClean(qulonglong ullSize);
+    // A junk file the clean reported gone is no longer left.
+    void TakeCleanedFile(int nKind, const void* pData);
+    void RefreshCleanedJunk();
+    void SetExportPhotoSize(const QString& strPath, qint64 llSize);
+    void RefreshDeviceDetails();
     void ShowClearFailure(bool bExport);
     void RecordUsedSpace();
     // Refills the photo export page from the store's list.
@@ -132,6 +139,9 @@ private:
     int m_nLargeExportCount = 0;
 
     bool m_bJunkFailed = false;
+    // Per junk kind, the files its last scan found that no clean has
+    // reported gone since.
+    QMap<int, QList<ScanResultInfo>> m_mapJunkLeft;
     bool m_bCompressRun = false;
     bool m_bCacheRun = false;
     bool m_bCacheSucceeded = false;

@@ -33,6 +33,7 @@
 #include "OneKeyCleanView.h"
 #include "PlantedLinks.h"
 #include "TaskExecuteView.h"
+#include "TaskWidget.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -267,6 +268,10 @@ void TstOneKeyMode::scanPages()
             + ui.widgetAppManager->getSize();
         QVERIFY(ullRows > 0);
         QCOMPARE(ui.label->text(), SizeText(ullRows));
+        // No byte is counted under two rows: what can be freed is never more
+        // than the device holds.
+        const quint64 ullHeld = quint64(DeviceBytes(m_strUdid));
+        QVERIFY2(ullRows <= ullHeld, qPrintable(SizeText(ullRows) + " > " + SizeText(ullHeld)));
         QCOMPARE(ui.widgetAppManager->getSize(), CommonTools::getTotalSize(store().m_obLApps));
     }
 }
@@ -376,6 +381,7 @@ void TstOneKeyMode::junkClean()
     QVERIFY(ui.wCrashLogs->GetSize() > 0 && ui.wPhotoCaches->GetSize() > 0);
     QCOMPARE(pJunk->GetCleanAllSize(), ullTicked);
     QCOMPARE(ui.label_clean_size->text(), SizeText(ullTicked));
+    const quint64 ullKept = ui.wStorageFiles->GetSize() + ui.wiTunesCaches->GetSize();
     const qint64 llBytesBefore = DeviceBytes(m_strUdid);
     const qint64 llKept = CommonTools::getTotalSize(store().m_obLUserStorageFiles);
 
@@ -389,6 +395,14 @@ void TstOneKeyMode::junkClean()
     QCOMPARE(pDone->form().label_compression_size->text(), SizeText(ullTicked));
     QCOMPARE(DeviceBytes(m_strUdid), llBytesBefore - qint64(ullTicked));
     QCOMPARE(m_pModel->TotalClearSize(), ullTicked);
+    // Every cleaned kind shows what is left of it, not only the last one.
+    for (TaskWidget* pRow : { ui.wCrashLogs, ui.wPhotoCaches, ui.wDownloadedTemp }) {
+        QCOMPARE(pRow->GetSize(), 0ULL);
+        QVERIFY(!pRow->GetCheckBoxState());
+    }
+    QCOMPARE(pJunk->GetCleanAllSize(), ullKept);
+    QCOMPARE(ui.label_clean_size->text(), SizeText(ullKept));
+    QCOMPARE(qint64(details().ullTotalSpace - details().ullFreeSpace), DeviceBytes(m_strUdid));
     const tagLCInfo stRecord = record(m_strUdid);
     QCOMPARE(stRecord.strAllCleanSize, QString::number(ullTicked));
     const QDateTime obWhen = QLocale::c().toDateTime(
@@ -441,6 +455,10 @@ void TstOneKeyMode::junkStopThenExportDelete()
     QVERIFY(RunScan(&KZOneKeyClearModel::SlotOneKeyScanJunk, OKP_JUNK_RESULT));
     const qint64 llBytesBefore = DeviceBytes(m_strUdid);
     QSignalSpy obReports(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond);
+    quint64 ullScanned = 0;
+    for (int nKind : { OKT_CRASH_LOGS, OKT_PHOTO_CACHES, OKT_DOWNLOADED_TEMP_FILES,
+             OKT_USER_STORAGE_FILES, OKT_ITUNES_CACHES })
+        ullScanned += CommonTools::getTotalSize(*COneKeyKinds::FileList(nKind));
     m_pModel->JunkView()->form().pushButton_clean_junk->click();
     QVERIFY(WaitPage(OKP_JUNK_CLEANING));
     // Stop once some files went. The spy records a report as it is sent,
@@ -463,6 +481,20 @@ void TstOneKeyMode::junkStopThenExportDelete()
     const qint64 llCounted = qint64(m_pModel->TotalClearSize());
     QVERIFY(llCounted > 0);
     QVERIFY(llCounted <= llCleaned && llCleaned - llCounted < (2 << 20));
+    // The junk page lists what is left: its rows add up to what the scan
+    // found less what the clean reported gone.
+    const auto& junk = m_pModel->JunkView()->form();
+    quint64 ullLeft = 0;
+    for (TaskWidget* pRow : { junk.wCrashLogs, junk.wPhotoCaches, junk.wDownloadedTemp,
+             junk.wStorageFiles, junk.wiTunesCaches })
+        ullLeft += pRow->GetSize();
+    QCOMPARE(m_pModel->JunkView()->GetCleanAllSize(), ullLeft);
+    QCOMPARE(junk.label_clean_size->text(), SizeText(ullLeft));
+    quint64 ullListed = 0;
+    for (int nKind : { OKT_CRASH_LOGS, OKT_PHOTO_CACHES, OKT_DOWNLOADED_TEMP_FILES,
+             OKT_USER_STORAGE_FILES, OKT_ITUNES_CACHES })
+        ullListed += CommonTools::getTotalSize(*COneKeyKinds::FileList(nKind));
+    QCOMPARE(ullListed, ullScanned - quint64(llCounted));
     QCOMPARE(m_pModel->FinishedView(OKP_JUNK_STOPPED)->form().label_compression_size->text(),
         SizeText(quint64(llCounted)));
     QVERIFY(kztest::waitWorkerIdle());
@@ -493,7 +525,7 @@ void TstOneKeyMode::junkEndBehindAnotherRun()
 {
     // The junk clean leaves the tabs on; a scan started in Erase Private Data
     // meanwhile holds them, and the junk end must not give them back.
-    QVERIFY(Connect(m_strUdid, { "stepms=300" }));
+    QVERIFY(Connect(m_strUdid, { "stepms=150" }));
     QVERIFY(RunScan(&KZOneKeyClearModel::SlotOneKeyScanJunk, OKP_JUNK_RESULT));
     m_pModel->JunkView()->form().pushButton_clean_junk->click();
     QVERIFY(WaitPage(OKP_JUNK_CLEANING));
@@ -840,9 +872,7 @@ void TstOneKeyMode::compressPhotos()
     const QList<ScanResultInfo> obLPhotos = store().m_obLCompressPhotos;
     const int nPhotos = obLPhotos.size();
     QVERIFY(nPhotos >= 2);
-    quint64 ullSaving = 0;
-    for (const ScanResultInfo& stPhoto : obLPhotos)
-        ullSaving += quint64(stPhoto.llSize) * 75 / 100;
+    const qint64 llBytesBefore = DeviceBytes(m_strUdid);
     // As the photo result page does once the folder is chosen.
     QVERIFY(CController::GetInstance()->PostOneKeyClearTask(OKT_PHOTO_COMPRESS) > 0);
     m_pModel->SlotInitExpressionImage(OKP_COMPRESS_EXPORTING);
@@ -870,6 +900,11 @@ void TstOneKeyMode::compressPhotos()
     QVERIFY(WaitPage(OKP_COMPRESS_DONE));
     disconnect(obExport);
     disconnect(obSave);
+    // The figures are what the device lost, not an estimate: each photo's
+    // size before less its size now.
+    const qint64 llBytesAfter = DeviceBytes(m_strUdid);
+    const quint64 ullSaving = quint64(llBytesBefore - llBytesAfter);
+    QVERIFY(ullSaving > 0);
     quint64 ullSaved = 0;
     for (int i = 0; i < nPhotos; ++i)
         obLExpected << QStringLiteral("%1 %2/%3 %4")
@@ -879,12 +914,15 @@ void TstOneKeyMode::compressPhotos()
                            .arg(qMin((i + 1) * 100 / nPhotos, 99));
     // The photos are compressed in the order the scan listed them.
     for (int i = 0; i < nPhotos; ++i) {
-        ullSaved += quint64(obLPhotos.at(i).llSize) * 75 / 100;
+        const ScanResultInfo& stPhoto = obLPhotos.at(i);
+        ullSaved += quint64(stPhoto.llSize
+            - QFileInfo(g_obFixture.DeviceDir(m_strUdid) + stPhoto.strPath).size());
         obLExpected << QStringLiteral("%1 %2 %3")
                            .arg(int(OKP_COMPRESSING))
                            .arg(SizeText(ullSaved))
                            .arg(qMin((i + 1) * 100 / nPhotos, 99));
     }
+    QCOMPARE(ullSaved, ullSaving);
     QCOMPARE(obLSteps, obLExpected);
 
     ImageCompressionFinshed* pDone = m_pModel->FinishedView(OKP_COMPRESS_DONE);
@@ -897,6 +935,14 @@ void TstOneKeyMode::compressPhotos()
     QVERIFY(store().m_obLCompressPhotos.isEmpty());
     QCOMPARE(QDir(m_obExport.path()).entryList(QDir::Files).size(), obLPhotos.size());
     QVERIFY(TabsEnabled());
+    // The photos to export weigh what they weigh now; the summary's row
+    // and the used space of the home and start pages follow.
+    for (const PHOTO_INFO& stPhoto : store().m_obLExportPhotos)
+        QCOMPARE(stPhoto.llSize,
+            QFileInfo(g_obFixture.DeviceDir(m_strUdid) + stPhoto.strPath).size());
+    QCOMPARE(m_pModel->ResultView()->form().widgetImage->getSize(),
+        CommonTools::getTotalSize(store().m_obLExportPhotos));
+    QCOMPARE(qint64(details().ullTotalSpace - details().ullFreeSpace), llBytesAfter);
 }
 
 void TstOneKeyMode::compressStop()

@@ -888,16 +888,17 @@ bool DataGenerator::generateApps()
                 (m_rng->range(16, 400) << 10) / scale))
             return false;
     }
-    // large files of a media player
+    // large files in the documents kept on the device, outside any app, so
+    // that no figure counts them both as app data and as large files
     if (count("large-files") == 0)
         return true;
-    return writeBytes("apps/com.vestrel.player/data/Documents/Holiday 2025.mp4", 8 << 20,
+    return writeBytes("files/Documents/Holiday 2025.mp4", 8 << 20,
                "\0\0\0\x18"
                "ftypmp42")
-        && writeBytes("apps/com.vestrel.player/data/Documents/Lecture.mov", 6 << 20,
+        && writeBytes("files/Documents/Lecture.mov", 6 << 20,
             "\0\0\0\x14"
             "ftypqt  ")
-        && writeImage("apps/com.vestrel.player/data/Documents/Panorama.jpg", 4000, 1500, true);
+        && writeImage("files/Documents/Panorama.jpg", 4000, 1500, true);
 }
 
 bool DataGenerator::generateFiles()

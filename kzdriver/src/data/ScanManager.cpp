@@ -161,6 +161,7 @@ std::vector<ScanManager::Found> ScanManager::find()
             break;
         case ScannerKind::LargeFile:
             dirs = appFolders(folder, { "Documents" });
+            dirs.push_back("files/Documents");
             break;
         case ScannerKind::UserStorage:
             dirs = { "files/UserStorage" };
@@ -334,6 +335,8 @@ bool ScanManager::compress(const Found& f) const
     SqliteDb db;
     if (!db.openIn(device, "data/photos.db", false))
         return false;
+    // the record reports the photo as it is now
+    f.record->llSize = (long long)after.st_size;
     auto st = db.prepare("UPDATE asset SET size=? WHERE path=?");
     return st.bindAll((long long)after.st_size, f.rel).exec();
 }

@@ -76,8 +76,8 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::newRow("temporary files")
             << Getter(&IPhoneScrubCore::GetCacheScanner) << "/apps/" << 24;
-        QTest::newRow("large files") << Getter(&IPhoneScrubCore::GetLargeFileScanner)
-                                     << "/apps/com.vestrel.player/data/Documents/" << 3;
+        QTest::newRow("large files")
+            << Getter(&IPhoneScrubCore::GetLargeFileScanner) << "/files/Documents/" << 3;
         QTest::newRow("user storage")
             << Getter(&IPhoneScrubCore::GetUserStorageFilesScanner) << "/files/UserStorage/" << 5;
         QTest::newRow("photo caches")
@@ -210,8 +210,11 @@ private slots:
         QVERIFY(!found.empty());
         const QString out = m_out.path() + "/originals";
         s->SetBackupPath(out.toStdString());
-        for (const CScanFileInfo* f : found)
+        std::vector<long long> before;
+        for (const CScanFileInfo* f : found) {
             add(s, f);
+            before.push_back(f->llSize);
+        }
         RecordingCallback cb;
         runOnWorker(s->CreateApplyTask(&cb));
         const std::vector<Note> notes = cb.notes();
@@ -221,10 +224,11 @@ private slots:
             const auto* done = static_cast<CScanFileInfo*>(notes[found.size() + i].data);
             QCOMPARE(notes[found.size() + i].type, int(CBT_PROGRESS));
             QCOMPARE(done->strPath, found[i]->strPath);
-            QCOMPARE(done->llSize, found[i]->llSize);
-            QVERIFY(QFileInfo(onDevice(found[i])).size() < found[i]->llSize);
-            QCOMPARE(QFileInfo(out + "/" + QString::fromStdString(found[i]->strName)).size(),
-                found[i]->llSize);
+            // the record reports the photo as it is now, the copy as it was
+            QCOMPARE(done->llSize, QFileInfo(onDevice(found[i])).size());
+            QVERIFY(done->llSize < before[i]);
+            QCOMPARE(
+                QFileInfo(out + "/" + QString::fromStdString(found[i]->strName)).size(), before[i]);
         }
         // an apply without files still ends
         RecordingCallback empty;
