@@ -79,13 +79,7 @@ void CImageShowWid::InitData()
     QHash<QString, QList<PHOTO_DATA*>> hashDays;
     for (int i = 0; i < m_pPhotoList->size(); ++i) {
         PHOTO_INFO& stInfo = const_cast<PHOTO_INFO&>(m_pPhotoList->at(i));
-        PHOTO_DATA* pData = new PHOTO_DATA;
-        pData->strPath = stInfo.strPath;
-        pData->llSize = stInfo.llSize;
-        pData->strDate = stInfo.strDate;
-        pData->pInfo = &stInfo;
-        pData->bSelected = stInfo.bChecked;
-        pData->nType = stInfo.nType;
+        PHOTO_DATA* pData = NewPhotoData(stInfo, stInfo.strPath);
         m_obLPhotoData.append(pData);
         hashDays[stInfo.strDate].append(pData);
     }
@@ -94,6 +88,11 @@ void CImageShowWid::InitData()
         mapDays.insert(strDay, hashDays.value(strDay));
     ui.graphicsView->setDefaultColumnsVariable(-1);
     ui.graphicsView->loadPhotos(mapDays);
+}
+
+QList<PHOTO_DATA*> CImageShowWid::HandlePhotosByDate(QList<PHOTO_INFO>* pList, QString strDay)
+{
+    return pList ? NewPhotosOfDay(*pList, strDay, false) : QList<PHOTO_DATA*>();
 }
 
 void CImageShowWid::HandlePhotosDate(QList<QString>& obLDate)

@@ -23,6 +23,9 @@ public:
     void RefreshCheckBoxInit(bool bChecked);
     // Appends the list's day texts not in obLDate yet, in list order.
     void HandlePhotosDate(QList<QString>& obLDate);
+    // New tiles of the list's records of that day, in list order, each
+    // showing the record's own file; the caller owns them.
+    QList<PHOTO_DATA*> HandlePhotosByDate(QList<PHOTO_INFO>* pList, QString strDay);
 
     const Ui_CImageShowWid& form() const { return ui; }
     const QList<QString>& Dates() const { return m_obLDate; }

@@ -20,6 +20,8 @@
 namespace {
 
 const char kFigureStyle[] = "color:#f7961f";
+// Where the first date group of the grid layout starts.
+constexpr int kGridTop = 240;
 
 // A refill or a selection change sets the same style again and again; set
 // anew, a style sheet restyles the widget and its children each time.
@@ -151,13 +153,7 @@ void ImageExportBrowseView::initData()
     QList<PHOTO_DATA*> obLData;
     obLData.reserve(m_pExportBrowseData->size());
     for (PHOTO_INFO& stInfo : *m_pExportBrowseData) {
-        auto* pData = new PHOTO_DATA;
-        pData->strPath = stInfo.strThumbPath;
-        pData->llSize = stInfo.llSize;
-        pData->strDate = stInfo.strDate;
-        pData->pInfo = &stInfo;
-        pData->bSelected = stInfo.bChecked;
-        pData->nType = stInfo.nType;
+        PHOTO_DATA* pData = NewPhotoData(stInfo, stInfo.strThumbPath);
         mapPhotos[stInfo.strDate].append(pData);
         obLData.append(pData);
     }
@@ -250,6 +246,84 @@ void ImageExportBrowseView::StartClear(int nClearType, int nPage)
         emit onStartDelete(nPage);
     else
         emit onStartExport(nPage);
+}
+
+QList<PHOTO_DATA*> ImageExportBrowseView::HandlePhotosByDate(
+    QList<PHOTO_INFO>* pList, QString strDay)
+{
+    return pList ? NewPhotosOfDay(*pList, strDay, true) : QList<PHOTO_DATA*>();
+}
+
+void ImageExportBrowseView::deleteImagePreviewControl()
+{
+    for (ImagePreviewControls* pGroup : qAsConst(m_listPreviewControls)) {
+        pGroup->deleteImageControl();
+        delete pGroup;
+    }
+    m_listPreviewControls.clear();
+}
+
+void ImageExportBrowseView::setImagePreviewControlStates(bool bChecked)
+{
+    for (ImagePreviewControls* pGroup : qAsConst(m_listPreviewControls)) {
+        pGroup->setImageControlStates(bChecked);
+        pGroup->setImagePreviewControlCheckBoxStates(bChecked);
+    }
+}
+
+void ImageExportBrowseView::slotCheckBoxCurrentDate(bool bChecked)
+{
+    const int nIndex = ui.comboBox->currentIndex();
+    if (nIndex < 0 || nIndex >= m_listPreviewControls.size())
+        return;
+    ImagePreviewControls* pGroup = m_listPreviewControls.at(nIndex);
+    pGroup->setImagePreviewControlCheckBoxStates(bChecked);
+    pGroup->setImageControlStates(bChecked);
+    getImagePreviewControlStates();
+}
+
+void ImageExportBrowseView::onSliderChanged(int px, int py)
+{
+    Q_UNUSED(px);
+    const int y = -py;
+    int nTotal = kGridTop;
+    for (int nHeight : qAsConst(m_listGroupHeight))
+        nTotal += nHeight;
+    if (y >= nTotal)
+        return;
+    // The group under the position: the first whose bottom lies below it.
+    int nGroup = 0;
+    int nBottom = kGridTop;
+    for (int i = 0; i < m_listGroupHeight.size(); ++i) {
+        nBottom += m_listGroupHeight.at(i);
+        if (nBottom > y) {
+            nGroup = i;
+            break;
+        }
+    }
+    const bool bDown = y > m_nLastScrollY;
+    m_nLastScrollY = y;
+    const int nNext = bDown ? nGroup + 1 : nGroup - 1;
+    for (int i : { nGroup, nNext }) {
+        if (i < 0 || i >= m_listPreviewControls.size())
+            continue;
+        if (!m_listPreviewControls.at(i)->loadFinshed()) {
+            m_listPreviewControls.at(i)->scrollLoadPhoto(bDown);
+            return;
+        }
+    }
+}
+
+void ImageExportBrowseView::showScrollAreal(int nValue)
+{
+    Q_UNUSED(nValue);
+}
+
+QString ImageExportBrowseView::GetTextPostfix(const int& nIndex)
+{
+    static const char* const kUnits[]
+        = { QT_TR_NOOP("Byte"), QT_TR_NOOP("KB"), QT_TR_NOOP("MB"), QT_TR_NOOP("GB") };
+    return tr(kUnits[nIndex >= 0 && nIndex < 3 ? nIndex : 3]);
 }
 
 void ImageExportBrowseView::clearGridLayout()

@@ -26,8 +26,16 @@ public:
     // The date text a photo is grouped under.
     static QString DateText(const PHOTO_INFO& stInfo);
 
+    // New tiles of the list's records of that day, in list order, each
+    // showing the record's preview; the caller owns them.
+    QList<PHOTO_DATA*> HandlePhotosByDate(QList<PHOTO_INFO>* pList, QString strDay);
+
     // Operations of the date-group grid layout, which holds no group here.
     void clearGridLayout();
+    void deleteImagePreviewControl();
+    void setImagePreviewControlStates(bool bChecked);
+    void showScrollAreal(int nValue);
+    QString GetTextPostfix(const int& nIndex);
     void setTwoCheckBoxStates();
     void getImagePreviewControlStates();
     void updateCheckPhotoCountAndSize();
@@ -40,6 +48,8 @@ public:
 
 public slots:
     void selectionChanged();
+    void onSliderChanged(int px, int py);
+    void slotCheckBoxCurrentDate(bool bChecked);
     void slotCheckBoxSelectAll(bool bCheck);
     void slotComboBox(int nIndex);
     void slotShowBackView();

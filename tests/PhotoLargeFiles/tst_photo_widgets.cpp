@@ -4,6 +4,7 @@
 
 #include "../shell/ShellFixture.h"
 
+#include "CImageShowWid.h"
 #include "CSkin.h"
 #include "DeviceRecords.h"
 #include "EraseImageControls.h"
@@ -13,7 +14,10 @@
 #include "ImagePreviewControls.h"
 #include "KZCustomModelItem.h"
 #include "KZStyleLabel.h"
+#include "LargeFilesCleanCheckBox.h"
+#include "LargeFilesCleanPhotoIcon.h"
 #include "LargeFilesCleanView.h"
+#include "PHOTO_DATA.h"
 #include "PhotoView.h"
 
 #include <QApplication>
@@ -129,6 +133,8 @@ private slots:
     void nothingQueuedKeepsThePage_data();
     void textFilesWithoutNul_data();
     void textFilesWithoutNul();
+    void photosByDate();
+    void largeFileCells();
     void nothingQueuedKeepsThePage();
 
 private:
@@ -172,6 +178,65 @@ void TstPhotoWidgets::textFilesWithoutNul()
     QCOMPARE(obPhotos.form().pushButton_compress->size(), QSize(210, 31));
     LargeFilesCleanView obLarge;
     QCOMPARE(obLarge.form().tableView->styleSheet(), QString::fromUtf8(obRule));
+}
+
+void TstPhotoWidgets::photosByDate()
+{
+    // The day's records in list order, each tile pointing at its record;
+    // the export page shows previews, the scan result the files themselves.
+    QList<PHOTO_INFO> obLPhotos;
+    for (const char* pszDay : { "2024-03-01", "2024-02-29", "2024-03-01" }) {
+        PHOTO_INFO stPhoto;
+        stPhoto.strDate = pszDay;
+        stPhoto.strPath = QStringLiteral("/DCIM/%1.MOV").arg(obLPhotos.size());
+        stPhoto.strThumbPath = QStringLiteral("/thumbs/%1.JPG").arg(obLPhotos.size());
+        stPhoto.llSize = 100 + obLPhotos.size();
+        stPhoto.nType = 1;
+        stPhoto.bChecked = obLPhotos.size() != 2;
+        obLPhotos.append(stPhoto);
+    }
+    ImageExportBrowseView obExport;
+    CImageShowWid obScan(1, &obLPhotos);
+    const QList<PHOTO_DATA*> obLExport = obExport.HandlePhotosByDate(&obLPhotos, "2024-03-01");
+    const QList<PHOTO_DATA*> obLScan = obScan.HandlePhotosByDate(&obLPhotos, "2024-03-01");
+    QCOMPARE(obLExport.size(), 2);
+    QCOMPARE(obLScan.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        PHOTO_INFO& stRecord = obLPhotos[i * 2];
+        QCOMPARE(obLExport.at(i)->pInfo, &stRecord);
+        QCOMPARE(obLExport.at(i)->strPath, stRecord.strThumbPath);
+        QCOMPARE(obLScan.at(i)->strPath, stRecord.strPath);
+        QCOMPARE(obLScan.at(i)->llSize, stRecord.llSize);
+        QCOMPARE(obLScan.at(i)->nType, 1);
+        QCOMPARE(obLScan.at(i)->bSelected, stRecord.bChecked);
+    }
+    QVERIFY(obExport.HandlePhotosByDate(&obLPhotos, "2023-01-01").isEmpty());
+    qDeleteAll(obLExport);
+    qDeleteAll(obLScan);
+}
+
+void TstPhotoWidgets::largeFileCells()
+{
+    LargeFilesCleanCheckBox obBox;
+    QCOMPARE(obBox.form().checkBox->size(), QSize(12, 12));
+    obBox.setCheckBoxCurrentRowColumn(3, 1);
+    QSignalSpy obClicked(&obBox, &LargeFilesCleanCheckBox::clickedTable);
+    obBox.setCheckBoxState(true);
+    QCOMPARE(obBox.getCheckBoxState(), Qt::Checked);
+    QCOMPARE(obClicked.count(), 1);
+    QCOMPARE(obClicked.at(0).at(0).toInt(), 3);
+    QCOMPARE(obClicked.at(0).at(1).toInt(), 1);
+    obBox.setCheckBoxState(true); // no change, no signal
+    QCOMPARE(obClicked.count(), 1);
+
+    LargeFilesCleanPhotoIcon obIcon;
+    QPixmap obPicture(200, 100);
+    obPicture.fill(Qt::red);
+    obIcon.SetLargeFilesPixmap(obPicture);
+    const QLabel* pLabel = obIcon.form().label;
+    QCOMPARE(pLabel->size(), QSize(47, 41));
+    QVERIFY(pLabel->hasScaledContents());
+    QCOMPARE(pLabel->pixmap(Qt::ReturnByValue).size(), obPicture.size());
 }
 
 void TstPhotoWidgets::initTestCase()

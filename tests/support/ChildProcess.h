@@ -23,7 +23,7 @@ namespace kztest {
 inline QList<pid_t> childPids(const QString& strProgram)
 {
     QList<pid_t> obLPids;
-    const QString strTasks = QStringLiteral("/proc/%1/task").arg(::getpid());
+    const QString strTasks = QStringLiteral("/proc/self/task");
     for (const QString& strTask : QDir(strTasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile obChildren(strTasks + "/" + strTask + "/children");
         if (!obChildren.open(QIODevice::ReadOnly))
