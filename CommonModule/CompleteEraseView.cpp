@@ -122,6 +122,9 @@ void CompleteEraseView::SlotEraseConducting(int type, int value)
         return;
     }
     m_bFillEnded = true;
+    // A pass cut off by the device's removal: the removal resets the mode.
+    if (type != kPassDone && CController::GetInstance()->GetRemovalCount() != m_nRemovals)
+        return;
     if (m_bStopBoxOpen) {
         m_bEndHeld = true;
         m_nHeldType = type;
@@ -190,6 +193,7 @@ void CompleteEraseView::showEvent(QShowEvent* event)
         m_bFillStopped = false;
         m_bFillEnded = false;
         m_bEndHeld = false;
+        m_nRemovals = CController::GetInstance()->GetRemovalCount();
     }
     QWidget::showEvent(event);
 }

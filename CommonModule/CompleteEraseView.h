@@ -58,4 +58,6 @@ private:
     int m_nHeldType = 0;
     int m_nHeldValue = 0;
     bool m_bFillEnded = false;
+    // Device removals counted when the page was shown.
+    int m_nRemovals = 0;
 };

@@ -187,6 +187,7 @@ bool DeviceRestartView::ResetData(QMap<QString, bool>* map)
         bAwaiting = bAwaiting || bPosted;
     }
     m_bWaiting = bAwaiting;
+    m_nRemovals = CController::GetInstance()->GetRemovalCount();
     m_bEraseFailed = false;
     m_nEraseFailCode = 0;
     m_bCompletionHeld = false;
@@ -239,6 +240,9 @@ void DeviceRestartView::slotEraseFinished()
     }
     m_bWaiting = false;
     m_bCompletionHeld = false;
+    // Erases cut off by the device's removal: the removal resets the mode.
+    if (m_bEraseFailed && CController::GetInstance()->GetRemovalCount() != m_nRemovals)
+        return;
     if (m_bEraseFailed) {
         // The records are still on the device: restoring would hide that.
         MainView::GetMainView()->SetControlWidgetEnabled(true);
@@ -376,6 +380,9 @@ void DeviceRestartView::slotResatrProcess(int type, int value)
         return;
     }
     m_bRestoreEnded = true;
+    // A restore cut off by the device's removal: the removal resets the mode.
+    if (type != kRestoreDone && CController::GetInstance()->GetRemovalCount() != m_nRemovals)
+        return;
     if (m_bStopBoxOpen && type != kRestoreDone) {
         m_bEndHeld = true;
         m_nHeldType = type;
@@ -486,6 +493,7 @@ void DeviceRestartView::showEvent(QShowEvent* event)
         m_bRestoreEnded = false;
         m_bRestoreStopped = false;
         m_bEndHeld = false;
+        m_nRemovals = CController::GetInstance()->GetRemovalCount();
     }
     QWidget::showEvent(event);
 }

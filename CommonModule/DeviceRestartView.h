@@ -133,6 +133,9 @@ private:
     bool m_bEraseFailed = false;
     int m_nEraseFailCode = 0;
     bool m_bCompletionHeld = false;
+    // Both roles: device removals counted when the wait was armed or the
+    // restore page shown.
+    int m_nRemovals = 0;
     // Both roles: the Stop box is open.
     bool m_bStopBoxOpen = false;
     // Restart role: the restore reported its end (27, a failure, a stop) or

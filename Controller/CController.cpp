@@ -89,6 +89,11 @@ void CController::AddTask(CTask* pTask)
     m_pCtrlThread->AddTaskToList(pTask);
 }
 
+int CController::GetRemovalCount() const
+{
+    return m_pDevManager->GetRemovalCount();
+}
+
 int CController::GetActiveTaskKinds() const
 {
     return m_pCtrlThread->GetActiveTaskKinds();

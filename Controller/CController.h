@@ -116,6 +116,11 @@ public:
     bool WasStopAsked(ENTaskType eType) const;
     void CancelExecutingTask();
 
+    // How many devices have been removed so far. A page notes it when its
+    // operation starts: a failure reported after a removal is the
+    // removal's, which resets every mode without a word.
+    int GetRemovalCount() const;
+
     // TASK_KIND bits of the tasks queued or running on the worker.
     int GetActiveTaskKinds() const;
 

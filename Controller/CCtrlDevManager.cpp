@@ -40,6 +40,7 @@ void CCtrlDevManager::RemoveDeviceFromList(IBaseDevice* pDevice)
     for (int i = 0; i < m_obLDevice.size(); ++i) {
         if (m_obLDevice.at(i).pDevice == pDevice) {
             m_obLDevice.removeAt(i);
+            ++m_nRemovals;
             return;
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include <QList>
 #include <QMutex>
 #include <QtGlobal>
@@ -30,6 +32,8 @@ public:
     void AddDeviceToList(IBaseDevice* pDevice, IPhoneScrubCore* pScrubCore);
     // Removes the first entry of that device; nothing when there is none.
     void RemoveDeviceFromList(IBaseDevice* pDevice);
+    // How many devices have left the list so far.
+    int GetRemovalCount() const { return m_nRemovals; }
     // The entry at nIndex, or (null, null).
     DEVICE_IDENTITY GetDeviceFromList(int nIndex) const;
     int GetDeviceCount() const;
@@ -50,6 +54,7 @@ private:
     IDeviceManager* m_pDeviceManager = nullptr;
     quint64 m_ullCurConnDevID = 0;
     QList<DEVICE_IDENTITY> m_obLDevice;
+    std::atomic<int> m_nRemovals { 0 };
     mutable QMutex m_obListMutex;
     // Keeps arrival and removal reports in the library's order.
     QMutex m_obNotifyMutex;
