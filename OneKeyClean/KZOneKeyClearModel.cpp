@@ -537,9 +537,10 @@ void KZOneKeyClearModel::ShowClearFailure(bool bExport)
 
 void KZOneKeyClearModel::slotJunkClickedCancel(int nPage)
 {
-    // What was cleaned before the stop is freed all the same.
+    // What was cleaned before the stop is freed all the same, and counted
+    // like any clean's: the total, the record and the summary's freed size.
     FinishedView(OKP_JUNK_STOPPED)->setViewData(m_llClearSize);
-    m_llTotalClearSize += m_llClearSize;
+    FinishClean(m_llClearSize);
     m_llClearSize = 0;
     m_pJunkView->m_nClearTaskCount = 0;
     RefreshCleanedJunk();

@@ -497,6 +497,8 @@ void TstOneKeyMode::junkStopThenExportDelete()
     QCOMPARE(ullListed, ullScanned - quint64(llCounted));
     QCOMPARE(m_pModel->FinishedView(OKP_JUNK_STOPPED)->form().label_compression_size->text(),
         SizeText(quint64(llCounted)));
+    // What the stopped clean freed is recorded like any clean's.
+    QCOMPARE(record(m_strUdid).strAllCleanSize, QString::number(llCounted));
     QVERIFY(kztest::waitWorkerIdle());
     QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_JUNK_STOPPED));
 
