@@ -53,9 +53,13 @@ function(kz_add_test name)
     else()
         add_test(NAME ${name} COMMAND ${name})
     endif()
+    # A test function (all its rows) may take as long as the whole program:
+    # the road tests' functions outlast QtTest's own 300 s limit on a busy
+    # machine.
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false")
+        ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;QTEST_FUNCTION_TIMEOUT=${T_TIMEOUT}000")
     if(T_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
     endif()

@@ -448,7 +448,7 @@ void TstEraseAllRoad::removals()
     QFETCH(bool, erased);
     const QString strUdid = QStringLiteral("GONE-") + where;
     QVERIFY(makeDevice(strUdid, "small", { where == "fill" ? "stepms=300" : "stepms=0" }));
-    const QMap<QString, int> obMBefore = kindTotals(showDevice(g_obFixture, strUdid));
+    const QMap<QString, int> obMBefore = kindTotals(g_obFixture.Show(strUdid));
     QVERIFY(obMBefore.value("sms-messages") > 0);
     if (where == "stage")
         QCOMPARE(g_obFixture.Vdevice({ "fault", strUdid, "stage2", "delay", "ms=8000" }), 0);
@@ -477,7 +477,7 @@ void TstEraseAllRoad::removals()
     QCOMPARE(model()->CurrentPageIndex(), int(EAP_START));
     QVERIFY(!model()->IsRunning());
     QCOMPARE(enabledTabs(m_pView), 5);
-    const QMap<QString, int> obMAfter = kindTotals(showDevice(g_obFixture, strUdid));
+    const QMap<QString, int> obMAfter = kindTotals(g_obFixture.Show(strUdid));
     if (erased)
         QCOMPARE(obMAfter.value("sms-messages"), 0);
     else

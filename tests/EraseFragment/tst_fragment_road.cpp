@@ -6,6 +6,8 @@
 #include "EraseRoad.h"
 #include "RecordBytes.h"
 
+#include "../support/ChildProcess.h"
+
 #include "AppShowWidget.h"
 #include "AppStartUp.h"
 #include "CController.h"
@@ -131,6 +133,8 @@ private slots:
     void clean();
     void failures_data();
     void failures();
+    void helperKilled_data();
+    void helperKilled();
     void stops_data();
     void stops();
 
@@ -156,6 +160,10 @@ private:
     }
     // From the grid through the confirmation at the given level.
     void confirm(int nLevel);
+    // A small device whose WhatsApp holds 4 MiB more.
+    bool makePaddedDevice(const QString& strUdid);
+    // The analysis, asked for by the start page as its Scan does.
+    void startAnalysis();
     bool waitPage(int nPage, int nTimeoutMs = 60000) const
     {
         return RoadWindow::WaitPage(model(), nPage, nTimeoutMs);
@@ -216,6 +224,18 @@ bool TstFragmentRoad::settled()
         return false;
     waitPast(kShortDelayMs);
     return waitWorkerIdle();
+}
+
+bool TstFragmentRoad::makePaddedDevice(const QString& strUdid)
+{
+    return makeDevice(strUdid, "small",
+        [](const QString& strDevice) { padApp(strDevice, "WhatsApp", "WhatsApp", 4 * 1048576); });
+}
+
+void TstFragmentRoad::startAnalysis()
+{
+    m_pView->SwitchModel(eEraseFragmentDataModel);
+    emit static_cast<EraseTabPage*>(model()->Page(FP_START))->SignalSwitchPage(FP_ANALYZING);
 }
 
 void TstFragmentRoad::confirm(int nLevel)
@@ -439,8 +459,7 @@ void TstFragmentRoad::failures()
         obIni.setValue(strUdid + "/WhatsAppSpaceSize", "1");
     }
     shortenDelays();
-    QVERIFY(makeDevice(strUdid, "small",
-        [](const QString& strDevice) { padApp(strDevice, "WhatsApp", "WhatsApp", 4 * 1048576); }));
+    QVERIFY(makePaddedDevice(strUdid));
     const QJsonObject obBefore = g_obFixture.Show(strUdid);
     QCOMPARE(g_obFixture.Vdevice(QStringList { "fault", strUdid } + fault.split(' ')), 0);
     QCOMPARE(scan(), QString());
@@ -453,6 +472,47 @@ void TstFragmentRoad::failures()
     QVERIFY(settled());
     QCOMPARE(model()->CurrentPageIndex(), int(FP_FAILED));
     QCOMPARE(keptSize(strUdid, "WhatsAppSpaceSize"), QString("1"));
+    QCOMPARE(g_obFixture.Show(strUdid).value("kinds"), obBefore.value("kinds"));
+}
+
+void TstFragmentRoad::helperKilled_data()
+{
+    // The helper ending by itself is a failure with its box, not a stop.
+    QTest::addColumn<int>("page"); // where the helper is killed
+    QTest::addColumn<int>("end");
+    QTest::newRow("backup") << int(FP_ANALYZING) << int(FP_START);
+    QTest::newRow("restore") << int(FP_RESTARTING) << int(FP_FAILED);
+}
+
+void TstFragmentRoad::helperKilled()
+{
+    QFETCH(int, page);
+    QFETCH(int, end);
+    const QString strUdid = QStringLiteral("FKILL-%1").arg(QTest::currentDataTag());
+    shortenDelays();
+    QVERIFY(makePaddedDevice(strUdid));
+    const QJsonObject obBefore = g_obFixture.Show(strUdid);
+    QString strText;
+    if (page == FP_ANALYZING) {
+        QCOMPARE(g_obFixture.Vdevice({ "set", strUdid, "stepms=150" }), 0);
+        ModalScript::AnswerNextBox("pushButton_ok", &strText, 120000);
+        startAnalysis();
+    } else {
+        QCOMPARE(scan(), QString());
+        QCOMPARE(g_obFixture.Vdevice({ "set", strUdid, "stepms=150" }), 0);
+        confirm(SL_LOW);
+        ModalScript::AnswerNextBox("pushButton_ok", &strText, 120000);
+    }
+    QVERIFY(killChildWhen(
+        QStringLiteral("Teskavon"), [&] { return model()->CurrentPageIndex() == page; }));
+    QVERIFY(waitPage(end));
+    QVERIFY(ShellFixture::WaitFor([&] { return !strText.isEmpty(); }));
+    QVERIFY2(strText.contains("unknown error with your iTunes")
+            && strText.endsWith("(Error code: 1003)"),
+        qPrintable(strText));
+    QVERIFY(ShellFixture::WaitFor([this] { return enabledTabs(m_pView) == 5; }));
+    QVERIFY(settled());
+    QCOMPARE(model()->CurrentPageIndex(), end);
     QCOMPARE(g_obFixture.Show(strUdid).value("kinds"), obBefore.value("kinds"));
 }
 
@@ -471,13 +531,11 @@ void TstFragmentRoad::stops()
     QFETCH(int, stopped);
     const QString strUdid = QStringLiteral("FSTOP-%1").arg(QTest::currentDataTag());
     shortenDelays();
-    QVERIFY(makeDevice(strUdid, "small",
-        [](const QString& strDevice) { padApp(strDevice, "WhatsApp", "WhatsApp", 4 * 1048576); }));
+    QVERIFY(makePaddedDevice(strUdid));
     const QJsonObject obBefore = g_obFixture.Show(strUdid);
     if (page == FP_ANALYZING) {
         QCOMPARE(g_obFixture.Vdevice({ "set", strUdid, "stepms=150" }), 0);
-        m_pView->SwitchModel(eEraseFragmentDataModel);
-        emit static_cast<EraseTabPage*>(model()->Page(FP_START))->SignalSwitchPage(FP_ANALYZING);
+        startAnalysis();
         ScanAnalyzeView* pAnalyze = static_cast<ScanAnalyzeView*>(model()->Page(FP_ANALYZING));
         ModalScript::AnswerNextBox("pushButton_yes");
         QTest::mouseClick(pAnalyze->form().pushButton_2, Qt::LeftButton);
