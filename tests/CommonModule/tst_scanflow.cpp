@@ -394,7 +394,7 @@ void TstScanFlow::stopBeforeAnyKind()
     QVERIFY(pResult);
     QVERIFY(ShellFixture::WaitFor(loadsActive, 60000));
     QCOMPARE(pResult->form().labelInfo_4->text(), QString("Loading data, please wait..."));
-    answer("pushButton_yes");
+    ModalScript::AnswerNextBox("pushButton_yes");
     pResult->form().pushButton_2->click();
     QVERIFY(g_obRoad.WaitResult(kPrivate, 5000));
     QCOMPARE(pResult->form().labelInfo_4->text(), QString("records detected."));
