@@ -10,19 +10,21 @@
 #include "ScanRoad.h"
 
 #include "../shell/ShellFixture.h"
+#include "../support/ChildProcess.h"
 #include "../support/FolderSearch.h"
 #include "../support/PlantedLinks.h"
 #include "../support/TestFiles.h"
 
 #include "AppStartUp.h"
+#include "CController.h"
 #include "CGlobalData.h"
 #include "CStrangeCheckbox.h"
 #include "CallLogView.h"
 #include "CompleteEraseView.h"
 #include "DeviceRestartView.h"
 #include "EraseAllData/SafeLevelSettingDialog.h"
-#include "EraseSafeConfirm.h"
 #include "EraseImageControls.h"
+#include "EraseSafeConfirm.h"
 #include "EraseTabPage.h"
 #include "ImagePreviewControls.h"
 #include "KZEraseDeletedFilesModel.h"
@@ -72,6 +74,9 @@ QString whereIn(const QString& strFolder, const QByteArray& obNeedle)
     return QString();
 }
 
+const QStringList kSlowErase { "erase:sms", "delay", "ms=8000" };
+const QStringList kSlowRestore { "restore", "delay", "ms=8000" };
+
 } // namespace
 
 class TstEraseRoad : public QObject {
@@ -85,13 +90,19 @@ private slots:
     void throughTheViews_data();
     void throughTheViews();
     void stops_data();
-    void stops();
+    void stops() { StopRoad(); }
+    void removals_data();
+    void removals() { StopRoad(); }
     void linksLeadNowhere();
 
 private:
     bool Connect(const QString& strUdid);
     bool Scan(KZModeModel* pModel);
     static void WriteLevel(int nLevel);
+    // One erase of the ticked conversation with a fault, an action on a
+    // page and its end (the columns of stops and removals).
+    void StopRoad();
+    static void StopRoadColumns();
     // Erase Now, the typed confirmation, and the road to the finished page
     // through the restart and the fill passes.
     void EraseToTheEnd(KZModeModel* pModel, KZScanResultView* pView, int nFillPasses);
@@ -477,28 +488,57 @@ void TstEraseRoad::throughTheViews()
     }
 }
 
-void TstEraseRoad::stops_data()
+void TstEraseRoad::StopRoadColumns()
 {
+    QTest::addColumn<int>("mode");
     QTest::addColumn<QStringList>("fault"); // vdevice fault arguments; empty: none
-    QTest::addColumn<int>("stopOn"); // the page whose Stop is confirmed; -1 none
-    QTest::addColumn<int>("page"); // the page the road ends on
+    QTest::addColumn<QString>("action"); // "stop", "kill" (the helper), "unplug" or ""
+    QTest::addColumn<int>("on"); // the page the action is taken on
+    QTest::addColumn<int>("page"); // the page the road ends on; -1 the 1-Click home page
     QTest::addColumn<bool>("erased"); // the ticked conversation left the device
     QTest::addColumn<bool>("unreadable"); // the backup's sms.db breaks before the erase
-    QTest::newRow("a failed erase")
-        << QStringList { "erase:sms", "fail", "code=1022" } << -1 << 8 << false << false;
-    QTest::newRow("an unreadable database") << QStringList {} << -1 << 8 << false << true;
-    QTest::newRow("Stop on the wait page") << QStringList { "erase:sms", "delay", "ms=8000" }
-                                           << int(EP_ERASING) << 7 << false << false;
-    QTest::newRow("Stop on the restore page") << QStringList { "restore", "delay", "ms=8000" }
-                                              << int(EP_RESTARTING) << 7 << false << false;
-    QTest::newRow("Stop on the fill page")
-        << QStringList {} << int(EP_FILLING) << 7 << true << false;
 }
 
-void TstEraseRoad::stops()
+void TstEraseRoad::stops_data()
 {
+    StopRoadColumns();
+    QTest::newRow("a failed erase")
+        << 3 << QStringList { "erase:sms", "fail", "code=1022" } << "" << -1 << 8 << false << false;
+    QTest::newRow("an unreadable database")
+        << 3 << QStringList {} << "" << -1 << 8 << false << true;
+    QTest::newRow("Stop on the wait page")
+        << 3 << kSlowErase << "stop" << int(EP_ERASING) << 7 << false << false;
+    QTest::newRow("Stop on the restore page")
+        << 3 << kSlowRestore << "stop" << int(EP_RESTARTING) << 7 << false << false;
+    QTest::newRow("Stop on the fill page")
+        << 3 << QStringList {} << "stop" << int(EP_FILLING) << 7 << true << false;
+    // The helper ending by itself is a failed restore, not a stop.
+    QTest::newRow("helper killed on the restore page")
+        << 3 << QStringList {} << "kill" << int(EP_RESTARTING) << 8 << false << false;
+}
+
+void TstEraseRoad::removals_data()
+{
+    // A removal resets the mode without a word; the device holds what the
+    // erase had done: nothing before the restore.
+    StopRoadColumns();
+    for (int nMode : { 3, 2 }) {
+        const QString strMode = QString(" (mode %1)").arg(nMode);
+        QTest::newRow(qPrintable("on the wait page" + strMode))
+            << nMode << kSlowErase << "unplug" << int(EP_ERASING) << -1 << false << false;
+        QTest::newRow(qPrintable("on the restore page" + strMode))
+            << nMode << kSlowRestore << "unplug" << int(EP_RESTARTING) << -1 << false << false;
+        QTest::newRow(qPrintable("on the fill page" + strMode))
+            << nMode << QStringList {} << "unplug" << int(EP_FILLING) << -1 << true << false;
+    }
+}
+
+void TstEraseRoad::StopRoad()
+{
+    QFETCH(int, mode);
     QFETCH(QStringList, fault);
-    QFETCH(int, stopOn);
+    QFETCH(QString, action);
+    QFETCH(int, on);
     QFETCH(int, page);
     QFETCH(bool, erased);
     QFETCH(bool, unreadable);
@@ -507,14 +547,23 @@ void TstEraseRoad::stops()
     const QJsonObject obBefore = g_obFixture.Kinds(strUdid);
     QVERIFY(Connect(strUdid));
     WriteLevel(SL_MEDIUM);
-    KZErasePrivateDataModel* pModel = KZErasePrivateDataModel::GetInstance();
-    KZScanResultView* pView = pModel->GetScanResultView();
-    m_pView->SwitchModel(eErasePrivateDataModel);
+    KZModeModel* pModel = ScanRoad::Model(mode);
+    KZScanResultView* pView = ScanRoad::Result(mode);
+    m_pView->SwitchModel(mode);
     QVERIFY(Scan(pModel));
     UntickAll(pView);
-    CGlobalData::GetInstance()->m_obLSmsSession[0].bChecked = true;
-    pView->msgBox->setCheckState(Qt::PartiallyChecked);
-    const int nErased = CGlobalData::GetInstance()->m_obLSmsSession.at(0).listMessage.size();
+    CGlobalData* pStore = CGlobalData::GetInstance();
+    int nErased = 0;
+    if (mode == 3) {
+        pStore->m_obLSmsSession[0].bChecked = true;
+        pView->msgBox->setCheckState(Qt::PartiallyChecked);
+        nErased = pStore->m_obLSmsSession.at(0).listMessage.size();
+    } else {
+        pView->msgBox->setCheckState(Qt::Checked);
+        for (SMS_SESSION& stSession : pStore->m_obLSmsSession)
+            stSession.bChecked = true;
+        nErased = ShellFixture::Deleted(obBefore, "sms-messages");
+    }
     if (!fault.isEmpty())
         QCOMPARE(g_obFixture.Vdevice(QStringList { "fault", strUdid } + fault), 0);
     if (unreadable) {
@@ -523,36 +572,63 @@ void TstEraseRoad::stops()
             = g_obFixture.Home() + "/Vestrel_backup_cache/" + strUdid + "/backup/data/sms.db";
         kztest::writeFile(strDb, QByteArray(kztest::readFile(strDb).size(), 'x'));
     }
-    // A slow fill, so that its Stop comes during the pass.
+    // A slow fill, so that its Stop or the removal comes during the pass;
+    // a slow restore, so that its helper is killed while it copies.
     QCOMPARE(g_obFixture.Vdevice({ "fault", strUdid, "fill", "delay", "ms=200", "persist" }), 0);
+    if (action == "kill")
+        QCOMPARE(g_obFixture.Vdevice({ "set", strUdid, "stepms=200" }), 0);
 
     QVERIFY(ShellFixture::WaitFor([&] {
         pView->OnClickedEraseNowBtn();
         return pModel->CurrentPageIndex() == EP_CONFIRM;
     }));
-    EraseSafeConfirm* pConfirm = pModel->GetEraseSafeConfirm();
+    EraseSafeConfirm* pConfirm = static_cast<EraseSafeConfirm*>(pModel->Page(EP_CONFIRM));
     pConfirm->form().lineEdit->setText("delete");
     ModalScript obBoxes({ ModalScript::Click("pushButton_yes") });
     pConfirm->form().EraseNowBtn->click();
-    if (stopOn >= 0) {
-        QVERIFY(ShellFixture::WaitFor([&] { return pModel->CurrentPageIndex() == stopOn; }, 60000));
-        obBoxes.Append(
-            ModalScript::Click(stopOn == EP_FILLING ? "pushButton_ok" : "pushButton_yes"));
-        if (stopOn == EP_FILLING)
+    const auto onPage = [&] { return pModel->CurrentPageIndex() == on; };
+    if (action == "stop") {
+        QVERIFY(ShellFixture::WaitFor(onPage, 60000));
+        obBoxes.Append(ModalScript::Click(on == EP_FILLING ? "pushButton_ok" : "pushButton_yes"));
+        if (on == EP_FILLING)
             static_cast<CompleteEraseView*>(pModel->Page(EP_FILLING))->OnFillDataStopBtn();
         else
-            static_cast<DeviceRestartView*>(pModel->Page(stopOn))->OnRestartStopBtn();
+            static_cast<DeviceRestartView*>(pModel->Page(on))->OnRestartStopBtn();
+    } else if (action == "kill") {
+        obBoxes.Append(ModalScript::Click("pushButton_ok"));
+        QVERIFY(kztest::killChildWhen(QStringLiteral("Teskavon"), onPage));
+    } else if (action == "unplug") {
+        QVERIFY(ShellFixture::WaitFor(onPage, 60000));
+        if (on == EP_FILLING)
+            QVERIFY(ShellFixture::WaitFor(
+                [] { return CController::GetInstance()->GetActiveTaskKinds() & TK_FILL; }));
+        QCOMPARE(g_obFixture.Vdevice({ "unplug", strUdid }), 0);
+        QVERIFY(ShellFixture::WaitFor(
+            [this] { return m_pView->GetCurrentModelIndex() == eDeviceConnectModel; }));
+        QVERIFY(ShellFixture::WaitFor(
+            [] { return CController::GetInstance()->GetActiveTaskKinds() == 0; }, 60000));
+        QVERIFY(Connect(strUdid));
+        QCOMPARE(pModel->CurrentPageIndex(), int(EP_START));
     } else {
         obBoxes.Append(ModalScript::Click("pushButton_ok"));
     }
-    QVERIFY(ShellFixture::WaitFor([&] { return pModel->CurrentPageIndex() == page; }, 60000));
+    if (page >= 0)
+        QVERIFY(ShellFixture::WaitFor([&] { return pModel->CurrentPageIndex() == page; }, 60000));
     // Nothing more moves the mode: no late box, no other page.
     QVERIFY(kztest::waitWorkerIdle());
-    QCOMPARE(pModel->CurrentPageIndex(), page);
+    QCOMPARE(pModel->CurrentPageIndex(), page >= 0 ? page : int(EP_START));
+    if (page < 0)
+        QCOMPARE(m_pView->GetCurrentModelIndex(), int(eOneKeyClearModel));
     QVERIFY(m_pView->TabBar()->GetTabBtnPointer(2)->isEnabled());
-    QCOMPARE(obBoxes.BoxTexts().size(), 2);
+    // The removal says nothing; a stop, a failure one box each after the
+    // confirmation's.
+    QCOMPARE(obBoxes.BoxTexts().size(), page < 0 ? 1 : 2);
     if (page == 8)
         QVERIFY(obBoxes.Seen().last().contains("Data Erasing Failed"));
+    if (action == "kill")
+        QVERIFY2(obBoxes.Seen().last().contains("unknown error with your iTunes")
+                && obBoxes.Seen().last().contains("(Error code: 1003)"),
+            qPrintable(obBoxes.Seen().last()));
 
     const QJsonObject obAfter = g_obFixture.Kinds(strUdid);
     if (!erased) {
