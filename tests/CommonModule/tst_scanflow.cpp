@@ -386,6 +386,8 @@ void TstScanFlow::logHoldsNoRecordContent()
         QVERIFY2(!strLog.contains(strContent), qPrintable(strContent));
     }
     QVERIFY(nChecked > 20);
+}
+
 void TstScanFlow::stopBeforeAnyKind()
 {
     // The loads run one after another: a hung first load keeps every kind
