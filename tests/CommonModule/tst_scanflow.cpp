@@ -213,7 +213,7 @@ void TstScanFlow::stopBackup()
         [] { return ScanRoad::Model(kPrivate)->CurrentPageIndex() == EP_START; }));
     QCOMPARE(g_obRoad.EnabledTabs(), 5);
     // The stop the user asked for shows no failure.
-    QTest::qWait(1000);
+    QVERIFY(kztest::waitWorkerIdle());
     QVERIFY(!QApplication::activeModalWidget());
     if (newScan) {
         // The stop's fallback, which comes during the next scan's slow

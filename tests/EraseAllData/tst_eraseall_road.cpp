@@ -471,7 +471,7 @@ void TstEraseAllRoad::removals()
         [] { return CController::GetInstance()->GetActiveTaskKinds() == 0; }, 60000));
     QCOMPARE(g_obFixture.Vdevice({ "fault", strUdid, "clear" }), 0);
     QVERIFY(plugIn(g_obFixture, m_pView, strUdid));
-    QTest::qWait(2000);
+    QVERIFY(waitWorkerIdle());
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(m_pView->GetCurrentModelIndex(), int(eOneKeyClearModel));
     QCOMPARE(model()->CurrentPageIndex(), int(EAP_START));

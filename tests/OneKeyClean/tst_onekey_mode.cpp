@@ -539,7 +539,6 @@ void TstOneKeyMode::junkEndBehindAnotherRun()
     QCOMPARE(pPrivate->CurrentPageIndex(), int(EP_SCAN_RESULT));
     QVERIFY(!TabsEnabled());
     QVERIFY(WaitPage(OKP_JUNK_DONE, 120000));
-    QTest::qWait(300);
     QCOMPARE(m_pView->GetCurrentModelIndex(), int(eErasePrivateDataModel));
     QCOMPARE(pPrivate->CurrentPageIndex(), int(EP_SCAN_RESULT));
     QVERIFY(!TabsEnabled());
