@@ -12,6 +12,7 @@
 #include <atomic>
 
 #include "CheckItunesThread.h"
+#include "OtherUser.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void stopsOnlyTheWatchedProgram();
+    void leavesAnotherUsersProgram();
     void threadReportsOnceAndStopsWhenAsked();
 
 private:
@@ -99,6 +101,29 @@ void TstControllerItunes::stopsOnlyTheWatchedProgram()
 
     obNeighbour.kill();
     obNeighbour.waitForFinished();
+}
+
+void TstControllerItunes::leavesAnotherUsersProgram()
+{
+    if (!kztest::canRunAsOtherUser())
+        QSKIP("starting a process of another user needs root and setpriv");
+    CheckItunesThread obWatcher(&countReport);
+    g_nReports = 0;
+    QProcess obOthers;
+    QVERIFY(kztest::startAsOtherUser(obOthers, m_strItunes, { "60" }));
+    QTRY_VERIFY(!platform::findProcessesByName("iTunes", false).empty());
+    QVERIFY(!obWatcher.CheckItunesSoftIsRunning());
+    // The user's own copy beside it is stopped; the other user's runs on.
+    QProcess obOwn;
+    QVERIFY(startProgram(obOwn, m_strItunes));
+    QVERIFY(stopWithin(obWatcher, 5000));
+    QVERIFY(obOwn.waitForFinished(5000));
+    QCOMPARE(obOwn.exitStatus(), QProcess::CrashExit);
+    QVERIFY(!obWatcher.CheckItunesSoftIsRunning());
+    QCOMPARE(obOthers.state(), QProcess::Running);
+    QCOMPARE(g_nReports.load(), 1);
+    obOthers.kill();
+    QVERIFY(obOthers.waitForFinished(5000));
 }
 
 void TstControllerItunes::threadReportsOnceAndStopsWhenAsked()

@@ -1,5 +1,7 @@
 #include "Platform.h"
 
+#include "OtherUser.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,6 +20,7 @@ private slots:
     void libraryMapping();
     void spawnStatus();
     void findAndKillByExactName();
+    void otherUsersProcessesAreLeftAlone();
     void copyAndRemoveTree();
 };
 
@@ -86,6 +89,26 @@ void TstPlatform::findAndKillByExactName()
     int status = 0;
     QCOMPARE(waitpid(pid, &status, 0), pid);
     QVERIFY(WIFSIGNALED(status));
+}
+
+void TstPlatform::otherUsersProcessesAreLeftAlone()
+{
+    if (!kztest::canRunAsOtherUser())
+        QSKIP("starting a process of another user needs root and setpriv");
+    QTemporaryDir dir;
+    const QString prog = dir.filePath("kzothers");
+    QVERIFY(QFile::copy("/bin/sleep", prog));
+    QProcess other;
+    QVERIFY(kztest::startAsOtherUser(other, prog, { "30" }));
+    const int pid = int(other.processId());
+    // Seen when asked for every user's processes, not among the current user's.
+    QTRY_VERIFY(platform::findProcessesByName("kzothers", false) == std::vector<int> { pid });
+    QVERIFY(platform::findProcessesByName("kzothers", true).empty());
+    QCOMPARE(platform::killProcessesByName("kzothers"), 0);
+    QVERIFY(!other.waitForFinished(300));
+    QCOMPARE(other.state(), QProcess::Running);
+    other.kill();
+    QVERIFY(other.waitForFinished(5000));
 }
 
 void TstPlatform::copyAndRemoveTree()
