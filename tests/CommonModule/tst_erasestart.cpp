@@ -199,7 +199,7 @@ void TstEraseStart::startPage()
         QTRY_VERIFY_WITH_TIMEOUT(obBackup.count() > 0, 30000);
     } else if (page < 0 && m_pView->GetCurrentModelIndex() == mode) {
         QVERIFY(TabsEnabled());
-        QTest::qWait(300);
+        QVERIFY(kztest::waitWorkerIdle());
         QCOMPARE(obBackup.count(), 0);
     }
 }

@@ -15,6 +15,7 @@
 #include "EraseTabPage.h"
 #include "KZEraseDeletedFilesModel.h"
 #include "KZErasePrivateDataModel.h"
+#include "KZCustomNOButton.h"
 #include "KZScanResultView.h"
 #include "KZStyleCheckBoxDH.h"
 #include "KZStyleTabelWidgetCheckBox.h"
@@ -152,8 +153,14 @@ KZScanResultView* TstRecordRoads::scan(ModelIndex eModel, bool bUntickEventDurin
     }
     if (!ShellFixture::WaitFor([] { return ScanIsOverFlag; }, 120000))
         return nullptr;
-    // The tree takes its final state a moment after the end.
-    QTest::qWait(1500);
+    // The tree takes its final state with the rest of the end, after its wait.
+    const auto& ui = pPage->form();
+    if (!ShellFixture::WaitFor([&ui] {
+            return ui.pushButton_2->isHidden() && ui.btnBack->isEnabled()
+                && ui.btnBack->GetBtnState() != BS_DISABLED;
+        })
+        || !kztest::waitWorkerIdle())
+        return nullptr;
     return pPage;
 }
 

@@ -16,6 +16,7 @@
 #include "CTaskCallback.h"
 #include "DeviceIdentity.h"
 #include "DeviceRoadFixture.h"
+#include "WorkerIdle.h"
 #include "TestFiles.h"
 
 namespace {
@@ -309,8 +310,7 @@ void TstControllerDevice::fillReportsPercentUntilCancelled()
     m_pController->PostFillDataTask();
     QTRY_VERIFY_WITH_TIMEOUT(!obFill.isEmpty(), 15000);
     m_pController->CancelTask(TT_FILL);
-    QTRY_COMPARE_WITH_TIMEOUT(m_pController->GetActiveTaskKinds(), 0, 15000);
-    QTest::qWait(200);
+    QVERIFY(kztest::waitWorkerIdle(15000));
     QVERIFY(obFill.last().at(0).toInt() != CBT_SUCCESS);
 }
 
@@ -328,7 +328,7 @@ void TstControllerDevice::eraseAllStageReportsItsFlag()
     QTRY_COMPARE_WITH_TIMEOUT(obStage.count(), 1, 30000);
     QCOMPARE(obStage.at(0).at(0).toInt(), int(ETF_STAGE2));
     QCOMPARE(obStage.at(0).at(1).toInt(), int(CBT_STAGE2_DONE));
-    QTest::qWait(200);
+    QVERIFY(kztest::waitWorkerIdle());
     QCOMPARE(obStage.count(), 1);
 }
 

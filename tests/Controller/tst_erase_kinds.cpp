@@ -14,6 +14,7 @@
 #include "CTaskCallback.h"
 #include "CtrlEraseCallbacks.h"
 #include "DeviceRoadFixture.h"
+#include "WorkerIdle.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ void TstEraseKinds::postsNothingWithoutDevice()
     QVERIFY(!pController->PostEraseWeChatDataTask(ET_EXISTING, { { 7, { 1 } } }));
     QCOMPARE(CCtrlEraseWeChatDataCallback::taskNumber(), 5); // untouched
     QCOMPARE(pController->GetActiveTaskKinds(), 0);
-    QTest::qWait(200);
+    QVERIFY(kztest::waitWorkerIdle());
     QVERIFY(m_mapReports.isEmpty());
 }
 
@@ -241,7 +242,8 @@ QMap<QString, int> TstEraseKinds::WaitForReports(const QStringList& obLSilent)
     const int nExpected = eraseSignals().size() - obLSilent.size();
     while (m_mapReports.size() < nExpected && obTimer.elapsed() < 120000)
         QTest::qWait(50);
-    QTest::qWait(300);
+    if (!kztest::waitWorkerIdle())
+        return {};
     QMap<QString, int> mapFirst;
     for (auto it = m_mapReports.cbegin(); it != m_mapReports.cend(); ++it)
         mapFirst.insert(it.key(), it.value().first());
@@ -407,7 +409,7 @@ void TstEraseKinds::weChatReportsTheFirstFailedAccount()
     QSignalSpy obWeChat(CTaskCallback::GetInstance(), &CTaskCallback::signalEraseWeChatData);
     QVERIFY(pController->PostEraseWeChatDataTask(ET_EXISTING, mapWeChat));
     QTRY_COMPARE_WITH_TIMEOUT(obWeChat.count(), 1, 30000);
-    QTest::qWait(300);
+    QVERIFY(kztest::waitWorkerIdle());
     QCOMPARE(obWeChat.count(), 1);
     QCOMPARE(obWeChat.at(0).at(0).toInt(), int(CBT_FAILED));
     QCOMPARE(obWeChat.at(0).at(1).toInt(), -40);

@@ -11,6 +11,7 @@
 #include "CGlobalData.h"
 #include "CTaskCallback.h"
 #include "DeviceRoadFixture.h"
+#include "WorkerIdle.h"
 #include "LoadDataTasks.h"
 #include "SignalWait.h"
 
@@ -59,7 +60,7 @@ void TstLoadersSignals::withoutDeviceNothingReports()
     CController::GetInstance()->PostLoadSMSDataTask();
     CController::GetInstance()->PostLoadKikDataTask(ET_EXISTING);
     QCOMPARE(CController::GetInstance()->GetActiveTaskKinds() & TK_LOAD, 0);
-    QTest::qWait(200);
+    QVERIFY(kztest::waitWorkerIdle());
     QCOMPARE(obSms.count(), 0);
     QCOMPARE(obWeChat.count(), 0);
     QCOMPARE(CGlobalData::GetInstance()->m_obLSmsSession.size(), 1);

@@ -9,6 +9,7 @@
 #include "CGlobalData.h"
 #include "CTaskCallback.h"
 #include "DeviceRoadFixture.h"
+#include "WorkerIdle.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void TstAppSize::initTestCase()
     // Without a device nothing is posted and nothing reports.
     QSignalSpy obEnds(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadAppSize);
     CController::GetInstance()->PostLoadAppSizeTask({ "WhatsApp" });
-    QTest::qWait(200);
+    QVERIFY(kztest::waitWorkerIdle());
     QCOMPARE(obEnds.count(), 0);
 
     QVERIFY(m_obRoad.CreateDevice(kUdid));
@@ -52,9 +53,8 @@ int TstAppSize::RunScan(const QStringList& obLNames)
     QSignalSpy obEnds(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadAppSize);
     CGlobalData::GetInstance()->m_mapAppSize.insert("stale", 1);
     CController::GetInstance()->PostLoadAppSizeTask(obLNames);
-    if (!obEnds.wait(60000))
+    if (!obEnds.wait(60000) || !kztest::waitWorkerIdle())
         return 0;
-    QTest::qWait(1500);
     return obEnds.count();
 }
 

@@ -14,6 +14,7 @@
 #include "CSkin.h"
 #include "CTaskCallback.h"
 #include "DeviceRoadFixture.h"
+#include "WorkerIdle.h"
 
 namespace {
 
@@ -247,7 +248,7 @@ void TstOneKeyClear::exportWithNothingTickedDoesNothing()
     // No library operation: nothing is posted, so no page waits for it.
     QCOMPARE(CController::GetInstance()->PostOneKeyClearTask(0x2008), 0);
     QCOMPARE(CController::GetInstance()->GetActiveTaskKinds(), 0);
-    QTest::qWait(300);
+    QVERIFY(kztest::waitWorkerIdle());
     QVERIFY(m_obLEvents.isEmpty());
     QCOMPARE(obLFiles.size(), nFound);
     QVERIFY(QDir(m_obExport.path()).entryList(QDir::Files).isEmpty());
@@ -355,8 +356,7 @@ void TstOneKeyClear::cancelAllSilencesClear()
     CController* pController = CController::GetInstance();
     QCOMPARE(pController->PostOneKeyClearTask(0x1008), 1);
     pController->PostCancalAllTask();
-    QTRY_COMPARE(pController->GetActiveTaskKinds(), 0);
-    QTest::qWait(500);
+    QVERIFY(kztest::waitWorkerIdle());
     QVERIFY(m_obLEvents.isEmpty()); // not even the end
 }
 

@@ -10,6 +10,7 @@
 #include "CGlobalData.h"
 #include "CTaskCallback.h"
 #include "DeviceRoadFixture.h"
+#include "WorkerIdle.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ void TstOneKeyScan::postingOrderAndCounts()
 
     QCOMPARE(CController::GetInstance()->PostOneKeyScanTask(flag, &m_nPage), kinds.size());
     QVERIFY(WaitForEnds(kinds.size()));
-    QTest::qWait(kinds.isEmpty() ? 300 : 0);
+    QVERIFY(kztest::waitWorkerIdle());
     QList<int> obLKinds;
     for (const ScanEvent& stEvent : Ends())
         obLKinds.append(stEvent.nKind);
@@ -255,7 +256,7 @@ void TstOneKeyScan::cancelAllStillEndsEveryScan()
     pController->PostCancalAllTask();
     // Cancelled scans stop at once but still report their end.
     QVERIFY(WaitForEnds(6));
-    QTest::qWait(300);
+    QVERIFY(kztest::waitWorkerIdle());
     QCOMPARE(Ends().size(), 6);
 
     // A scan posted after the cancel runs normally.

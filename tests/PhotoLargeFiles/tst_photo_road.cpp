@@ -46,10 +46,10 @@ ScanResultset& results()
     return CGlobalData::GetInstance()->m_stScanResultset;
 }
 
-// Answers the next folder dialog with the folder, or cancels it when empty.
-void answerFolder(const QString& strFolder)
+// Answers a folder dialog with the folder, or cancels it when empty.
+ModalScript::Step folderStep(const QString& strFolder)
 {
-    ModalScript::AnswerNext([strFolder](QWidget* pModal) {
+    return [strFolder](QWidget* pModal) {
         auto* pDialog = qobject_cast<QFileDialog*>(pModal);
         if (!pDialog) {
             pModal->close();
@@ -62,7 +62,12 @@ void answerFolder(const QString& strFolder)
         pDialog->setDirectory(strFolder);
         pDialog->findChild<QLineEdit*>("fileNameEdit")->setText(strFolder);
         QMetaObject::invokeMethod(pDialog, "accept");
-    });
+    };
+}
+
+void answerFolder(const QString& strFolder)
+{
+    ModalScript::AnswerNext(folderStep(strFolder));
 }
 
 // A folder the program cannot write: read-only for a plain user; for root
@@ -275,18 +280,16 @@ void TstPhotoRoad::folderRefused()
     ScanPhotos();
     Model()->SlotInitExporeImage(OKP_PHOTO_EXPORT_BROWSE);
     gSkin.SetBackupPath(m_obExport.path() + "/");
-    QString strMessage;
-    answerFolder(strFolder);
-    if (!cancel) {
-        QTimer::singleShot(
-            1000, [&strMessage] { ModalScript::AnswerNextBox("pushButton_yes", &strMessage); });
-    }
+    // The folder dialog, then, for a folder refused, its box.
+    ModalScript obDialogs({ folderStep(strFolder), ModalScript::Click("pushButton_yes") });
     Model()->GetPhotoExportView()->form().pushButton_start->click();
-    QTest::qWait(cancel ? 200 : 1500);
-    QCOMPARE(strMessage,
-        cancel ? QString()
-               : QString("There is no write permission for this folder, please change to another "
-                         "one."));
+    if (!cancel)
+        QVERIFY(ShellFixture::WaitFor([&] { return obDialogs.Done(); }));
+    QVERIFY(kztest::waitWorkerIdle());
+    QCOMPARE(obDialogs.BoxTexts(),
+        cancel ? QStringList()
+               : QStringList { "There is no write permission for this folder, please change to "
+                               "another one." });
     QCOMPARE(Model()->CurrentPageIndex(), int(OKP_PHOTO_EXPORT_BROWSE));
     QCOMPARE(gSkin.GetBackupPath(), m_obExport.path() + "/");
     QCOMPARE(CController::GetInstance()->GetActiveTaskKinds(), 0);

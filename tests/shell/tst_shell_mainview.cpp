@@ -265,17 +265,12 @@ void TstShellMainView::leaveQuestion()
     static_cast<KZModel*>(m_pView->form().widgetMain->widget(mode))->SwitchPage(resultPage);
     MainView::s_iSetLevel = SL_LOW;
     QSignalSpy obClears(m_pView.get(), &MainView::SignalPageClear);
-    bool bAsked = false;
-    ModalScript::AnswerNext(
-        [&](QWidget* pModal) {
-            bAsked = true;
-            ModalScript::Click(answer == MBB_YES ? "pushButton_yes" : "pushButton_no")(pModal);
-        },
-        1000);
+    ModalScript obQuestion(
+        { ModalScript::Click(answer == MBB_YES ? "pushButton_yes" : "pushButton_no") });
     const int nTarget = mode == 1 ? 0 : 1;
+    // The question, when there is one, is asked and answered within the switch.
     m_pView->SwitchModel(nTarget);
-    QTest::qWait(asked ? 0 : 1100);
-    QCOMPARE(bAsked, asked);
+    QCOMPARE(obQuestion.Seen().size(), asked ? 1 : 0);
     QCOMPARE(m_pView->GetCurrentModelIndex(), switched ? nTarget : mode);
     if (!switched)
         QCOMPARE(m_pView->TabBar()->GetCurrentTabButton(), mode);
