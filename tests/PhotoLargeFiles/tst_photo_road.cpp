@@ -191,6 +191,8 @@ void TstPhotoRoad::ScanPhotos()
     QSignalSpy obEnds(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyScanRespond);
     QCOMPARE(CController::GetInstance()->PostOneKeyScanTask(OKT_PHOTO_GROUP, nullptr), 2);
     QTRY_COMPARE_WITH_TIMEOUT(obEnds.count(), 2, 120000);
+    // The spy sees the ends as they are sent; the pages take them after.
+    QVERIFY(kztest::waitWorkerIdle());
 }
 
 void TstPhotoRoad::ScanLargeFiles()
@@ -198,6 +200,7 @@ void TstPhotoRoad::ScanLargeFiles()
     QSignalSpy obEnds(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyScanRespond);
     QCOMPARE(CController::GetInstance()->PostOneKeyScanTask(OKT_LARGE_FILE, nullptr), 1);
     QTRY_COMPARE_WITH_TIMEOUT(obEnds.count(), 1, 120000);
+    QVERIFY(kztest::waitWorkerIdle());
 }
 
 bool TstPhotoRoad::WaitForClearEnd(int nClearType)

@@ -342,6 +342,9 @@ void TstShellMainView::restartAfterErase()
     CController::GetInstance()->PostBackupDevDataTask();
     QVERIFY(ShellFixture::WaitFor(
         [&] { return !obBackup.isEmpty() && obBackup.last().at(0).toInt() == CBT_BACKUP_DONE; }));
+    // The spy sees the end as it is sent; the window takes it from its queue
+    // while the home page is up, not once the mode below is.
+    QVERIFY(kztest::waitWorkerIdle());
 
     m_pView->SwitchModel(mode);
     KZModeModel* pModel = static_cast<KZModeModel*>(m_pView->form().widgetMain->widget(mode));
