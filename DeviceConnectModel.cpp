@@ -8,7 +8,7 @@
 
 DeviceConnectModel::DeviceConnectModel(QWidget* parent)
     : KZModel(parent)
-    , m_pNullView(new DevConnectNullView(this))
+    , m_pNullView(new DevConnectNullView(PageParent()))
     , m_pConnectView(nullptr)
     , m_pGuide(nullptr)
 {
@@ -16,9 +16,9 @@ DeviceConnectModel::DeviceConnectModel(QWidget* parent)
         &DeviceConnectModel::SlotShowConnectGuidePage);
     AddWidget(CP_NOT_CONNECTED, m_pNullView);
     SwitchPage(CP_NOT_CONNECTED);
-    m_pConnectView = new DevConnectView(this);
+    m_pConnectView = new DevConnectView(PageParent());
     AddWidget(CP_CONNECTING, m_pConnectView);
-    m_pGuide = new CDevConnectGuide(this);
+    m_pGuide = new CDevConnectGuide(PageParent());
     connect(m_pGuide, &CDevConnectGuide::pushButtonBackClicked, this,
         &DeviceConnectModel::SlotShowDisConnectPage);
     AddWidget(CP_GUIDE, m_pGuide);

@@ -178,28 +178,45 @@ void MainView::InitControlWidget()
 
 void MainView::InitModel()
 {
-    m_pOneKeyClearModel = new KZOneKeyClearModel(this);
-    ui.widgetMain->addWidget(m_pOneKeyClearModel);
+    // The models are made under the page stack they live in, and build their
+    // pages on first use: the window shows with the connect page alone, and
+    // the modes are built one after the other once it is on screen.
+    QStackedWidget* pStack = ui.widgetMain;
+    m_pOneKeyClearModel = new KZOneKeyClearModel(pStack);
+    pStack->addWidget(m_pOneKeyClearModel);
 
-    KZEraseAllDataModel* pEraseAll = new KZEraseAllDataModel(this);
+    KZEraseAllDataModel* pEraseAll = new KZEraseAllDataModel(pStack);
     connect(this, &MainView::SignalFillPage, pEraseAll, &KZModel::SwitchPage);
-    ui.widgetMain->addWidget(pEraseAll);
+    pStack->addWidget(pEraseAll);
 
-    KZEraseDeletedFilesModel* pDeleted = new KZEraseDeletedFilesModel(this);
+    KZEraseDeletedFilesModel* pDeleted = new KZEraseDeletedFilesModel(pStack);
     connect(this, &MainView::SignalDeletedSwitchPage, pDeleted, &KZModel::SwitchPage);
-    ui.widgetMain->addWidget(pDeleted);
+    pStack->addWidget(pDeleted);
 
-    KZErasePrivateDataModel* pPrivate = new KZErasePrivateDataModel(this);
+    KZErasePrivateDataModel* pPrivate = new KZErasePrivateDataModel(pStack);
     connect(this, &MainView::SignalPrivateSwitchPage, pPrivate, &KZModel::SwitchPage);
-    ui.widgetMain->addWidget(pPrivate);
+    pStack->addWidget(pPrivate);
 
-    KZEraseFragmentDataModel* pFragment = new KZEraseFragmentDataModel(this);
+    KZEraseFragmentDataModel* pFragment = new KZEraseFragmentDataModel(pStack);
     connect(this, &MainView::SignalFragmentPage, pFragment, &KZModel::SwitchPage);
-    ui.widgetMain->addWidget(pFragment);
+    pStack->addWidget(pFragment);
 
-    m_pDeviceConnectModel = new DeviceConnectModel(this);
-    ui.widgetMain->addWidget(m_pDeviceConnectModel);
-    ui.widgetMain->setCurrentIndex(eDeviceConnectModel);
+    m_pDeviceConnectModel = new DeviceConnectModel(pStack);
+    pStack->addWidget(m_pDeviceConnectModel);
+    pStack->setCurrentIndex(eDeviceConnectModel);
+}
+
+void MainView::BuildNextMode()
+{
+    // One mode per turn of the event loop, in tab order.
+    for (int i = eOneKeyClearModel; i <= eEraseFragmentDataModel; ++i) {
+        auto* pModel = qobject_cast<KZModeModel*>(ui.widgetMain->widget(i));
+        if (pModel && !pModel->PagesBuilt()) {
+            pModel->EnsurePages();
+            QTimer::singleShot(0, this, &MainView::BuildNextMode);
+            return;
+        }
+    }
 }
 
 void MainView::InitConnection()
@@ -296,4 +313,8 @@ void MainView::paintEvent(QPaintEvent* event)
 {
     KZStyleShadow::Paint(this);
     QWidget::paintEvent(event);
+    if (!m_bModesScheduled) {
+        m_bModesScheduled = true;
+        QTimer::singleShot(0, this, &MainView::BuildNextMode);
+    }
 }

@@ -124,6 +124,8 @@ protected:
 
 private slots:
     void SlotCloseWhenIdle();
+    // Builds the pages of the next mode that has none yet.
+    void BuildNextMode();
 
 private:
     void InitView();
@@ -157,6 +159,7 @@ private:
     KZOneKeyClearModel* m_pOneKeyClearModel = nullptr;
     DeviceConnectModel* m_pDeviceConnectModel = nullptr;
     bool m_bCloseWhenIdle = false;
+    bool m_bModesScheduled = false;
     bool m_bExitAgreed = false;
     QTimer* m_pIdleTimer = nullptr;
 

@@ -33,41 +33,42 @@ ERASE_MODEL_PAGES BuildEraseModelPages(KZModel* pModel, const ERASE_MODEL_SETUP&
     };
     const ModelIndex eIndex = stSetup.eIndex;
     ERASE_MODEL_PAGES stPages;
+    QWidget* pParent = pModel->PageParent();
 
-    stPages.pTabPage = new EraseTabPage(pModel, eIndex);
+    stPages.pTabPage = new EraseTabPage(pParent, eIndex);
     stPages.pTabPage->initView(tr("Scan"), tr(stSetup.pszStartTitle), tr(stSetup.pszStartDesc));
     addPage(pModel, EP_START, stPages.pTabPage);
     pModel->SwitchPage(EP_START);
 
-    ScanAnalyzeView* pAnalyze = new ScanAnalyzeView(eIndex);
+    ScanAnalyzeView* pAnalyze = new ScanAnalyzeView(eIndex, pParent);
     pAnalyze->StartGfi();
     pAnalyze->SetNextStepText(tr("Next Process: Analyze Data"));
     addPage(pModel, EP_ANALYZING, pAnalyze, false);
 
     stPages.pResultView
-        = addPage(pModel, EP_SCAN_RESULT, new KZScanResultView(stSetup.nMode, eIndex));
+        = addPage(pModel, EP_SCAN_RESULT, new KZScanResultView(stSetup.nMode, eIndex, pParent));
 
-    stPages.pSafeConfirm = new EraseSafeConfirm(eIndex, pModel);
+    stPages.pSafeConfirm = new EraseSafeConfirm(eIndex, pParent);
     stPages.pSafeConfirm->SetEraseTitleText(tr(stSetup.pszConfirmTitle));
     stPages.pSafeConfirm->SetChangeIcon(QString::fromLatin1(stSetup.pszConfirmIcon));
     addPage(pModel, EP_CONFIRM, stPages.pSafeConfirm);
 
-    stPages.pWaitView = new DeviceRestartView(eIndex, ETYPE_ERASE_WAIT, pModel);
+    stPages.pWaitView = new DeviceRestartView(eIndex, ETYPE_ERASE_WAIT, pParent);
     stPages.pWaitView->SetNextStepText(tr("Next Process: Analyze Data"));
     addPage(pModel, EP_ERASING, stPages.pWaitView);
 
-    stPages.pRestartView = new DeviceRestartView(eIndex, ETYPE_RESTART, pModel);
+    stPages.pRestartView = new DeviceRestartView(eIndex, ETYPE_RESTART, pParent);
     if (stSetup.bRestartInitUpdate)
         stPages.pRestartView->InitUpdateWid();
     else
         stPages.pRestartView->SetNextStepText(tr("Next Process: Restart Device"));
     addPage(pModel, EP_RESTARTING, stPages.pRestartView);
 
-    CompleteEraseView* pFill = new CompleteEraseView(eIndex, pModel);
+    CompleteEraseView* pFill = new CompleteEraseView(eIndex, pParent);
     pFill->SetNextStepText(tr("Next Process: Finish"));
     addPage(pModel, EP_FILLING, pFill);
 
-    ErasingReturnView* pStopped = new ErasingReturnView(pModel);
+    ErasingReturnView* pStopped = new ErasingReturnView(pParent);
     pStopped->SetReturnShowImage(0);
     addPage(pModel, EP_STOPPED, pStopped);
     // The stopped page shows how far the erase got.
@@ -78,9 +79,9 @@ ERASE_MODEL_PAGES BuildEraseModelPages(KZModel* pModel, const ERASE_MODEL_SETUP&
     QObject::connect(
         pFill, &CompleteEraseView::SignalStopStage, pStopped, &ErasingReturnView::SlotStopStage);
 
-    addPage(pModel, EP_FAILED, new EraseAllDataFailureView(pModel));
+    addPage(pModel, EP_FAILED, new EraseAllDataFailureView(pParent));
 
-    EraseAllDataFinishedView* pFinished = new EraseAllDataFinishedView(pModel);
+    EraseAllDataFinishedView* pFinished = new EraseAllDataFinishedView(pParent);
     pFinished->setLabelText(tr("Selected files have been erased thoroughly."));
     addPage(pModel, EP_FINISHED, pFinished);
 

@@ -7,7 +7,7 @@ KZEraseDeletedFilesModel* KZEraseDeletedFilesModel::m_pEraseDeletedModel = nullp
 KZEraseDeletedFilesModel::KZEraseDeletedFilesModel(QWidget* parent)
     : KZModeModel(parent)
 {
-    InitModel();
+    // The pages are built on first use (KZModeModel).
     m_pEraseDeletedModel = this;
 }
 
@@ -19,6 +19,11 @@ KZEraseDeletedFilesModel::~KZEraseDeletedFilesModel()
 
 KZEraseDeletedFilesModel* KZEraseDeletedFilesModel::GetInstance()
 {
+    if (m_pEraseDeletedModel)
+        m_pEraseDeletedModel->EnsurePages();
+    // While its pages are being built the model is not there yet.
+    if (!m_pEraseDeletedModel || m_pEraseDeletedModel->BuildingPages())
+        return nullptr;
     return m_pEraseDeletedModel;
 }
 

@@ -17,11 +17,11 @@ public:
 
     static KZEraseDeletedFilesModel* GetInstance();
 
-    EraseTabPage* GetEraseTabPage() const { return m_pEraseTabPage; }
-    KZScanResultView* GetScanResultView() const { return pScanDeleteFileResultView; }
-    EraseSafeConfirm* GetEraseSafeConfirm() const { return m_pEraseSafeConfirm; }
-    DeviceRestartView* GetEraseWaitView() const { return m_pEraseWaitView; }
-    DeviceRestartView* GetDeviceRestartView() const { return m_pRestartView; }
+    EraseTabPage* GetEraseTabPage() const { return Built(m_pEraseTabPage); }
+    KZScanResultView* GetScanResultView() const { return Built(pScanDeleteFileResultView); }
+    EraseSafeConfirm* GetEraseSafeConfirm() const { return Built(m_pEraseSafeConfirm); }
+    DeviceRestartView* GetEraseWaitView() const { return Built(m_pEraseWaitView); }
+    DeviceRestartView* GetDeviceRestartView() const { return Built(m_pRestartView); }
 
     EraseTabPage* m_pEraseTabPage = nullptr;
     KZScanResultView* pScanDeleteFileResultView = nullptr;
@@ -30,6 +30,9 @@ public:
     DeviceRestartView* m_pRestartView = nullptr;
 
     static KZEraseDeletedFilesModel* m_pEraseDeletedModel;
+
+protected:
+    void BuildPages() override { InitModel(); }
 
 private:
     void InitModel();

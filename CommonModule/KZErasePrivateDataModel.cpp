@@ -9,7 +9,7 @@ KZErasePrivateDataModel* KZErasePrivateDataModel::m_pErasePrivateModel = nullptr
 KZErasePrivateDataModel::KZErasePrivateDataModel(QWidget* parent)
     : KZModeModel(parent)
 {
-    InitModel();
+    // The pages are built on first use (KZModeModel).
     m_pErasePrivateModel = this;
 }
 
@@ -21,8 +21,13 @@ KZErasePrivateDataModel::~KZErasePrivateDataModel()
 
 KZErasePrivateDataModel* KZErasePrivateDataModel::GetInstance()
 {
-    if (!m_pErasePrivateModel)
+    if (m_pErasePrivateModel)
+        m_pErasePrivateModel->EnsurePages();
+    // While its pages are being built the model is not there yet.
+    if (!m_pErasePrivateModel || m_pErasePrivateModel->BuildingPages()) {
         qDebug() << "has not init privatemodel";
+        return nullptr;
+    }
     return m_pErasePrivateModel;
 }
 

@@ -24,17 +24,37 @@ KZModeModel::KZModeModel(QWidget* parent)
 
 int KZModeModel::CurrentPageIndex() const
 {
+    EnsurePages();
     return m_pStackedWidget->currentIndex();
 }
 
 int KZModeModel::PageCount() const
 {
+    EnsurePages();
     return m_pStackedWidget->count();
 }
 
 QWidget* KZModeModel::Page(int nIndex) const
 {
+    EnsurePages();
     return m_pStackedWidget->widget(nIndex);
+}
+
+void KZModeModel::EnsurePages() const
+{
+    // Building adds and switches pages, which asks again.
+    if (m_bPagesBuilt || m_bBuildingPages)
+        return;
+    m_bBuildingPages = true;
+    const_cast<KZModeModel*>(this)->BuildPages();
+    m_bBuildingPages = false;
+    m_bPagesBuilt = true;
+}
+
+void KZModeModel::showEvent(QShowEvent* event)
+{
+    EnsurePages();
+    KZModel::showEvent(event);
 }
 
 void KZModeModel::AddPages(const QMap<int, QWidget*>& mapPages, int nCount, const QString& strTitle)
@@ -42,10 +62,10 @@ void KZModeModel::AddPages(const QMap<int, QWidget*>& mapPages, int nCount, cons
     for (int i = 0; i < nCount; ++i) {
         QWidget* pPage = mapPages.value(i);
         if (!pPage) {
-            pPage = new QWidget(this);
+            pPage = new QWidget(PageParent());
             AddPageTitleLabel(pPage, strTitle);
-        } else {
-            pPage->setParent(this);
+        } else if (pPage->parentWidget() != PageParent()) {
+            pPage->setParent(PageParent());
         }
         AddWidget(i, pPage);
     }

@@ -10,7 +10,13 @@ class QLabel;
 // it goes.
 template <class T> class KZModelInstance {
 public:
-    static T* GetInstance() { return s_pInstance; }
+    // The model with its pages (built on this call when they are not yet).
+    static T* GetInstance()
+    {
+        if (s_pInstance)
+            s_pInstance->EnsurePages();
+        return s_pInstance;
+    }
 
 protected:
     explicit KZModelInstance(T* pSelf)
@@ -34,6 +40,12 @@ QLabel* AddPageTitleLabel(QWidget* pPage, const QString& strTitle);
 
 // Minimal form the main window needs: a mode's page stack that can tell its
 // current page and fills the indices no page is built for yet.
+//
+// A mode builds its pages on first use, not in its constructor: when one is
+// switched to, shown, asked for (Page, CurrentPageIndex, PageCount, the
+// model's GetInstance and page getters) or when the main window builds the
+// modes one after the other once it is on screen. What a caller sees is the
+// model as if the constructor had built them.
 class KZModeModel : public KZModel {
     Q_OBJECT
 public:
@@ -43,8 +55,28 @@ public:
     int PageCount() const;
     QWidget* Page(int nIndex) const;
 
+    // Builds the pages unless they are built (or being built).
+    void EnsurePages() const;
+    // A page member of the model, read once the pages are built.
+    template <class T> T* Built(T* const& pPage) const
+    {
+        EnsurePages();
+        return pPage;
+    }
+    bool PagesBuilt() const { return m_bPagesBuilt; }
+    bool BuildingPages() const { return m_bBuildingPages; }
+
 protected:
+    // The mode's pages, built once; called by EnsurePages.
+    virtual void BuildPages() { }
+    void PreparePages() override { EnsurePages(); }
+    void showEvent(QShowEvent* event) override;
+
     // Adds the given pages at their indices and a titled blank page at every
     // other index below nCount.
     void AddPages(const QMap<int, QWidget*>& mapPages, int nCount, const QString& strTitle);
+
+private:
+    mutable bool m_bPagesBuilt = false;
+    mutable bool m_bBuildingPages = false;
 };

@@ -23,7 +23,7 @@ KZEraseAllDataModel::KZEraseAllDataModel(QWidget* parent)
     : KZModeModel(parent)
     , KZModelInstance(this)
 {
-    InitModel();
+    // The pages are built on first use (KZModeModel).
     m_nTotalPasses = 1;
     m_nRemainingPasses = 1;
     CTaskCallback* pHub = CTaskCallback::GetInstance();
@@ -35,25 +35,32 @@ KZEraseAllDataModel::KZEraseAllDataModel(QWidget* parent)
         &KZEraseAllDataModel::SlotRestoreCallback);
     connect(pHub, &CTaskCallback::signalFillDataSignal, this,
         &KZEraseAllDataModel::SlotFillDataCallback);
+}
+
+void KZEraseAllDataModel::BuildPages()
+{
+    InitModel();
+    m_nTotalPasses = 1;
+    m_nRemainingPasses = 1;
     connect(m_pStackedWidget, &QStackedWidget::currentChanged, this,
         &KZEraseAllDataModel::slotPageShown);
 }
 
 void KZEraseAllDataModel::InitModel()
 {
-    m_pStart = new EraseTabPage(this, eEraseAllDataModel);
+    m_pStart = new EraseTabPage(PageParent(), eEraseAllDataModel);
     m_pStart->initView(tr("Erase"), tr("Erase All Data "),
         tr("Erase all data permanently and keep your private data completely gone."));
     connect(m_pStart, &EraseTabPage::SignalSwitchPage, this, &KZModel::SwitchPage);
     AddWidget(EAP_START, m_pStart);
 
-    m_pEraseAllDataSafe = new EraseAllDataView(this);
+    m_pEraseAllDataSafe = new EraseAllDataView(PageParent());
     m_pEraseAllDataSafe->initView();
     connect(m_pEraseAllDataSafe, &EraseAllDataView::onErase, this, &KZEraseAllDataModel::slotErase);
     connect(m_pEraseAllDataSafe, &EraseAllDataView::onBackHome, this, &KZModel::SwitchPage);
     AddWidget(EAP_CONFIRM, m_pEraseAllDataSafe);
 
-    m_pAnalyzing = new EraseAllDataProcessView(this);
+    m_pAnalyzing = new EraseAllDataProcessView(PageParent());
     m_pAnalyzing->SetNextStepText(tr("Next Process: Erase Data"));
     m_pAnalyzing->initEraseProcessView();
     connect(this, &KZEraseAllDataModel::onUpdateBackupData, m_pAnalyzing,
@@ -63,7 +70,7 @@ void KZEraseAllDataModel::InitModel()
     AddWidget(EAP_ANALYZING, m_pAnalyzing);
 
     auto resultPage = [this](int nIndex) {
-        EraseAllDataFailureView* pPage = new EraseAllDataFailureView(this);
+        EraseAllDataFailureView* pPage = new EraseAllDataFailureView(PageParent());
         connect(pPage, &EraseAllDataFailureView::SignalSwitchPage, this, &KZModel::SwitchPage);
         AddWidget(nIndex, pPage);
         return pPage;
@@ -71,7 +78,7 @@ void KZEraseAllDataModel::InitModel()
     m_pAnalyzeStopped = resultPage(EAP_ANALYZE_STOPPED);
     m_pEraseFailed = resultPage(EAP_ERASE_FAILED);
 
-    m_pErasing = new EraseAllDataProcessView(this);
+    m_pErasing = new EraseAllDataProcessView(PageParent());
     m_pErasing->SetNextStepText(tr("Next Process: Erase Data"));
     m_pErasing->initEraseProcessView();
     connect(this, &KZEraseAllDataModel::onUpdateEraseData, m_pErasing,
@@ -82,14 +89,14 @@ void KZEraseAllDataModel::InitModel()
 
     resultPage(EAP_ERASE_STOPPED)->initEraseStopView(true);
 
-    m_pRestartView = new EraseAllDataProcessView(this);
+    m_pRestartView = new EraseAllDataProcessView(PageParent());
     m_pRestartView->initRestartView();
     m_pRestartView->SetPageType(1);
     AddWidget(EAP_RESTARTING, m_pRestartView);
     m_nRemainingPasses = m_pEraseAllDataSafe->m_nSafeLevel;
     setRestartNextStep();
 
-    m_pFilling = new FillDataProcessView(this);
+    m_pFilling = new FillDataProcessView(PageParent());
     m_pFilling->SetNextStepText(tr("Next Process: Finish"));
     connect(m_pFilling, &FillDataProcessView::SignalFillStop, this,
         &KZEraseAllDataModel::slotStopFillTask);
@@ -98,7 +105,7 @@ void KZEraseAllDataModel::InitModel()
     m_pFillFailed = resultPage(EAP_FILL_FAILED);
     m_pFillStopped = resultPage(EAP_FILL_STOPPED);
 
-    EraseAllDataFinishedView* pFinished = new EraseAllDataFinishedView(this);
+    EraseAllDataFinishedView* pFinished = new EraseAllDataFinishedView(PageParent());
     pFinished->setLabelText(tr("All the data has been erased."));
     connect(pFinished, &EraseAllDataFinishedView::SignalSwitchPage, this, &KZModel::SwitchPage);
     AddWidget(EAP_FINISHED, pFinished);

@@ -64,6 +64,9 @@ public slots:
     void slotStopRestoreTask(int nPage);
     void slotStopFillTask(int nPage);
 
+protected:
+    void BuildPages() override;
+
 private slots:
     void slotPageShown(int nPage);
 

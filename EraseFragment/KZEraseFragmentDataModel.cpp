@@ -104,76 +104,11 @@ KZEraseFragmentDataModel::KZEraseFragmentDataModel(QWidget* parent)
     , KZModelInstance(this)
     , m_pUnlockPoll(new QTimer(this))
 {
-    m_pStart = new EraseTabPage(this, eEraseFragmentDataModel);
-    m_pStart->initView(tr("Scan"), tr("Erase Incomplete Private Fragments"),
-        tr("The most complete and in-depth erasure for third-party apps!"));
-    connect(m_pStart, &EraseTabPage::SignalSwitchPage, this,
-        &KZEraseFragmentDataModel::slotScanAppSize);
-    AddWidget(FP_START, m_pStart);
-    SwitchPage(FP_START);
-
-    m_pAnalyze = new ScanAnalyzeView(eEraseFragmentDataModel);
-    m_pAnalyze->StartGfi();
-    connect(m_pAnalyze, &ScanAnalyzeView::SignalSwitchPage, this,
-        &KZEraseFragmentDataModel::slotScanStop);
-    connect(this, &KZEraseFragmentDataModel::signalUpdateBackupData, m_pAnalyze,
-        &ScanAnalyzeView::slotUpdateBackupProcess);
-    // After the page's own handling: a hidden Stop means the user confirmed.
-    connect(m_pAnalyze->form().pushButton_2, &QPushButton::clicked, this,
-        &KZEraseFragmentDataModel::slotAnalyzeStopClicked);
-    AddWidget(FP_ANALYZING, m_pAnalyze);
-
-    m_pFragmentAppView = new KZFragmentAppView(this);
-    connect(m_pFragmentAppView, &KZFragmentAppView::signalClickedBack, this, &KZModel::SwitchPage);
-    connect(m_pFragmentAppView, &KZFragmentAppView::signalClickedErase, this,
-        &KZEraseFragmentDataModel::slotFragmentPage);
-    AddWidget(FP_APP_LIST, m_pFragmentAppView);
-
-    m_pEraseSafeConfirm = new EraseSafeConfirm(eEraseFragmentDataModel, this);
-    m_pEraseSafeConfirm->SetEraseTitleText(tr("Erase Private Fragments"));
-    connect(
-        m_pEraseSafeConfirm, &EraseSafeConfirm::signalClickedCancelBtn, this, &KZModel::SwitchPage);
-    connect(m_pEraseSafeConfirm, &EraseSafeConfirm::SignalSwitchPage, this,
-        &KZEraseFragmentDataModel::slotStartErase);
-    AddWidget(FP_CONFIRM, m_pEraseSafeConfirm);
-
-    m_pErasing = new EraseDataView(this);
-    m_pErasing->SetNextStepText(tr("Next Process: Analyze Data"));
-    connect(m_pErasing, &EraseDataView::signalEraseDataClickedStopBtn, this,
-        &KZEraseFragmentDataModel::slotEraseStop);
-    AddWidget(FP_ERASING, m_pErasing);
-
-    m_pDeviceRestartView = new DeviceRestartView(eEraseFragmentDataModel, ETYPE_RESTART, this);
-    connect(m_pDeviceRestartView, &DeviceRestartView::SignalSwitchPage, this,
-        &KZEraseFragmentDataModel::slotRestoreStop);
-    AddWidget(FP_RESTARTING, m_pDeviceRestartView);
-
-    m_pStopped = new ErasingReturnView(this);
-    m_pStopped->SetReturnShowImage(0, ErasingReturnView::SS_BEFORE_RESTORE);
-    connect(m_pStopped, &ErasingReturnView::SignalSwitchPage, this, &KZModel::SwitchPage);
-    AddWidget(FP_STOPPED, m_pStopped);
-
-    m_pFilling = new CompleteEraseView(eEraseFragmentDataModel, this);
-    m_pFilling->SetNextStepText(tr("Next Process: Erase Data"));
-    connect(m_pFilling, &CompleteEraseView::SignalSwitchPage, this,
-        &KZEraseFragmentDataModel::slotFillStop);
-    AddWidget(FP_FILLING, m_pFilling);
-
-    EraseAllDataFailureView* pFailed = new EraseAllDataFailureView(this);
-    connect(pFailed, &EraseAllDataFailureView::SignalSwitchPage, this, &KZModel::SwitchPage);
-    AddWidget(FP_FAILED, pFailed);
-
-    EraseAllDataFinishedView* pFinished = new EraseAllDataFinishedView(this);
-    pFinished->setLabelText(tr("Seleted data have been erased completely."));
-    connect(pFinished, &EraseAllDataFinishedView::SignalSwitchPage, this, &KZModel::SwitchPage);
-    AddWidget(FP_FINISHED, pFinished);
-
+    // The pages are built on first use (KZModeModel).
     m_bSecondSizeScan = false;
     m_nFillTimes = 1;
     m_nRemainFillTimes = 1;
     CGlobalData::GetInstance()->m_obLFragmentApp.clear();
-    connect(m_pStackedWidget, &QStackedWidget::currentChanged, this,
-        &KZEraseFragmentDataModel::slotPageShown);
     m_pUnlockPoll->setInterval(kUnlockPollMs);
     connect(m_pUnlockPoll, &QTimer::timeout, this, &KZEraseFragmentDataModel::slotPollUnlock);
 
@@ -192,6 +127,76 @@ KZEraseFragmentDataModel::KZEraseFragmentDataModel(QWidget* parent)
         &KZEraseFragmentDataModel::slotEraseViberData);
     connect(pHub, &CTaskCallback::signalEraseKikData, this,
         &KZEraseFragmentDataModel::slotEraseKikData);
+}
+
+void KZEraseFragmentDataModel::BuildPages()
+{
+    m_pStart = new EraseTabPage(PageParent(), eEraseFragmentDataModel);
+    m_pStart->initView(tr("Scan"), tr("Erase Incomplete Private Fragments"),
+        tr("The most complete and in-depth erasure for third-party apps!"));
+    connect(m_pStart, &EraseTabPage::SignalSwitchPage, this,
+        &KZEraseFragmentDataModel::slotScanAppSize);
+    AddWidget(FP_START, m_pStart);
+    SwitchPage(FP_START);
+
+    m_pAnalyze = new ScanAnalyzeView(eEraseFragmentDataModel, PageParent());
+    m_pAnalyze->StartGfi();
+    connect(m_pAnalyze, &ScanAnalyzeView::SignalSwitchPage, this,
+        &KZEraseFragmentDataModel::slotScanStop);
+    connect(this, &KZEraseFragmentDataModel::signalUpdateBackupData, m_pAnalyze,
+        &ScanAnalyzeView::slotUpdateBackupProcess);
+    // After the page's own handling: a hidden Stop means the user confirmed.
+    connect(m_pAnalyze->form().pushButton_2, &QPushButton::clicked, this,
+        &KZEraseFragmentDataModel::slotAnalyzeStopClicked);
+    AddWidget(FP_ANALYZING, m_pAnalyze);
+
+    m_pFragmentAppView = new KZFragmentAppView(PageParent());
+    connect(m_pFragmentAppView, &KZFragmentAppView::signalClickedBack, this, &KZModel::SwitchPage);
+    connect(m_pFragmentAppView, &KZFragmentAppView::signalClickedErase, this,
+        &KZEraseFragmentDataModel::slotFragmentPage);
+    AddWidget(FP_APP_LIST, m_pFragmentAppView);
+
+    m_pEraseSafeConfirm = new EraseSafeConfirm(eEraseFragmentDataModel, PageParent());
+    m_pEraseSafeConfirm->SetEraseTitleText(tr("Erase Private Fragments"));
+    connect(
+        m_pEraseSafeConfirm, &EraseSafeConfirm::signalClickedCancelBtn, this, &KZModel::SwitchPage);
+    connect(m_pEraseSafeConfirm, &EraseSafeConfirm::SignalSwitchPage, this,
+        &KZEraseFragmentDataModel::slotStartErase);
+    AddWidget(FP_CONFIRM, m_pEraseSafeConfirm);
+
+    m_pErasing = new EraseDataView(PageParent());
+    m_pErasing->SetNextStepText(tr("Next Process: Analyze Data"));
+    connect(m_pErasing, &EraseDataView::signalEraseDataClickedStopBtn, this,
+        &KZEraseFragmentDataModel::slotEraseStop);
+    AddWidget(FP_ERASING, m_pErasing);
+
+    m_pDeviceRestartView = new DeviceRestartView(eEraseFragmentDataModel, ETYPE_RESTART, PageParent());
+    connect(m_pDeviceRestartView, &DeviceRestartView::SignalSwitchPage, this,
+        &KZEraseFragmentDataModel::slotRestoreStop);
+    AddWidget(FP_RESTARTING, m_pDeviceRestartView);
+
+    m_pStopped = new ErasingReturnView(PageParent());
+    m_pStopped->SetReturnShowImage(0, ErasingReturnView::SS_BEFORE_RESTORE);
+    connect(m_pStopped, &ErasingReturnView::SignalSwitchPage, this, &KZModel::SwitchPage);
+    AddWidget(FP_STOPPED, m_pStopped);
+
+    m_pFilling = new CompleteEraseView(eEraseFragmentDataModel, PageParent());
+    m_pFilling->SetNextStepText(tr("Next Process: Erase Data"));
+    connect(m_pFilling, &CompleteEraseView::SignalSwitchPage, this,
+        &KZEraseFragmentDataModel::slotFillStop);
+    AddWidget(FP_FILLING, m_pFilling);
+
+    EraseAllDataFailureView* pFailed = new EraseAllDataFailureView(PageParent());
+    connect(pFailed, &EraseAllDataFailureView::SignalSwitchPage, this, &KZModel::SwitchPage);
+    AddWidget(FP_FAILED, pFailed);
+
+    EraseAllDataFinishedView* pFinished = new EraseAllDataFinishedView(PageParent());
+    pFinished->setLabelText(tr("Seleted data have been erased completely."));
+    connect(pFinished, &EraseAllDataFinishedView::SignalSwitchPage, this, &KZModel::SwitchPage);
+    AddWidget(FP_FINISHED, pFinished);
+
+    connect(m_pStackedWidget, &QStackedWidget::currentChanged, this,
+        &KZEraseFragmentDataModel::slotPageShown);
 }
 
 void KZEraseFragmentDataModel::FragmentDataGetDeviceInfo()

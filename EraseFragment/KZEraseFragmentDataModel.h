@@ -82,6 +82,9 @@ public:
 signals:
     void signalUpdateBackupData(int nPercent);
 
+protected:
+    void BuildPages() override;
+
 private slots:
     void slotScanAppSize(int nPage);
     void slotAppSizeCallback();

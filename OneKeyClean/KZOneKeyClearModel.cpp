@@ -71,7 +71,7 @@ KZOneKeyClearModel::KZOneKeyClearModel(QWidget* parent)
     m_obCacheSettle.setSingleShot(true);
     m_obCacheSettle.setInterval(60000);
     connect(&m_obCacheSettle, &QTimer::timeout, this, &KZOneKeyClearModel::slotCacheSettled);
-    InitModel();
+    // The pages are built on first use (KZModeModel).
     CTaskCallback* pHub = CTaskCallback::GetInstance();
     connect(
         pHub, &CTaskCallback::signalOneKeyScanRespond, this, &KZOneKeyClearModel::SlotScanCallBack);
@@ -83,9 +83,14 @@ KZOneKeyClearModel::KZOneKeyClearModel(QWidget* parent)
 
 KZOneKeyClearModel::~KZOneKeyClearModel() = default;
 
+void KZOneKeyClearModel::BuildPages()
+{
+    InitModel();
+}
+
 void KZOneKeyClearModel::InitModel()
 {
-    m_pHomeView = new OneKeyCleanView(this);
+    m_pHomeView = new OneKeyCleanView(PageParent());
     connect(
         m_pHomeView, &OneKeyCleanView::ShowNextView, this, &KZOneKeyClearModel::SlotOneKeyScanAll);
     connect(
@@ -111,7 +116,7 @@ KZStyleScanProcessView* KZOneKeyClearModel::AddScanPage(
     const char* pszGif, OneKeyClearPageIndex nPage)
 {
     auto* pPage
-        = new KZStyleScanProcessView(gSkin.GetImagePath() + QLatin1String(pszGif), this, nPage);
+        = new KZStyleScanProcessView(gSkin.GetImagePath() + QLatin1String(pszGif), PageParent(), nPage);
     connect(pPage, &KZStyleScanProcessView::ShowNextView, this, &KZModel::SwitchPage);
     connect(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyScanProcess, pPage,
         &KZStyleScanProcessView::slotOneKeyScanProcess);
@@ -122,7 +127,7 @@ KZStyleScanProcessView* KZOneKeyClearModel::AddScanPage(
 ImageCompressionFinshed* KZOneKeyClearModel::AddFinishedPage(
     OneKeyClearPageIndex nPage, const char* pszSlot)
 {
-    auto* pPage = new ImageCompressionFinshed(this, nPage);
+    auto* pPage = new ImageCompressionFinshed(PageParent(), nPage);
     connect(pPage, SIGNAL(onShowEndView(int)), this, pszSlot);
     AddWidget(nPage, pPage);
     return pPage;
@@ -131,7 +136,7 @@ ImageCompressionFinshed* KZOneKeyClearModel::AddFinishedPage(
 void KZOneKeyClearModel::InitQuickScan()
 {
     AddScanPage("files_scanning.gif", OKP_QUICK_SCAN);
-    m_pResultView = new OneKeyCleanResultView(this);
+    m_pResultView = new OneKeyCleanResultView(PageParent());
     connect(m_pResultView, &OneKeyCleanResultView::Rescan, this,
         &KZOneKeyClearModel::SlotOneKeyScanAll);
     connect(m_pResultView, &OneKeyCleanResultView::onBackHome, this, &KZModel::SwitchPage);
@@ -149,7 +154,7 @@ void KZOneKeyClearModel::InitQuickScan()
 void KZOneKeyClearModel::InitJunkCleanScan()
 {
     AddScanPage("files_scanning.gif", OKP_JUNK_SCAN);
-    m_pJunkView = new JunkCleanScanResultView(this);
+    m_pJunkView = new JunkCleanScanResultView(PageParent());
     connect(m_pJunkView, &JunkCleanScanResultView::onShowJunkCleanProess, this, [this](int nPage) {
         // A new clean starts from 0, whatever a stopped one left.
         m_llClearSize = 0;
@@ -160,7 +165,7 @@ void KZOneKeyClearModel::InitJunkCleanScan()
     connect(this, &KZOneKeyClearModel::signalScanReturn, m_pJunkView,
         &JunkCleanScanResultView::UpdateResult);
     AddWidget(OKP_JUNK_RESULT, m_pJunkView);
-    auto* pCleaning = new TaskExecuteView(this, OKP_JUNK_CLEANING);
+    auto* pCleaning = new TaskExecuteView(PageParent(), OKP_JUNK_CLEANING);
     connect(pCleaning, &TaskExecuteView::onClickedCancel, this,
         &KZOneKeyClearModel::slotJunkClickedCancel);
     AddWidget(OKP_JUNK_CLEANING, pCleaning);
@@ -171,7 +176,7 @@ void KZOneKeyClearModel::InitJunkCleanScan()
 
 void KZOneKeyClearModel::InitCacheClean()
 {
-    m_pCacheView = new CacheCleanProcessView(this);
+    m_pCacheView = new CacheCleanProcessView(PageParent());
     connect(m_pCacheView, &CacheCleanProcessView::onClickedCancel, this,
         &KZOneKeyClearModel::slotCacheClickedCancel);
     AddWidget(OKP_CACHE_CLEANING, m_pCacheView);
@@ -182,7 +187,7 @@ void KZOneKeyClearModel::InitCacheClean()
 void KZOneKeyClearModel::InitImageCompression()
 {
     AddScanPage("photos_scanning.gif", OKP_PHOTO_SCAN);
-    m_pPhotoResult = new ImageCompressionScanReslut(this);
+    m_pPhotoResult = new ImageCompressionScanReslut(PageParent());
     m_pPhotoResult->InitResult();
     connect(
         m_pPhotoResult, &ImageCompressionScanReslut::onShowBackView, this, &KZModel::SwitchPage);
@@ -192,20 +197,20 @@ void KZOneKeyClearModel::InitImageCompression()
         &KZOneKeyClearModel::SlotInitExporeImage);
     AddWidget(OKP_PHOTO_RESULT, m_pPhotoResult);
     for (OneKeyClearPageIndex nPage : { OKP_COMPRESS_EXPORTING, OKP_COMPRESSING }) {
-        auto* pPage = new TaskExecuteView(this, nPage);
+        auto* pPage = new TaskExecuteView(PageParent(), nPage);
         connect(
             pPage, &TaskExecuteView::onClickedCancel, this, &KZOneKeyClearModel::slotClickedCancel);
         AddWidget(nPage, pPage);
     }
     AddFinishedPage(OKP_COMPRESS_DONE, SLOT(slotFreshData(int)));
     AddFinishedPage(OKP_COMPRESS_STOPPED, SLOT(slotFreshData(int)));
-    m_pPhotoExport = new ImageExportBrowseView(this);
+    m_pPhotoExport = new ImageExportBrowseView(PageParent());
     for (auto pSignal : { &ImageExportBrowseView::onBackScanReslutView,
              &ImageExportBrowseView::onStartExport, &ImageExportBrowseView::onStartDelete })
         connect(m_pPhotoExport, pSignal, this, &KZModel::SwitchPage);
     AddWidget(OKP_PHOTO_EXPORT_BROWSE, m_pPhotoExport);
-    AddWidget(OKP_PHOTO_EXPORTING, new LargeFilesProcessView(this, OKP_PHOTO_EXPORTING));
-    AddWidget(OKP_PHOTO_DELETING, new LargeFilesProcessView(this, OKP_PHOTO_DELETING));
+    AddWidget(OKP_PHOTO_EXPORTING, new LargeFilesProcessView(PageParent(), OKP_PHOTO_EXPORTING));
+    AddWidget(OKP_PHOTO_DELETING, new LargeFilesProcessView(PageParent(), OKP_PHOTO_DELETING));
     AddFinishedPage(OKP_PHOTO_DELETE_DONE, SLOT(slotScanPhotos()));
     AddFinishedPage(OKP_PHOTO_EXPORT_DONE, SLOT(slotFreshData(int)));
 }
@@ -214,15 +219,15 @@ void KZOneKeyClearModel::InitLargeFileClean()
 {
     AddScanPage("files_scanning.gif", OKP_LARGE_FILE_SCAN);
     AddFinishedPage(OKP_LARGE_FILE_NONE, SLOT(SwitchPage(int)));
-    m_pLargeFiles = new LargeFilesCleanView(this);
+    m_pLargeFiles = new LargeFilesCleanView(PageParent());
     connect(m_pLargeFiles, &LargeFilesCleanView::onShowBackView, this, &KZModel::SwitchPage);
     connect(m_pLargeFiles, &LargeFilesCleanView::onShowNextLargeFilesDeleteView, this,
         &KZModel::SwitchPage);
     connect(m_pLargeFiles, &LargeFilesCleanView::onShowNextLargeFilesExportView, this,
         &KZOneKeyClearModel::slotLargeFilesExport);
     AddWidget(OKP_LARGE_FILE_LIST, m_pLargeFiles);
-    AddWidget(OKP_LARGE_FILE_EXPORTING, new LargeFilesProcessView(this, OKP_LARGE_FILE_EXPORTING));
-    AddWidget(OKP_LARGE_FILE_DELETING, new LargeFilesProcessView(this, OKP_LARGE_FILE_DELETING));
+    AddWidget(OKP_LARGE_FILE_EXPORTING, new LargeFilesProcessView(PageParent(), OKP_LARGE_FILE_EXPORTING));
+    AddWidget(OKP_LARGE_FILE_DELETING, new LargeFilesProcessView(PageParent(), OKP_LARGE_FILE_DELETING));
     AddFinishedPage(OKP_LARGE_FILE_EXPORT_DONE, SLOT(slotFreshData(int)));
     AddFinishedPage(OKP_LARGE_FILE_DELETE_DONE, SLOT(slotFreshData(int)));
 }
@@ -230,7 +235,7 @@ void KZOneKeyClearModel::InitLargeFileClean()
 void KZOneKeyClearModel::InitAppUninstall()
 {
     AddScanPage("apps_uninstall_sanning.gif", OKP_APP_SCAN);
-    m_pAppView = new AppManagerView(this);
+    m_pAppView = new AppManagerView(PageParent());
     connect(m_pAppView, &AppManagerView::onShowBackView, this, &KZModel::SwitchPage);
     AddWidget(OKP_APP_LIST, m_pAppView);
     ImageCompressionFinshed* pDone
@@ -332,6 +337,7 @@ void KZOneKeyClearModel::SlotOneKeyScanApp()
 
 void KZOneKeyClearModel::SlotScanCallBack(int nScanFlags, int nCount)
 {
+    EnsurePages();
     if (m_obLScans.isEmpty())
         return;
     ScanRun& stRun = m_obLScans.first();
@@ -387,6 +393,7 @@ void KZOneKeyClearModel::CompleteScan(const ScanRun& stRun, int nCount)
 
 void KZOneKeyClearModel::GetScanResult()
 {
+    EnsurePages();
     m_pPhotoResult->InitResult();
     m_pLargeFiles->SetLargeFilesList(
         &CGlobalData::GetInstance()->m_stScanResultset.m_obLLargeFiles);
@@ -405,6 +412,7 @@ void KZOneKeyClearModel::RefreshPhotoExport()
 
 void KZOneKeyClearModel::slotDeviceGone()
 {
+    EnsurePages();
     // Outstanding reports of this device's scans and clears change nothing.
     for (ScanRun& stRun : m_obLScans)
         stRun.bStale = true;
@@ -670,6 +678,7 @@ void KZOneKeyClearModel::slotLargeFilesExport(int nPage)
 
 void KZOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, void* pData, int nEndCode)
 {
+    EnsurePages();
     if (nScanFlags & OKT_APP) {
         AppRemoved(static_cast<AppResultInfo*>(pData), nEndCode == CBT_SUCCESS);
         return;

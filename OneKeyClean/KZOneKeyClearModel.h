@@ -41,14 +41,14 @@ public:
     // to settle before it reads it.
     void SetCacheSettleMs(int nMs) { m_obCacheSettle.setInterval(nMs); }
 
-    OneKeyCleanView* HomeView() const { return m_pHomeView; }
-    OneKeyCleanResultView* ResultView() const { return m_pResultView; }
-    JunkCleanScanResultView* JunkView() const { return m_pJunkView; }
-    CacheCleanProcessView* CacheView() const { return m_pCacheView; }
-    AppManagerView* AppView() const { return m_pAppView; }
-    ImageCompressionScanReslut* GetPhotoResultView() const { return m_pPhotoResult; }
-    ImageExportBrowseView* GetPhotoExportView() const { return m_pPhotoExport; }
-    LargeFilesCleanView* GetLargeFilesView() const { return m_pLargeFiles; }
+    OneKeyCleanView* HomeView() const { return Built(m_pHomeView); }
+    OneKeyCleanResultView* ResultView() const { return Built(m_pResultView); }
+    JunkCleanScanResultView* JunkView() const { return Built(m_pJunkView); }
+    CacheCleanProcessView* CacheView() const { return Built(m_pCacheView); }
+    AppManagerView* AppView() const { return Built(m_pAppView); }
+    ImageCompressionScanReslut* GetPhotoResultView() const { return Built(m_pPhotoResult); }
+    ImageExportBrowseView* GetPhotoExportView() const { return Built(m_pPhotoExport); }
+    LargeFilesCleanView* GetLargeFilesView() const { return Built(m_pLargeFiles); }
     KZStyleScanProcessView* ScanView(int nPage) const;
     ImageCompressionFinshed* FinishedView(int nPage) const;
     TaskExecuteView* TaskView(int nPage) const;
@@ -82,6 +82,9 @@ public slots:
 private slots:
     void slotCacheSettled();
     void slotDeviceGone();
+
+protected:
+    void BuildPages() override;
 
 private:
     // One posted scan: its reports come in posting order, before those of

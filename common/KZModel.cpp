@@ -23,8 +23,14 @@ void KZModel::AddWidget(int index, QWidget* page)
         m_pStackedWidget->insertWidget(index, page);
 }
 
+QWidget* KZModel::PageParent() const
+{
+    return m_pStackedWidget;
+}
+
 void KZModel::SwitchPage(int nIndex)
 {
+    PreparePages();
     if (m_pStackedWidget->count() == 0)
         return;
     if (nIndex == m_pStackedWidget->currentIndex())

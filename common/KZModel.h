@@ -12,10 +12,17 @@ public:
 
     // Inserts a page at index; an index past the end appends it.
     void AddWidget(int index, QWidget* page);
+    // The parent to create pages under, so that adding one does not move
+    // it (and restyle it) from another parent.
+    QWidget* PageParent() const;
 
 public slots:
     void SwitchPage(int nIndex);
 
 protected:
+    // Called before a page is switched to: a model that builds its pages
+    // on first use builds them here.
+    virtual void PreparePages() { }
+
     QStackedWidget* m_pStackedWidget;
 };
