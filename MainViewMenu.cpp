@@ -93,7 +93,7 @@ void MainView::InitMenu()
 
     // On Linux there is no global menu bar: the bar sits in the title bar,
     // right of the product name, where it covers none of the window buttons.
-    m_pMenuBar = new QMenuBar(this);
+    m_pMenuBar = new QMenuBar(ui.widgetTitle);
     m_pMenuBar->setObjectName(QStringLiteral("menuBar"));
     m_pMenuBar->setNativeMenuBar(false);
     m_pMenuBar->setStyleSheet(QStringLiteral(
