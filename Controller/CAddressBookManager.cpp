@@ -77,12 +77,30 @@ CAddressBookManager::NumberIndex::NumberIndex(const QList<CONTACT_INFO>& obLCont
         }
     }
     std::sort(m_vWhole.begin(), m_vWhole.end());
-    std::sort(m_vParts.begin(), m_vParts.end());
+    SortByHash(m_vParts);
     m_vParts.erase(std::unique(m_vParts.begin(), m_vParts.end(),
                        [](const Key& a, const Key& b) {
                            return a.ullHash == b.ullHash && a.nNumber == b.nNumber;
                        }),
         m_vParts.end());
+}
+
+void CAddressBookManager::NumberIndex::SortByHash(std::vector<Key>& vKeys)
+{
+    // The keys are made in number order, so a stable sort by hash gives the
+    // order of operator<. A radix sort, byte by byte: a large book has some
+    // hundred thousand runs, which std::sort takes several times longer for.
+    std::vector<Key> vOther(vKeys.size());
+    for (int nShift = 0; nShift < 64; nShift += 8) {
+        size_t aCount[257] = {};
+        for (const Key& stKey : vKeys)
+            ++aCount[((stKey.ullHash >> nShift) & 0xFF) + 1];
+        for (int i = 0; i < 256; ++i)
+            aCount[i + 1] += aCount[i];
+        for (const Key& stKey : vKeys)
+            vOther[aCount[(stKey.ullHash >> nShift) & 0xFF]++] = stKey;
+        vKeys.swap(vOther);
+    }
 }
 
 int CAddressBookManager::NumberIndex::FindWhole(
@@ -100,18 +118,21 @@ int CAddressBookManager::NumberIndex::FindWhole(
 
 int CAddressBookManager::NumberIndex::FindHolder(const QString& strQuery, int nBefore) const
 {
-    // Every number holding the query holds each of its runs of six: the
-    // run shared by the fewest numbers gives the fewest to compare.
+    // Every number holding the query holds each of its runs of six, so the
+    // numbers of any one run are the candidates. The last run (a number's
+    // end tells numbers apart best) unless many numbers share it; then the
+    // run shared by the fewest.
+    constexpr ptrdiff_t kFewCandidates = 16;
     const int nLength = strQuery.length();
-    auto first = m_vParts.end();
-    auto last = m_vParts.end();
-    for (int i = 0; i + kShortestPart <= nLength; ++i) {
+    auto rangeAt = [&](int i) {
         const quint64 ullHash = hashOf(strQuery.constData() + i, kShortestPart);
-        const auto range = std::equal_range(m_vParts.begin(), m_vParts.end(), Key { ullHash, 0 },
+        return std::equal_range(m_vParts.begin(), m_vParts.end(), Key { ullHash, 0 },
             [](const Key& a, const Key& b) { return a.ullHash < b.ullHash; });
-        if (range.first == range.second)
-            return nBefore;
-        if (first == m_vParts.end() || range.second - range.first < last - first) {
+    };
+    auto [first, last] = rangeAt(nLength - kShortestPart);
+    for (int i = nLength - kShortestPart - 1; i >= 0 && last - first > kFewCandidates; --i) {
+        const auto range = rangeAt(i);
+        if (range.second - range.first < last - first) {
             first = range.first;
             last = range.second;
         }

@@ -33,6 +33,8 @@ public:
                 return ullHash != o.ullHash ? ullHash < o.ullHash : nNumber < o.nNumber;
             }
         };
+        // Sorts keys made in number order by hash, then number.
+        static void SortByHash(std::vector<Key>& vKeys);
         // The first stored number, from nBefore on, equal to the characters.
         int FindWhole(const QChar* pChars, int nLength, quint64 ullHash, int nBefore) const;
         // The first stored number, from nBefore on, longer than the query and

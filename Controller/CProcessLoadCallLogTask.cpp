@@ -13,10 +13,22 @@ CProcessLoadCallLogTask::CProcessLoadCallLogTask(ReportFn pfnCallback)
 
 QString CProcessLoadCallLogTask::FormatDuration(int nSeconds)
 {
-    return QStringLiteral("%1:%2:%3")
-        .arg(nSeconds / 3600, 2, 10, QLatin1Char('0'))
-        .arg((nSeconds % 3600) / 60, 2, 10, QLatin1Char('0'))
-        .arg(nSeconds % 60, 2, 10, QLatin1Char('0'));
+    // "%1:%2:%3", each at least two digits wide padded with "0"; written
+    // directly, once per call record.
+    QString strText;
+    strText.reserve(9);
+    auto append = [&strText](int nValue) {
+        const QString strDigits = QString::number(nValue);
+        if (strDigits.size() < 2)
+            strText += QLatin1Char('0');
+        strText += strDigits;
+    };
+    append(nSeconds / 3600);
+    strText += QLatin1Char(':');
+    append((nSeconds % 3600) / 60);
+    strText += QLatin1Char(':');
+    append(nSeconds % 60);
+    return strText;
 }
 
 void CProcessLoadCallLogTask::ClearLists()
