@@ -10,13 +10,14 @@
 namespace eraseparts {
 
 void BuildProgressBand(QWidget* page, QBoxLayout* layout, int nHeight, QSize miniSize,
-    QSize stopSize, QLabel*& mini, QLabel*& info, KZProgressBarGif*& bar, KZCustomNOButton*& stop)
+    QSize stopSize, QLabel*& mini, QLabel*& info, KZProgressBarGif*& bar, KZCustomNOButton*& stop,
+    QMargins sides)
 {
     QWidget* band = new QWidget(page);
     band->setObjectName(QStringLiteral("widget"));
     band->setFixedHeight(nHeight);
     QHBoxLayout* row = new QHBoxLayout(band);
-    row->setContentsMargins(40, 0, 48, 0);
+    row->setContentsMargins(sides);
     row->setSpacing(10);
     mini = new QLabel(band);
     mini->setObjectName(QStringLiteral("labelImageMini_2"));

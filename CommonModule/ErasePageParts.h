@@ -4,6 +4,7 @@
 // band (device picture, status line over the progress row, Stop), the
 // footer with the next step, and the look of their buttons.
 
+#include <QMargins>
 #include <QSize>
 #include <QString>
 
@@ -17,9 +18,11 @@ class QWidget;
 namespace eraseparts {
 
 // Builds the band of height nHeight into layout: picture of miniSize, the
-// status line over the progress row, and a Stop button of stopSize.
+// status line over the progress row, and a Stop button of stopSize, within
+// the band's side margins.
 void BuildProgressBand(QWidget* page, QBoxLayout* layout, int nHeight, QSize miniSize,
-    QSize stopSize, QLabel*& mini, QLabel*& info, KZProgressBarGif*& bar, KZCustomNOButton*& stop);
+    QSize stopSize, QLabel*& mini, QLabel*& info, KZProgressBarGif*& bar, KZCustomNOButton*& stop,
+    QMargins sides = QMargins(40, 0, 48, 0));
 // A 1 px rule of that colour.
 QLabel* BuildRule(QWidget* page, const char* pszName, const char* pszColour);
 // The footer of height 77: the next-step icon beside its text, centred.

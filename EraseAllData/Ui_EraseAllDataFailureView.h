@@ -27,8 +27,12 @@ public:
     void setupUi(QWidget* page)
     {
         page->setObjectName(QStringLiteral("EraseAllDataFailureView"));
+        // The inner layouts set their own spacing: left unset they would take
+        // the content column's 40 px, and the page would need more height
+        // than the window gives it.
         QVBoxLayout* outer = new QVBoxLayout(page);
         outer->setContentsMargins(0, 83, 0, 31);
+        outer->setSpacing(0);
         QVBoxLayout* content = new QVBoxLayout();
         content->setSpacing(40);
         content->setContentsMargins(50, 0, 0, 0);
@@ -60,6 +64,7 @@ public:
 
         QGridLayout* list = new QGridLayout();
         list->setContentsMargins(0, 0, 100, 20);
+        list->setVerticalSpacing(kListSpacing);
         label_3 = listLine(page, "label_3");
         label_3->setMinimumWidth(310);
         label_5 = listLine(page, "label_5");
@@ -104,6 +109,9 @@ public:
     }
 
 private:
+    static constexpr int kCaptionSpacing = 10; // a step's picture to its caption
+    static constexpr int kListSpacing = 20;    // between the list lines
+
     static QString tr(const char* pszText)
     {
         return QCoreApplication::translate("EraseAllDataFailureView", pszText);
@@ -121,6 +129,7 @@ private:
         const char* pszCaption)
     {
         QVBoxLayout* column = new QVBoxLayout();
+        column->setSpacing(kCaptionSpacing);
         image = new QLabel(page);
         image->setObjectName(QLatin1String(pszImage));
         image->setFixedSize(81, 136);

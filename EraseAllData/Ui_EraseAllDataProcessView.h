@@ -32,8 +32,10 @@ public:
         QVBoxLayout* column = new QVBoxLayout(page);
         column->setContentsMargins(11, 11, 11, 11);
 
+        // Within the page's margins, side margins of 32 leave the progress row
+        // the 662 px its bar and percent label need.
         eraseparts::BuildProgressBand(page, column, 94, QSize(31, 42), QSize(60, 24),
-            labelImageMini_2, labelInfo_2, widget_3, pushButton_stop);
+            labelImageMini_2, labelInfo_2, widget_3, pushButton_stop, QMargins(32, 0, 32, 0));
         labelInfo_2->setStyleSheet(QStringLiteral("color: #484848;"));
         labelInfo_2->setTextFormat(Qt::RichText);
         label_2 = eraseparts::BuildRule(page, "label_2", "rgb(232,232,232)");
