@@ -13,8 +13,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QHeaderView>
+#include <QLayout>
+#include <QStackedLayout>
 #include <QLabel>
 #include <QMovie>
+#include <QPair>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -110,6 +113,38 @@ QRect inkOf(const QFont& font, const QRect& rcArea, int nFlags, const QString& s
 QString sizeText(const QSize& size)
 {
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+// The shown widgets a layout places, those of its inner layouts included.
+void laidOut(const QLayout* pLayout, QVector<const QWidget*>& vWidgets)
+{
+    for (int i = 0; i < pLayout->count(); ++i) {
+        QLayoutItem* pItem = pLayout->itemAt(i);
+        if (pItem->layout())
+            laidOut(pItem->layout(), vWidgets);
+        else if (pItem->widget() && !pItem->widget()->isHidden())
+            vWidgets.append(pItem->widget());
+    }
+}
+
+// Widgets that a layout lays over each other: given less room than it
+// needs, a layout shrinks its items below their minimum and moves each next
+// item onto the one before it, which a fixed size keeps whole.
+QVector<QPair<const QWidget*, const QWidget*>> laidOver(const QLayout* pLayout)
+{
+    QVector<QPair<const QWidget*, const QWidget*>> v;
+    if (!pLayout || !pLayout->isEnabled() || qobject_cast<const QStackedLayout*>(pLayout))
+        return v;
+    QVector<const QWidget*> vWidgets;
+    laidOut(pLayout, vWidgets);
+    for (int i = 0; i < vWidgets.size(); ++i) {
+        for (int j = i + 1; j < vWidgets.size(); ++j) {
+            const QRect rcBoth = vWidgets.at(i)->geometry() & vWidgets.at(j)->geometry();
+            if (rcBoth.width() > kSlack && rcBoth.height() > kSlack)
+                v.append(qMakePair(vWidgets.at(i), vWidgets.at(j)));
+        }
+    }
+    return v;
 }
 
 // How a text goes beyond its area, empty when it fits.
@@ -510,6 +545,15 @@ QStringList LayoutCheck::Faults(const QString& strPage, QWidget* pPage) const
     for (QWidget* pWidget : obLWidgets) {
         if (!isShown(pWidget, pPage))
             continue;
+        for (const auto& stPair : laidOver(pWidget->layout())) {
+            if (Allowed(strPage, stPair.first, QStringLiteral("layout"))
+                || Allowed(strPage, stPair.second, QStringLiteral("layout")))
+                continue;
+            Fault(obLFaults, strPage, pWidget, QStringLiteral("layout"),
+                QStringLiteral("%1 and %2 laid over each other by %3")
+                    .arg(nameOf(stPair.first), nameOf(stPair.second),
+                        sizeText((stPair.first->geometry() & stPair.second->geometry()).size())));
+        }
         Drawn d;
         if (const auto* pLabel = qobject_cast<const QLabel*>(pWidget)) {
             if (!pLabel->text().isEmpty())

@@ -14,15 +14,16 @@ namespace kztest {
 struct LayoutAllowance {
     QString strPage;   // the start of the pages' names; empty: on every page
     QString strObject; // the widget's object name, or a picture's file name
-    QString strFault;  // "text", "overlap" or "picture"
+    QString strFault;  // "text", "overlap", "picture" or "layout"
     QString strReason;
 };
 
 // Looks at a page as it is drawn: every visible label and button whose text
 // is wider or taller than the rectangle it is drawn in (in its own font), or
 // elided so that a number of it no longer shows; every two visible texts that
-// overlap; every picture drawn at another aspect ratio than its file's, or cut
-// by its widget; and every item view cell whose text is cut.
+// overlap; every two widgets that a layout given too little room lays over
+// each other; every picture drawn at another aspect ratio than its file's, or
+// cut by its widget; and every item view cell whose text is cut.
 class LayoutCheck {
 public:
     explicit LayoutCheck(QVector<LayoutAllowance> vAllowed = {});

@@ -1,5 +1,6 @@
 // The layout check on small hand-made pages: each kind of fault it must find
-// (a text cut by its rectangle, texts over texts, a picture squashed or cut,
+// (a text cut by its rectangle, texts over texts, widgets a layout given too
+// little room lays over each other, a picture squashed or cut,
 // a cell whose number the view elides), the same pages laid out well, and an
 // allowance that names a widget.
 
@@ -14,6 +15,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <algorithm>
@@ -42,6 +44,24 @@ QLabel* label(QWidget* pPage, const char* pszName, const QString& strText, const
     pLabel->setObjectName(QLatin1String(pszName));
     pLabel->setGeometry(rc);
     return pLabel;
+}
+
+// A picture of 81 x 136 above its caption and a line, 40 px apart, in a
+// column of that height.
+void column(QWidget* pPage, int nHeight)
+{
+    QWidget* pColumn = new QWidget(pPage);
+    pColumn->setObjectName(QStringLiteral("column"));
+    auto* pLayout = new QVBoxLayout(pColumn);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->setSpacing(40);
+    QLabel* pPicture = label(pColumn, "picture", QString(), QRect());
+    pPicture->setFixedSize(81, 136);
+    pPicture->setPixmap(QPixmap(pictureFile(81, 136)));
+    pLayout->addWidget(pPicture);
+    pLayout->addWidget(label(pColumn, "caption", QStringLiteral("Data Deletion"), QRect()));
+    pLayout->addWidget(label(pColumn, "line", QStringLiteral("Erase private data"), QRect()));
+    pColumn->setGeometry(10, 5, 200, nHeight);
 }
 
 using Build = std::function<void(QWidget*)>;
@@ -95,6 +115,12 @@ void TstLayoutCheck::faults_data()
         label(p, "first", QStringLiteral("Before"), QRect(10, 10, 100, 24));
         label(p, "second", QStringLiteral("After"), QRect(10, 40, 100, 24));
     }) << QString();
+    // The column needs 244 px: in less, its layout lays the caption over the
+    // picture, which keeps its fixed size.
+    QTest::newRow("layout given less than it needs") << Build([](QWidget* p) {
+        column(p, 150);
+    }) << QStringLiteral("column (QWidget): picture and caption laid over each other");
+    QTest::newRow("layout with room") << Build([](QWidget* p) { column(p, 244); }) << QString();
     QTest::newRow("picture squashed") << Build([](QWidget* p) {
         QLabel* pLabel = label(p, "magnifier", QString(), QRect(10, 10, 50, 24));
         pLabel->setPixmap(QPixmap(pictureFile(24, 24)));
@@ -127,7 +153,7 @@ void TstLayoutCheck::faults()
     QFETCH(Build, build);
     QFETCH(QString, fault);
     QWidget obPage;
-    obPage.resize(300, 200);
+    obPage.resize(300, 260);
     build(&obPage);
     obPage.show();
     QVERIFY(QTest::qWaitForWindowExposed(&obPage));

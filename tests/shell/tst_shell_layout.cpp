@@ -1,8 +1,8 @@
 // Every page of the main window on the demo device, as the window shows it:
 // the connect pages, each page of the five modes with the record views of the
 // scan result, and the dialogs. Fails where a text does not fit the rectangle
-// it is drawn in, two texts overlap, or a picture is drawn out of its shape,
-// and names the page and the widget.
+// it is drawn in, two texts overlap, a layout lays widgets over each other,
+// or a picture is drawn out of its shape, and names the page and the widget.
 
 #include "LayoutCheck.h"
 #include "PageTour.h"
@@ -26,6 +26,10 @@ const QVector<LayoutAllowance> kAllowed = {
     { "1-Click 12", "label_7", "overlap",
         "the compression illustration's captions share their rectangles: \"Before\" at x 10, "
         "170 wide, left-aligned, \"After\" at x 160, right-aligned" },
+    { "", "widget_document", "layout",
+        "a WeChat document panel is at least 260 wide in a content row of 295, beside the gap "
+        "of 60 to 90 that calls, transfers and documents keep at the row's other end: it runs "
+        "over that end's empty tail label" },
     { "", "title_bg.png", "picture",
         "a title bar's background, a white band with a hairline, drawn across each dialog's width" },
     { "", "common_button_normal.png", "picture",
