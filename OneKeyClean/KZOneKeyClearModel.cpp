@@ -602,12 +602,13 @@ void KZOneKeyClearModel::slotClickedCancel(int nPage)
 {
     CController::GetInstance()->PostCancalAllTask();
     enableTabs(true);
-    m_llTotalClearSize += m_llCompressSize;
+    // What the photos compressed before the stop saved is freed all the same,
+    // and counted as a stopped junk clean's is.
     FinishedView(OKP_COMPRESS_STOPPED)->setLargeFilesData(m_llCompressSize);
+    FinishClean(m_llCompressSize);
     m_llCompressSize = 0;
     m_bCompressRun = false;
     RefreshPhotoExport();
-    RefreshDeviceDetails();
     SwitchPage(nPage);
 }
 

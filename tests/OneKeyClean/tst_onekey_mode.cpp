@@ -962,13 +962,13 @@ void TstOneKeyMode::compressStop()
     m_pModel->TaskView(OKP_COMPRESSING)->form().pushButton->click();
     QCOMPARE(m_pModel->CurrentPageIndex(), int(OKP_COMPRESS_STOPPED));
     QVERIFY(TabsEnabled());
-    // The saving counted before the stop is freed; the record waits for the
-    // next clean.
+    // The saving counted before the stop is freed, and recorded like any
+    // clean's.
     QCOMPARE(
         m_pModel->FinishedView(OKP_COMPRESS_STOPPED)->form().label_compression_size->text(),
         SizeText(ullSaved));
     QCOMPARE(m_pModel->TotalClearSize(), ullSaved);
-    QVERIFY(record(m_strUdid).strDevKey.isEmpty());
+    QCOMPARE(record(m_strUdid).strAllCleanSize, QString::number(ullSaved));
     // Nothing follows the stop.
     QVERIFY(ShellFixture::WaitFor(
         [] { return CController::GetInstance()->GetActiveTaskKinds() == 0; }));
