@@ -29,10 +29,21 @@ quint64 hashOf(const QChar* pChars, int nLength)
 
 QString CAddressBookManager::StripPhoneNumber(const QString& strNumber)
 {
-    QString strStripped = strNumber;
-    strStripped.remove(QChar(0x00A0));
-    strStripped.remove(QChar(' '));
-    strStripped.remove(QChar('-'));
+    auto dropped = [](QChar c) {
+        return c == QChar(0x00A0) || c == QLatin1Char(' ') || c == QLatin1Char('-');
+    };
+    const QChar* pBegin = strNumber.constData();
+    const QChar* pEnd = pBegin + strNumber.size();
+    if (std::none_of(pBegin, pEnd, dropped))
+        return strNumber;
+    // One pass, one new string: this runs for every number of every load.
+    QString strStripped(strNumber.size(), Qt::Uninitialized);
+    QChar* pOut = strStripped.data();
+    for (const QChar* p = pBegin; p != pEnd; ++p) {
+        if (!dropped(*p))
+            *pOut++ = *p;
+    }
+    strStripped.truncate(int(pOut - strStripped.constData()));
     return strStripped;
 }
 
@@ -83,6 +94,47 @@ CAddressBookManager::NumberIndex::NumberIndex(const QList<CONTACT_INFO>& obLCont
                            return a.ullHash == b.ullHash && a.nNumber == b.nNumber;
                        }),
         m_vParts.end());
+    m_obWholeRuns.Build(m_vWhole);
+    m_obPartRuns.Build(m_vParts);
+}
+
+void CAddressBookManager::NumberIndex::Runs::Build(const std::vector<Key>& vKeys)
+{
+    size_t nRuns = 0;
+    for (size_t i = 0; i < vKeys.size(); ++i)
+        nRuns += i == 0 || vKeys[i].ullHash != vKeys[i - 1].ullHash ? 1 : 0;
+    size_t nSize = 16;
+    while (nSize < nRuns * 2)
+        nSize *= 2;
+    m_vSlots.assign(nSize, Slot());
+    m_nMask = nSize - 1;
+    for (size_t i = 0; i < vKeys.size();) {
+        size_t j = i + 1;
+        while (j < vKeys.size() && vKeys[j].ullHash == vKeys[i].ullHash)
+            ++j;
+        size_t nSlot = SlotOf(vKeys[i].ullHash);
+        while (m_vSlots[nSlot].nLast != 0)
+            nSlot = (nSlot + 1) & m_nMask;
+        m_vSlots[nSlot] = { vKeys[i].ullHash, int(i), int(j) };
+        i = j;
+    }
+}
+
+size_t CAddressBookManager::NumberIndex::Runs::SlotOf(quint64 ullHash) const
+{
+    return size_t((ullHash * 0x9E3779B97F4A7C15ULL) >> 32) & m_nMask;
+}
+
+std::pair<int, int> CAddressBookManager::NumberIndex::Runs::Find(quint64 ullHash) const
+{
+    if (m_vSlots.empty())
+        return { 0, 0 };
+    for (size_t nSlot = SlotOf(ullHash); m_vSlots[nSlot].nLast != 0;
+         nSlot = (nSlot + 1) & m_nMask) {
+        if (m_vSlots[nSlot].ullHash == ullHash)
+            return { m_vSlots[nSlot].nFirst, m_vSlots[nSlot].nLast };
+    }
+    return { 0, 0 };
 }
 
 void CAddressBookManager::NumberIndex::SortByHash(std::vector<Key>& vKeys)
@@ -106,8 +158,9 @@ void CAddressBookManager::NumberIndex::SortByHash(std::vector<Key>& vKeys)
 int CAddressBookManager::NumberIndex::FindWhole(
     const QChar* pChars, int nLength, quint64 ullHash, int nBefore) const
 {
-    auto it = std::lower_bound(m_vWhole.begin(), m_vWhole.end(), Key { ullHash, 0 });
-    for (; it != m_vWhole.end() && it->ullHash == ullHash && it->nNumber < nBefore; ++it) {
+    const auto [nFirst, nLast] = m_obWholeRuns.Find(ullHash);
+    const auto end = m_vWhole.begin() + nLast;
+    for (auto it = m_vWhole.begin() + nFirst; it != end && it->nNumber < nBefore; ++it) {
         const QString& strStored = m_vNumbers[size_t(it->nNumber)];
         if (strStored.length() == nLength
             && std::equal(pChars, pChars + nLength, strStored.constData()))
@@ -125,9 +178,9 @@ int CAddressBookManager::NumberIndex::FindHolder(const QString& strQuery, int nB
     constexpr ptrdiff_t kFewCandidates = 16;
     const int nLength = strQuery.length();
     auto rangeAt = [&](int i) {
-        const quint64 ullHash = hashOf(strQuery.constData() + i, kShortestPart);
-        return std::equal_range(m_vParts.begin(), m_vParts.end(), Key { ullHash, 0 },
-            [](const Key& a, const Key& b) { return a.ullHash < b.ullHash; });
+        const auto [nFirst, nLast]
+            = m_obPartRuns.Find(hashOf(strQuery.constData() + i, kShortestPart));
+        return std::make_pair(m_vParts.begin() + nFirst, m_vParts.begin() + nLast);
     };
     auto [first, last] = rangeAt(nLength - kShortestPart);
     for (int i = nLength - kShortestPart - 1; i >= 0 && last - first > kFewCandidates; --i) {

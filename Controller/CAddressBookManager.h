@@ -35,6 +35,24 @@ public:
         };
         // Sorts keys made in number order by hash, then number.
         static void SortByHash(std::vector<Key>& vKeys);
+        // Where each hash's keys stand in a vector sorted by hash: an open
+        // table, one look-up per hash instead of a binary search.
+        class Runs {
+        public:
+            void Build(const std::vector<Key>& vKeys);
+            // [first, last) of the keys with this hash; empty when none.
+            std::pair<int, int> Find(quint64 ullHash) const;
+
+        private:
+            struct Slot {
+                quint64 ullHash = 0;
+                int nFirst = 0;
+                int nLast = 0; // 0: a free slot (a run has at least one key)
+            };
+            size_t SlotOf(quint64 ullHash) const;
+            std::vector<Slot> m_vSlots;
+            size_t m_nMask = 0;
+        };
         // The first stored number, from nBefore on, equal to the characters.
         int FindWhole(const QChar* pChars, int nLength, quint64 ullHash, int nBefore) const;
         // The first stored number, from nBefore on, longer than the query and
@@ -48,6 +66,8 @@ public:
         // Whole numbers, and every run of six characters of the long ones.
         std::vector<Key> m_vWhole;
         std::vector<Key> m_vParts;
+        Runs m_obWholeRuns;
+        Runs m_obPartRuns;
         // Lengths that some stored number has.
         std::vector<bool> m_vLengths;
     };
