@@ -76,8 +76,9 @@ void KZRecordTableView::ScheduleTurn()
     if (m_bTurnRequested || (m_vPendingRows.isEmpty() && m_obLTurnWork.isEmpty()))
         return;
     m_bTurnRequested = true;
-    KZTurnQueue::Instance()->Request(this,
-        [this](qint64 (*fnClock)(), qint64 llDeadlineNs) { return TakeTurn(fnClock, llDeadlineNs); });
+    KZTurnQueue::Instance()->Request(this, [this](qint64 (*fnClock)(), qint64 llDeadlineNs) {
+        return TakeTurn(fnClock, llDeadlineNs);
+    });
 }
 
 bool KZRecordTableView::TakeTurn(qint64 (*fnClock)(), qint64 llDeadlineNs)

@@ -170,7 +170,8 @@ void KZEraseFragmentDataModel::BuildPages()
         &KZEraseFragmentDataModel::slotEraseStop);
     AddWidget(FP_ERASING, m_pErasing);
 
-    m_pDeviceRestartView = new DeviceRestartView(eEraseFragmentDataModel, ETYPE_RESTART, PageParent());
+    m_pDeviceRestartView
+        = new DeviceRestartView(eEraseFragmentDataModel, ETYPE_RESTART, PageParent());
     connect(m_pDeviceRestartView, &DeviceRestartView::SignalSwitchPage, this,
         &KZEraseFragmentDataModel::slotRestoreStop);
     AddWidget(FP_RESTARTING, m_pDeviceRestartView);

@@ -115,8 +115,8 @@ void KZOneKeyClearModel::InitModel()
 KZStyleScanProcessView* KZOneKeyClearModel::AddScanPage(
     const char* pszGif, OneKeyClearPageIndex nPage)
 {
-    auto* pPage
-        = new KZStyleScanProcessView(gSkin.GetImagePath() + QLatin1String(pszGif), PageParent(), nPage);
+    auto* pPage = new KZStyleScanProcessView(
+        gSkin.GetImagePath() + QLatin1String(pszGif), PageParent(), nPage);
     connect(pPage, &KZStyleScanProcessView::ShowNextView, this, &KZModel::SwitchPage);
     connect(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyScanProcess, pPage,
         &KZStyleScanProcessView::slotOneKeyScanProcess);
@@ -226,8 +226,10 @@ void KZOneKeyClearModel::InitLargeFileClean()
     connect(m_pLargeFiles, &LargeFilesCleanView::onShowNextLargeFilesExportView, this,
         &KZOneKeyClearModel::slotLargeFilesExport);
     AddWidget(OKP_LARGE_FILE_LIST, m_pLargeFiles);
-    AddWidget(OKP_LARGE_FILE_EXPORTING, new LargeFilesProcessView(PageParent(), OKP_LARGE_FILE_EXPORTING));
-    AddWidget(OKP_LARGE_FILE_DELETING, new LargeFilesProcessView(PageParent(), OKP_LARGE_FILE_DELETING));
+    AddWidget(OKP_LARGE_FILE_EXPORTING,
+        new LargeFilesProcessView(PageParent(), OKP_LARGE_FILE_EXPORTING));
+    AddWidget(
+        OKP_LARGE_FILE_DELETING, new LargeFilesProcessView(PageParent(), OKP_LARGE_FILE_DELETING));
     AddFinishedPage(OKP_LARGE_FILE_EXPORT_DONE, SLOT(slotFreshData(int)));
     AddFinishedPage(OKP_LARGE_FILE_DELETE_DONE, SLOT(slotFreshData(int)));
 }

@@ -31,7 +31,7 @@ template <class F> F* resolve(const char* pszName)
 #define KZ_CURL(name) static auto* const pfn = resolve<decltype(::name)>(#name)
 // A function that hands its arguments on and gives `fallback` without the
 // library; one that returns nothing.
-#define KZ_CURL_CALL(type, name, fallback, params, args)                                          \
+#define KZ_CURL_CALL(type, name, fallback, params, args)                                           \
     type name params                                                                               \
     {                                                                                              \
         KZ_CURL(name);                                                                             \
@@ -51,8 +51,8 @@ KZ_CURL_CALL(CURLcode, curl_global_init, CURLE_FAILED_INIT, (long flags), (flags
 KZ_CURL_CALL(CURL*, curl_easy_init, nullptr, (void), ())
 KZ_CURL_CALL(CURLcode, curl_easy_perform, CURLE_FAILED_INIT, (CURL * pCurl), (pCurl))
 KZ_CURL_VOID(curl_easy_cleanup, (CURL * pCurl), (pCurl))
-KZ_CURL_CALL(const char*, curl_easy_strerror, "libcurl could not be loaded", (CURLcode eCode),
-    (eCode))
+KZ_CURL_CALL(
+    const char*, curl_easy_strerror, "libcurl could not be loaded", (CURLcode eCode), (eCode))
 KZ_CURL_CALL(struct curl_slist*, curl_slist_append, nullptr,
     (struct curl_slist * pList, const char* pszText), (pList, pszText))
 KZ_CURL_VOID(curl_slist_free_all, (struct curl_slist * pList), (pList))

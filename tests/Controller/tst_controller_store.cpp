@@ -154,7 +154,8 @@ void TstControllerStore::indexFollowsTheRule()
     }
     for (int i = 0; i < 500; ++i)
         obLQueries << digits(int(obRandom.bounded(18)));
-    obLQueries << "1-0 1\u00A001 2" << " - " << QString();
+    obLQueries << "1-0 1\u00A001 2"
+               << " - " << QString();
     const CAddressBookManager::NumberIndex& obIndex = obBook.Index();
     int nMatched = 0;
     for (const QString& strQuery : qAsConst(obLQueries)) {
@@ -171,8 +172,8 @@ void TstControllerStore::indexFollowsTheRule()
     obBook.m_obLContactInfo.removeFirst();
     obBook.m_obLContactInfo[7].listPhone.clear();
     for (const QString& strQuery : obLQueries.mid(0, 300)) {
-        QCOMPARE(obBook.GetMatchedContactName(strQuery),
-            plainMatch(obBook.m_obLContactInfo, strQuery));
+        QCOMPARE(
+            obBook.GetMatchedContactName(strQuery), plainMatch(obBook.m_obLContactInfo, strQuery));
     }
 }
 

@@ -156,8 +156,8 @@ int main(int argc, char* argv[])
     obClock.start();
     // Where the figures' times start on the monotonic clock (perf record -k
     // CLOCK_MONOTONIC stamps its samples on it).
-    std::printf("clock-start-monotonic-ms %.3f\n", double(obClock.nsecsElapsed()) / 1e6
-            + double(obClock.msecsSinceReference()));
+    std::printf("clock-start-monotonic-ms %.3f\n",
+        double(obClock.nsecsElapsed()) / 1e6 + double(obClock.msecsSinceReference()));
     obBeat.Start();
     obWatch.start();
     g_obRoad.ClickScan(eErasePrivateDataModel);

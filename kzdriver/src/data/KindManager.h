@@ -61,7 +61,8 @@ template <class Stored, class Att> struct Generation {
             std::sort(m_rows.begin(), m_rows.end(), byAddress);
             m_sorted = true;
         }
-        const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), RowOf { object, 0 }, byAddress);
+        const auto it
+            = std::lower_bound(m_rows.begin(), m_rows.end(), RowOf { object, 0 }, byAddress);
         if (it == m_rows.end() || it->first != object)
             return false;
         *row = it->second;

@@ -41,8 +41,7 @@ void PhotoManager::read(SqliteDb& db, const std::string&, Gen& gen)
     gen.reserve(size_t(std::max(0LL, db.scalar("SELECT count(*) FROM asset"))));
     // in table order, sorted here: cheaper than the database's sorter, which
     // copies every row
-    auto st = db.prepare(
-        "SELECT id, path, name, kind, size, date, deleted, thumb_path FROM asset");
+    auto st = db.prepare("SELECT id, path, name, kind, size, date, deleted, thumb_path FROM asset");
     while (st.step()) {
         PhotoItem* f = gen.add(st.integer(0));
         f->row = st.integer(0);
