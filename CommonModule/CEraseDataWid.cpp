@@ -1,6 +1,7 @@
 #include "CEraseDataWid.h"
 
 #include "CSkin.h"
+#include "DataKinds.h"
 
 #include <QDebug>
 #include <QHideEvent>
@@ -8,34 +9,21 @@
 
 namespace {
 
-// Keys whose cell shows a name of its own; every other key shows itself.
-struct ShownName {
-    const char* key;
-    const char* text;
-};
-
-const ShownName kShownNames[] = {
-    { "Bookmark", QT_TRANSLATE_NOOP("CEraseDataWid", "Bookmark") },
-    { "Calendar&Reminder", QT_TRANSLATE_NOOP("CEraseDataWid", "Calendar,Reminder") },
-    { "Call History", QT_TRANSLATE_NOOP("CEraseDataWid", "Call History") },
-    { "Contact", QT_TRANSLATE_NOOP("CEraseDataWid", "Contact") },
-    { "Kik", QT_TRANSLATE_NOOP("CEraseDataWid", "Kik") },
-    { "KikAttachment", QT_TRANSLATE_NOOP("CEraseDataWid", "KikAttachment") },
-    { "LINE", QT_TRANSLATE_NOOP("CEraseDataWid", "LINE") },
-    { "Message", QT_TRANSLATE_NOOP("CEraseDataWid", "Message") },
-    { "MsgAttach", QT_TRANSLATE_NOOP("CEraseDataWid", "MsgAttach") },
-    { "Note", QT_TRANSLATE_NOOP("CEraseDataWid", "Note") },
-    { "NoteAttach", QT_TRANSLATE_NOOP("CEraseDataWid", "NoteAttach") },
-    { "Photo&Videos", QT_TRANSLATE_NOOP("CEraseDataWid", "Photo & Videos") },
-    { "SafariCache", QT_TRANSLATE_NOOP("CEraseDataWid", "SafariCache") },
-    { "SafariCookie", QT_TRANSLATE_NOOP("CEraseDataWid", "Safari Cookie") },
-    { "SafariHistory", QT_TRANSLATE_NOOP("CEraseDataWid", "SafariHistory") },
-    { "Viber", QT_TRANSLATE_NOOP("CEraseDataWid", "Viber") },
-    { "Voice", QT_TRANSLATE_NOOP("CEraseDataWid", "Voice Memo") },
-    { "WeChat", QT_TRANSLATE_NOOP("CEraseDataWid", "WeChat") },
-    { "WeChatAttachment", QT_TRANSLATE_NOOP("CEraseDataWid", "WeChatAttachment") },
-    { "WhatsApp", QT_TRANSLATE_NOOP("CEraseDataWid", "WhatsApp") },
-    { "WhatsAppAttach", QT_TRANSLATE_NOOP("CEraseDataWid", "WhatsAppAttach") },
+// The apps of the fragments mode that are no data kind, with their icons; the
+// kinds' cells come from DataKinds.
+const char* const kAppIcons[][2] = {
+    { "Chrome", "fragments_chrome_mini.png" },
+    { "Facebook", "fragments_facebook_mini.png" },
+    { "Firefox", "fragments_firefox_mini.png" },
+    { "Instagram", "fragments_instagram_mini.png" },
+    { "Messenger", "fragments_messenger_mini.png" },
+    { "Skype", "fragments_skype_mini.png" },
+    { "Snapchat", "fragments_snapchat_mini.png" },
+    { "Spotify", "fragments_spotify_mini.png" },
+    { "Tango", "fragments_tango_mini.png" },
+    { "Telegram", "fragments_telegram_mini.png" },
+    { "Twitter", "fragments_twitter_mini.png" },
+    { "YouTube", "fragments_youtube_mini.png" },
 };
 
 } // namespace
@@ -58,43 +46,13 @@ void CEraseDataWid::InitView()
 void CEraseDataWid::InitMap()
 {
     // Keys stay untranslated: they are what the posting writes and the wait
-    // page reads; only the shown names are translated.
-    const char* const table[][2] = {
-        { "Bookmark", "erase_scan_bookmark.png" },
-        { "Calendar&Reminder", "erase_scan_calendar_no_data.png" },
-        { "Call History", "erase_scan_call_history.png" },
-        { "Chrome", "fragments_chrome_mini.png" },
-        { "Contact", "erase_scan_contact.png" },
-        { "Facebook", "fragments_facebook_mini.png" },
-        { "Firefox", "fragments_firefox_mini.png" },
-        { "Instagram", "fragments_instagram_mini.png" },
-        { "Kik", "fragments_kik_mini.png" },
-        { "KikAttachment", "fragments_kik_mini.png" },
-        { "LINE", "fragments_line_mini.png" },
-        { "Message", "erase_scan_message.png" },
-        { "Messenger", "fragments_messenger_mini.png" },
-        { "MsgAttach", "erase_scan_message.png" },
-        { "Note", "erase_scan_note.png" },
-        { "NoteAttach", "erase_scan_note.png" },
-        { "Photo&Videos", "erase_scan_photo.png" },
-        { "SafariCache", "erase_scan_safari.png" },
-        { "SafariCookie", "erase_scan_safari.png" },
-        { "SafariHistory", "erase_scan_safari.png" },
-        { "Skype", "fragments_skype_mini.png" },
-        { "Snapchat", "fragments_snapchat_mini.png" },
-        { "Spotify", "fragments_spotify_mini.png" },
-        { "Tango", "fragments_tango_mini.png" },
-        { "Telegram", "fragments_telegram_mini.png" },
-        { "Twitter", "fragments_twitter_mini.png" },
-        { "Viber", "fragments_viber_mini.png" },
-        { "Voice", "erase_scan_voice.png" },
-        { "WeChat", "fragments_wechat_mini.png" },
-        { "WeChatAttachment", "fragments_wechat_mini.png" },
-        { "WhatsApp", "fragments_whatsapp_mini.png" },
-        { "WhatsAppAttach", "fragments_whatsapp_mini.png" },
-        { "YouTube", "fragments_youtube_mini.png" },
-    };
-    for (const auto& entry : table)
+    // page reads; only the shown names are translated. The map's key order is
+    // the order of the cells.
+    for (int i = 0; i < DataKinds::SK_COUNT; ++i) {
+        const DataKinds::Row& stKind = DataKinds::Kind(DataKinds::ScanKind(i));
+        m_mapKeyIcon.insert(QLatin1String(stKind.pszEraseKey), QLatin1String(stKind.pszCellIcon));
+    }
+    for (const auto& entry : kAppIcons)
         m_mapKeyIcon.insert(QLatin1String(entry[0]), QLatin1String(entry[1]));
 }
 
@@ -126,13 +84,10 @@ void CEraseDataWid::InitGridLayout(ModelIndex index, QMap<QString, bool>* select
 
 void CEraseDataWid::SetItem(const QString& key, const QString& icon, int row, int col)
 {
-    QString strName = key;
-    for (const ShownName& shown : kShownNames) {
-        if (key == QLatin1String(shown.key)) {
-            strName = tr(shown.text);
-            break;
-        }
-    }
+    // A kind's cell shows a name of its own; an app's cell shows its key.
+    const int nKind = DataKinds::KindOfEraseKey(key);
+    const QString strName
+        = nKind >= 0 ? tr(DataKinds::Kind(DataKinds::ScanKind(nKind)).pszCellName) : key;
     Cell stCell;
     stCell.eState = m_eStartState;
     stCell.nOrder = m_mapCells.size();

@@ -12,90 +12,23 @@
 #include <QMovie>
 #include <QTimer>
 
-struct DeviceRestartView::Category {
-    const char* key;
-    bool DeviceRestartView::*flag;
-    const char* signal;
-    const char* slot;
-    const char* name;
-};
-
 namespace {
 
 constexpr int kRestoreDone = 27;
 constexpr int kRestoreProgress = 75;
 constexpr int kEraseSuccess = 14;
 constexpr int kStoppedCode = 1003;
-constexpr int kCategoryCount = 21;
-// Rows from this one on write no debug line of their own.
-constexpr int kQuietRows = 17;
+// Categories from this place on in the look-up order write no debug line of
+// their own.
+constexpr int kQuietPlace = 18;
 
 } // namespace
-
-const DeviceRestartView::Category* DeviceRestartView::Categories()
-{
-    using V = DeviceRestartView;
-    static const Category kCategories[kCategoryCount] = {
-        { "Message", &V::m_EraseMsgFinished, SIGNAL(signalEraseSMSData(int, int)),
-            SLOT(slotEraseMsgFinished(int, int)), "slotEraseMsgFinished" },
-        { "Call History", &V::m_EraseCallhistoryFinished, SIGNAL(signalEraseCallLogData(int, int)),
-            SLOT(slotEraseCallhistoryFinished(int, int)), "slotEraseCallhistoryFinished" },
-        { "SafariCookie", &V::m_EraseSafiriCookieFinished,
-            SIGNAL(signalEraseSafariCookieData(int, int)),
-            SLOT(slotEraseSafiriCookieFinished(int, int)), "slotEraseSafiriCookieFinished" },
-        { "SafariCache", &V::m_EraseSafiriCacheFinished,
-            SIGNAL(signalEraseSafariCacheData(int, int)),
-            SLOT(slotEraseSafiriCacheFinished(int, int)), "slotEraseSafiriCacheFinished" },
-        { "SafariHistory", &V::m_EraseSafiriHistoryFinished,
-            SIGNAL(signalEraseSafariHistoryData(int, int)),
-            SLOT(slotEraseSafiriHistoryFinished(int, int)), "slotEraseSafiriHistoryFinished" },
-        { "Photo&Videos", &V::m_ErasePhotosFinished, SIGNAL(signalErasePhotoAndVideoData(int, int)),
-            SLOT(slotErasePhotosFinished(int, int)), "slotErasePhotosFinished" },
-        { "Note", &V::m_EraseNoteFinished, SIGNAL(signalEraseNoteData(int, int)),
-            SLOT(slotEraseNoteFinished(int, int)), "slotEraseNoteFinished" },
-        { "MsgAttach", &V::m_EraseMsgAttachFinished, SIGNAL(signalEraseSMSAttachmentData(int, int)),
-            SLOT(slotEraseMsgAttachFinished(int, int)), "slotEraseMsgAttachFinished" },
-        { "NoteAttach", &V::m_EraseNoteAttachFinished,
-            SIGNAL(signalEraseNoteAttachmentData(int, int)),
-            SLOT(slotEraseNoteAttachFinished(int, int)), "slotEraseNoteAttachFinished" },
-        { "WhatsApp", &V::m_EraseWhatappsFinished, SIGNAL(signalEraseWhatsAppData(int, int)),
-            SLOT(slotEraseWhatappsFinished(int, int)), "slotEraseWhatappsFinished" },
-        { "WhatsAppAttach", &V::m_EraseWhatappsAttachFinished,
-            SIGNAL(signalEraseWhatsAppAttachmentData(int, int)),
-            SLOT(slotEraseWhatappsAttachFinished(int, int)), "slotEraseWhatappsAttachFinished" },
-        { "WeChat", &V::m_EraseWechatFinished, SIGNAL(signalEraseWeChatData(int, int)),
-            SLOT(slotEraseWechatFinished(int, int)), "slotEraseWechatFinished" },
-        { "WeChatAttachment", &V::m_EraseWechatAttachmentFinished,
-            SIGNAL(signalEraseWeChatAttachmentData(int, int)),
-            SLOT(slotEraseWechatAttachmentFinished(int, int)),
-            "slotEraseWechatAttachmentFinished" },
-        { "Viber", &V::m_EraseViberFinished, SIGNAL(signalEraseViberData(int, int)),
-            SLOT(slotEraseViberFinished(int, int)), "slotEraseViberFinished" },
-        { "LINE", &V::m_EraseLineFinished, SIGNAL(signalEraseLineData(int, int)),
-            SLOT(slotEraseLineFinished(int, int)), "slotEraseLineFinished" },
-        { "Kik", &V::m_EraseKikFinished, SIGNAL(signalEraseKikData(int, int)),
-            SLOT(slotEraseKikFinished(int, int)), "slotEraseKikFinished" },
-        { "KikAttachment", &V::m_EraseKikAttachFinished,
-            SIGNAL(signalEraseKikAttachmentData(int, int)),
-            SLOT(slotEraseKikAttachFinished(int, int)), "slotEraseKikAttachFinished" },
-        { "Contact", &V::m_EraseContactFinished, SIGNAL(signalEraseContactData(int, int)),
-            SLOT(slotEraseContactFinished(int, int)), "slotEraseContactFinished" },
-        { "Calendar&Reminder", &V::m_EraseCalendarFinished,
-            SIGNAL(signalEraseCalendarData(int, int)), SLOT(slotEraseCalendarFinished(int, int)),
-            "slotEraseCalendarFinished" },
-        { "Bookmark", &V::m_EraseBookmarkFinished, SIGNAL(signalEraseBookMarkData(int, int)),
-            SLOT(slotEraseBookmarkFinished(int, int)), "slotEraseBookmarkFinished" },
-        { "Voice", &V::m_EraseVoiceFinished, SIGNAL(signalEraseVoiceMemoData(int, int)),
-            SLOT(slotEraseVoiceFinished(int, int)), "slotEraseVoiceFinished" },
-    };
-    return kCategories;
-}
 
 QStringList DeviceRestartView::CategoryKeys()
 {
     QStringList obLKeys;
-    for (int i = 0; i < kCategoryCount; ++i)
-        obLKeys.append(QLatin1String(Categories()[i].key));
+    for (DataKinds::ScanKind eKind : DataKinds::WaitOrder())
+        obLKeys.append(QLatin1String(DataKinds::Kind(eKind).pszEraseKey));
     return obLKeys;
 }
 
@@ -137,11 +70,13 @@ DeviceRestartView::DeviceRestartView(ModelIndex index, etype type, QWidget* pare
     if (m_type == ETYPE_ERASE_WAIT) {
         ui.labelInfo_2->setText(tr("Erasing data..."));
         ui.widget_3->setGif(strRoot + QStringLiteral("cache_clean_processBar.gif"));
-        for (int i = 0; i < kCategoryCount; ++i) {
-            this->*(Categories()[i].flag) = true;
-            connect(pHub, Categories()[i].signal, this, Categories()[i].slot);
+        for (DataKinds::ScanKind eKind : DataKinds::WaitOrder()) {
+            const DataKinds::Row& stKind = DataKinds::Kind(eKind);
+            this->*stKind.pWaitFlag = true;
+            connect(pHub, stKind.pfnEraseSignal, this, stKind.pfnWaitSlot);
         }
-        connect(this, SIGNAL(signEraseFinished()), this, SLOT(slotEraseFinished()));
+        connect(this, &DeviceRestartView::signEraseFinished, this,
+            &DeviceRestartView::slotEraseFinished);
     } else {
         InitUpdateWid();
         connect(
@@ -181,9 +116,10 @@ bool DeviceRestartView::IsTimerActive() const
 bool DeviceRestartView::ResetData(QMap<QString, bool>* map)
 {
     bool bAwaiting = false;
-    for (int i = 0; i < kCategoryCount; ++i) {
-        const bool bPosted = map && map->value(QLatin1String(Categories()[i].key), false);
-        this->*(Categories()[i].flag) = !bPosted;
+    for (DataKinds::ScanKind eKind : DataKinds::WaitOrder()) {
+        const DataKinds::Row& stKind = DataKinds::Kind(eKind);
+        const bool bPosted = map && map->value(QLatin1String(stKind.pszEraseKey), false);
+        this->*stKind.pWaitFlag = !bPosted;
         bAwaiting = bAwaiting || bPosted;
     }
     m_bWaiting = bAwaiting;
@@ -197,18 +133,18 @@ bool DeviceRestartView::ResetData(QMap<QString, bool>* map)
     return bAwaiting;
 }
 
-void DeviceRestartView::OnCategoryReport(int nRow, int nType, int nParam)
+void DeviceRestartView::OnCategoryReport(DataKinds::ScanKind eKind, int nType, int nParam)
 {
-    const Category& stCategory = Categories()[nRow];
-    if (nRow < kQuietRows)
-        qDebug() << stCategory.name << "Over";
+    const DataKinds::Row& stKind = DataKinds::Kind(eKind);
+    if (stKind.nWaitPlace < kQuietPlace)
+        qDebug() << stKind.pszWaitSlot << "Over";
     if (!IsCurrentMode())
         return;
     // Reports not awaited, or of a category that already ended, change nothing.
-    if (!m_bWaiting || this->*(stCategory.flag))
+    if (!m_bWaiting || this->*stKind.pWaitFlag)
         return;
-    this->*(stCategory.flag) = true;
-    const QString strKey = QLatin1String(stCategory.key);
+    this->*stKind.pWaitFlag = true;
+    const QString strKey = QLatin1String(stKind.pszEraseKey);
     if (nType == kEraseSuccess) {
         ui.widget_restart->SetItemState(strKey, CEraseDataWid::IS_DONE);
     } else {
@@ -223,8 +159,8 @@ void DeviceRestartView::OnCategoryReport(int nRow, int nType, int nParam)
 
 void DeviceRestartView::CheckEraseFinished()
 {
-    for (int i = 0; i < kCategoryCount; ++i) {
-        if (!(this->*(Categories()[i].flag)))
+    for (DataKinds::ScanKind eKind : DataKinds::WaitOrder()) {
+        if (!(this->*DataKinds::Kind(eKind).pWaitFlag))
             return;
     }
     emit signEraseFinished();
@@ -256,33 +192,33 @@ void DeviceRestartView::slotEraseFinished()
     emit SignalSwitchPage(5);
 }
 
-#define KZ_CATEGORY_SLOT(Slot, Row)                                                                \
+#define KZ_CATEGORY_SLOT(Slot, Kind)                                                               \
     void DeviceRestartView::Slot(int nType, int nParam)                                            \
     {                                                                                              \
-        OnCategoryReport(Row, nType, nParam);                                                      \
+        OnCategoryReport(DataKinds::Kind, nType, nParam);                                          \
     }
 
-KZ_CATEGORY_SLOT(slotEraseMsgFinished, 0)
-KZ_CATEGORY_SLOT(slotEraseCallhistoryFinished, 1)
-KZ_CATEGORY_SLOT(slotEraseSafiriCookieFinished, 2)
-KZ_CATEGORY_SLOT(slotEraseSafiriCacheFinished, 3)
-KZ_CATEGORY_SLOT(slotEraseSafiriHistoryFinished, 4)
-KZ_CATEGORY_SLOT(slotErasePhotosFinished, 5)
-KZ_CATEGORY_SLOT(slotEraseNoteFinished, 6)
-KZ_CATEGORY_SLOT(slotEraseMsgAttachFinished, 7)
-KZ_CATEGORY_SLOT(slotEraseNoteAttachFinished, 8)
-KZ_CATEGORY_SLOT(slotEraseWhatappsFinished, 9)
-KZ_CATEGORY_SLOT(slotEraseWhatappsAttachFinished, 10)
-KZ_CATEGORY_SLOT(slotEraseWechatFinished, 11)
-KZ_CATEGORY_SLOT(slotEraseWechatAttachmentFinished, 12)
-KZ_CATEGORY_SLOT(slotEraseViberFinished, 13)
-KZ_CATEGORY_SLOT(slotEraseLineFinished, 14)
-KZ_CATEGORY_SLOT(slotEraseKikFinished, 15)
-KZ_CATEGORY_SLOT(slotEraseKikAttachFinished, 16)
-KZ_CATEGORY_SLOT(slotEraseContactFinished, 17)
-KZ_CATEGORY_SLOT(slotEraseCalendarFinished, 18)
-KZ_CATEGORY_SLOT(slotEraseBookmarkFinished, 19)
-KZ_CATEGORY_SLOT(slotEraseVoiceFinished, 20)
+KZ_CATEGORY_SLOT(slotEraseMsgFinished, SK_MSG)
+KZ_CATEGORY_SLOT(slotEraseCallhistoryFinished, SK_CALLLOG)
+KZ_CATEGORY_SLOT(slotEraseSafiriCookieFinished, SK_SAFARI_COOKIE)
+KZ_CATEGORY_SLOT(slotEraseSafiriCacheFinished, SK_SAFARI_CACHE)
+KZ_CATEGORY_SLOT(slotEraseSafiriHistoryFinished, SK_SAFARI_HISTORY)
+KZ_CATEGORY_SLOT(slotErasePhotosFinished, SK_PHOTO)
+KZ_CATEGORY_SLOT(slotEraseNoteFinished, SK_NOTE)
+KZ_CATEGORY_SLOT(slotEraseMsgAttachFinished, SK_SMS_ATTACH)
+KZ_CATEGORY_SLOT(slotEraseNoteAttachFinished, SK_NOTE_ATTACH)
+KZ_CATEGORY_SLOT(slotEraseWhatappsFinished, SK_WHATSAPP)
+KZ_CATEGORY_SLOT(slotEraseWhatappsAttachFinished, SK_WHATSAPP_ATTACH)
+KZ_CATEGORY_SLOT(slotEraseWechatFinished, SK_WECHAT)
+KZ_CATEGORY_SLOT(slotEraseWechatAttachmentFinished, SK_WECHAT_ATTACH)
+KZ_CATEGORY_SLOT(slotEraseViberFinished, SK_VIBER)
+KZ_CATEGORY_SLOT(slotEraseLineFinished, SK_LINE)
+KZ_CATEGORY_SLOT(slotEraseKikFinished, SK_KIK)
+KZ_CATEGORY_SLOT(slotEraseKikAttachFinished, SK_KIK_ATTACH)
+KZ_CATEGORY_SLOT(slotEraseContactFinished, SK_CONTACT)
+KZ_CATEGORY_SLOT(slotEraseCalendarFinished, SK_CALENDAR)
+KZ_CATEGORY_SLOT(slotEraseBookmarkFinished, SK_BOOKMARK)
+KZ_CATEGORY_SLOT(slotEraseVoiceFinished, SK_VOICE)
 
 #undef KZ_CATEGORY_SLOT
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataKinds.h"
 #include "MainView.h"
 #include "Ui_DeviceRestartView.h"
 
@@ -38,7 +39,7 @@ public:
 
     // The restore page's text for an error code, %1 filled.
     static QString RestoreFailureText(int nCode);
-    // The 21 category keys, in the order they are looked up.
+    // The category keys, in the order they are looked up.
     static QStringList CategoryKeys();
 
     static constexpr int kWatchdogMs = 300000;
@@ -88,11 +89,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    struct Category;
-    static const Category* Categories();
+    // The rows point to the category flags and slots.
+    friend struct DataKindTable;
 
     bool IsCurrentMode() const;
-    void OnCategoryReport(int nRow, int nType, int nParam);
+    void OnCategoryReport(DataKinds::ScanKind eKind, int nType, int nParam);
     void EndRestore(int nType, int nValue);
     void StopRestore();
     int StopPage() const;

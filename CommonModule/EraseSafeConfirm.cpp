@@ -39,6 +39,7 @@ bool passesOf(int nLevel, int& nPasses)
     }
 }
 
+// The model of a step's argument: 1 Erase Deleted Files, 0 Erase Private Data.
 ERASE_TYPE eraseTypeOf(int nArg)
 {
     return nArg == 1 ? ET_DELETED : ET_EXISTING;
@@ -47,25 +48,6 @@ ERASE_TYPE eraseTypeOf(int nArg)
 int modelOf(int nArg)
 {
     return nArg == 1 ? eEraseDeletedDataModel : eErasePrivateDataModel;
-}
-
-// The handle and the tick of a record; the chat-app conversations name them
-// their own way.
-template <class Record> quint64 recordId(const Record& stRecord)
-{
-    return stRecord.llId;
-}
-quint64 recordId(const OTHER_APP& stRecord)
-{
-    return stRecord.nID;
-}
-template <class Record> bool recordChecked(const Record& stRecord)
-{
-    return stRecord.bChecked;
-}
-bool recordChecked(const OTHER_APP& stRecord)
-{
-    return stRecord.bIsChecked;
 }
 
 } // namespace
@@ -301,285 +283,71 @@ bool EraseSafeConfirm::IsChecked(CStrangeCheckbox* pBox)
     return pBox && pBox->IsChecked();
 }
 
-KZScanResultView* EraseSafeConfirm::StepView(
-    int nArg, CStrangeCheckbox* KZScanResultView::*pBox) const
+void EraseSafeConfirm::PostKind(DataKinds::ScanKind eKind, int nArg)
 {
+    const DataKinds::Row& stKind = DataKinds::Kind(eKind);
+    const ERASE_TYPE eType = eraseTypeOf(nArg);
     KZScanResultView* pView = eraseaccess::ScanResultOf(modelOf(nArg));
-    if (!pView || !(pView->*pBox))
-        return nullptr;
-    return pView;
-}
-
-template <class List>
-void EraseSafeConfirm::PostListStep(const char* pszKey, int nArg,
-    CStrangeCheckbox* KZScanResultView::*pBox, const List& obList, int nLimit,
-    bool (CController::*pfnPost)(ERASE_TYPE, const IdList&), bool bIdsWhenDeleted)
-{
-    KZScanResultView* pView = StepView(nArg, pBox);
-    if (!pView || !IsChecked(pView->*pBox))
-        return;
-    IdList vIds;
-    const int nCount = nLimit < 0 ? obList.size() : qMin(nLimit, int(obList.size()));
-    for (int i = 0; i < nCount; ++i) {
-        if (recordChecked(obList.at(i)))
-            vIds.push_back(recordId(obList.at(i)));
+    if (stKind.bPostByBox) {
+        // Without the model, its scan result or the box the step is not taken.
+        if (!pView || !(pView->*stKind.pBox) || !IsChecked(pView->*stKind.pBox))
+            return;
     }
+    const QLatin1String strKey(stKind.pszEraseKey);
+    if (eType == ET_DELETED && stKind.eDeletedIds == DataKinds::DI_NOTHING) {
+        m_mapPostedErase.insert(strKey, false);
+        return;
+    }
+    CController* pController = CController::GetInstance();
+    const DataKinds::Records& stSource = stKind.PostSource(eType);
     bool bPosted = false;
-    if (!vIds.empty()) {
-        const ERASE_TYPE eType = eraseTypeOf(nArg);
-        const bool bIds = eType == ET_EXISTING || bIdsWhenDeleted;
-        qDebug() << "start erase" << pszKey << vIds.size();
-        bPosted = (CController::GetInstance()->*pfnPost)(eType, bIds ? vIds : IdList());
-    }
-    m_mapPostedErase.insert(QLatin1String(pszKey), bPosted);
-}
-
-void EraseSafeConfirm::PostCountStep(const char* pszKey, CStrangeCheckbox* KZScanResultView::*pBox,
-    int nCount, bool (CController::*pfnPost)())
-{
-    KZScanResultView* pView = StepView(1, pBox);
-    if (!pView || !IsChecked(pView->*pBox))
-        return;
-    const bool bPosted = nCount > 0 && (CController::GetInstance()->*pfnPost)();
-    m_mapPostedErase.insert(QLatin1String(pszKey), bPosted);
-}
-
-void EraseSafeConfirm::PostEraseMsgTask(int nArg)
-{
-    PostListStep("Message", nArg, &KZScanResultView::msgBox,
-        CGlobalData::GetInstance()->m_obLSmsSession, -1, &CController::PostEraseSMSDataTask, false);
-}
-
-void EraseSafeConfirm::PostEraseContactTask()
-{
-    PostCountStep("Contact", &KZScanResultView::contactBox,
-        CGlobalData::GetInstance()->m_obAddressBookManager.m_obLContactInfo.size(),
-        &CController::PostEraseContactDataTask);
-}
-
-void EraseSafeConfirm::PostEraseCalendarTask(int nArg)
-{
-    PostListStep("Calendar&Reminder", nArg, &KZScanResultView::callendarBox,
-        CGlobalData::GetInstance()->m_obLCalendarInfo, -1, &CController::PostEraseCallendarDataTask,
-        true);
-}
-
-void EraseSafeConfirm::PostEraseCallHistoryTask(int nArg)
-{
-    PostListStep("Call History", nArg, &KZScanResultView::callLogBox,
-        CGlobalData::GetInstance()->m_obLCallLogSession, -1, &CController::PostEraseCallLogDataTask,
-        false);
-}
-
-void EraseSafeConfirm::PostEraseNoteTask(int nArg)
-{
-    PostListStep("Note", nArg, &KZScanResultView::noteBox,
-        CGlobalData::GetInstance()->m_obLNoteInfo, -1, &CController::PostEraseNoteDataTask, false);
-}
-
-void EraseSafeConfirm::PostEraseSafariHistoryTask(int nArg)
-{
-    PostListStep("SafariHistory", nArg, &KZScanResultView::safariHistoryBox,
-        CGlobalData::GetInstance()->m_obLSafariHistory, -1,
-        &CController::PostEraseSafariHistoryDataTask, false);
-}
-
-void EraseSafeConfirm::PostEraseBookmarkTask()
-{
-    PostCountStep("Bookmark", &KZScanResultView::bookMarkBox,
-        CGlobalData::GetInstance()->m_obLBookmark.size(), &CController::PostEraseBookMarkDataTask);
-}
-
-void EraseSafeConfirm::PostErasePhotoVideosTask(int nArg)
-{
-    PostListStep("Photo&Videos", nArg, &KZScanResultView::photoBox,
-        CGlobalData::GetInstance()->m_obLPhotoInfo, -1,
-        &CController::PostErasePhotoAndVideoDataTask, true);
-}
-
-void EraseSafeConfirm::PostEraseVoiceTask()
-{
-    PostCountStep("Voice", &KZScanResultView::voiceMemosBox,
-        CGlobalData::GetInstance()->m_obLVoiceMemo.size(),
-        &CController::PostEraseVoiceMemosDataTask);
-}
-
-void EraseSafeConfirm::PostEraseViberTask(int nArg)
-{
-    if (KZScanResultView* pView = StepView(nArg, &KZScanResultView::viberBox))
-        PostListStep("Viber", nArg, &KZScanResultView::viberBox, pView->m_obLViberApp,
-            CGlobalData::GetInstance()->m_obLViberSms.size(), &CController::PostEraseViberDataTask,
-            true);
-}
-
-void EraseSafeConfirm::PostEraseLineTask(int nArg)
-{
-    if (KZScanResultView* pView = StepView(nArg, &KZScanResultView::lineBox))
-        PostListStep("LINE", nArg, &KZScanResultView::lineBox, pView->m_obLLineApp,
-            CGlobalData::GetInstance()->m_obLLineSms.size(), &CController::PostEraseLineDataTask,
-            true);
-}
-
-void EraseSafeConfirm::PostEraseKikTask(int nArg)
-{
-    if (nArg == 1) {
-        PostListStep("Kik", nArg, &KZScanResultView::kikBox,
-            CGlobalData::GetInstance()->m_obLKikSms, -1, &CController::PostEraseKikDataTask, true);
-    } else if (KZScanResultView* pView = StepView(nArg, &KZScanResultView::kikBox)) {
-        PostListStep("Kik", nArg, &KZScanResultView::kikBox, pView->m_obLKikApp,
-            CGlobalData::GetInstance()->m_obLKikSms.size(), &CController::PostEraseKikDataTask,
-            true);
-    }
-}
-
-void EraseSafeConfirm::PostEraseWhatsAppTask(int nArg)
-{
-    PostListStep("WhatsApp", nArg, &KZScanResultView::whatsAppBox,
-        CGlobalData::GetInstance()->m_obLWhatsApp, -1, &CController::PostEraseWhatsAppDataTask,
-        true);
-}
-
-void EraseSafeConfirm::PostEraseWechatTask(int nArg)
-{
-    CController::AccountIdMap mapIds;
-    for (const WeChatAccount& stAccount : CGlobalData::GetInstance()->m_obLWeChatAccount) {
-        IdList vIds;
-        for (const WeChatSession* pSession : stAccount.vecSession) {
-            if (pSession && pSession->bChecked)
-                vIds.push_back(pSession->llId);
+    switch (stKind.ePost) {
+    case DataKinds::PS_ALL:
+        bPosted = stSource.pfnCount(pView, 0) > 0 && (pController->*stKind.pfnPostAll)();
+        break;
+    case DataKinds::PS_IDS: {
+        // The ticked records in list order, within the bound.
+        DataKinds::IdList vIds;
+        int nLeft = stKind.pfnPostLimit ? stKind.pfnPostLimit() : -1;
+        stSource.pfnVisit(pView, 0, [&](quint64 llId, bool& bTick) {
+            if (nLeft == 0)
+                return;
+            --nLeft;
+            if (bTick)
+                vIds.push_back(llId);
+        });
+        if (!vIds.empty()) {
+            const bool bIds = eType == ET_EXISTING || stKind.eDeletedIds == DataKinds::DI_IDS;
+            qDebug() << "start erase" << strKey << vIds.size();
+            bPosted = (pController->*stKind.pfnPostIds)(eType, bIds ? vIds : DataKinds::IdList());
         }
-        if (!vIds.empty())
-            mapIds.insert(stAccount.llId, vIds);
+        break;
     }
-    bool bPosted = false;
-    if (!mapIds.isEmpty())
-        bPosted = CController::GetInstance()->PostEraseWeChatDataTask(eraseTypeOf(nArg), mapIds);
-    m_mapPostedErase.insert(QStringLiteral("WeChat"), bPosted);
-}
-
-void EraseSafeConfirm::PostEraseWechatAttachmentTask(int nArg)
-{
-    bool bPosted = false;
-    KZScanResultView* pView
-        = nArg == 0 ? eraseaccess::ScanResultOf(eErasePrivateDataModel) : nullptr;
-    if (pView) {
-        // Each entry goes to the account it names, and only with ids that
-        // account holds.
-        CController::AccountIdMap mapIds;
-        const QList<WeChatAttachmentAccount>& obLStore
-            = CGlobalData::GetInstance()->m_obLWeChatAttachment;
-        for (const WeChatAccountAttachment& stEntry : pView->m_obLWeChatAttachPhoto) {
-            const WeChatAttachmentAccount* pStore = nullptr;
-            for (const WeChatAttachmentAccount& stAccount : obLStore) {
-                if (stAccount.llId == stEntry.llAccountId) {
-                    pStore = &stAccount;
-                    break;
-                }
-            }
-            if (!pStore)
-                continue;
-            IdList vIds;
-            for (const PHOTO_INFO& stPhoto : stEntry.listPhoto) {
-                if (!stPhoto.bChecked)
-                    continue;
-                for (IWechat* pMessage : pStore->listAttachMessage) {
-                    if (reinterpret_cast<quint64>(pMessage) == stPhoto.llId) {
-                        vIds.push_back(stPhoto.llId);
-                        break;
-                    }
-                }
-            }
+    case DataKinds::PS_ACCOUNTS: {
+        DataKinds::AccountIdMap mapIds;
+        for (int i = 0; i < stSource.pfnAccounts(pView); ++i) {
+            DataKinds::IdList vIds;
+            stSource.pfnVisit(pView, i, [&vIds](quint64 llId, bool& bTick) {
+                if (bTick)
+                    vIds.push_back(llId);
+            });
             if (!vIds.empty()) {
-                qDebug() << "wechat attachment account" << stEntry.llAccountId << vIds.size();
-                mapIds.insert(stEntry.llAccountId, vIds);
+                qDebug() << "start erase" << strKey << "account" << i << vIds.size();
+                mapIds.insert(stSource.pfnAccountId(pView, i), vIds);
             }
         }
         if (!mapIds.isEmpty())
-            bPosted = CController::GetInstance()->PostEraseWeChatAttachmentDataTask(
-                ET_EXISTING, mapIds);
+            bPosted = (pController->*stKind.pfnPostAccounts)(eType, mapIds);
+        break;
     }
-    m_mapPostedErase.insert(QStringLiteral("WeChatAttachment"), bPosted);
-}
-
-void EraseSafeConfirm::PostEraseSafariCookieTask()
-{
-    PostListStep("SafariCookie", 0, &KZScanResultView::safariCookieBox,
-        CGlobalData::GetInstance()->m_obLSafariCookie, -1,
-        &CController::PostEraseSafariCookieDataTask, true);
-}
-
-void EraseSafeConfirm::PostEraseSafariCacheTask()
-{
-    PostListStep("SafariCache", 0, &KZScanResultView::safariCacheBox,
-        CGlobalData::GetInstance()->m_obLSafariCache, -1,
-        &CController::PostEraseSafariCacheDataTask, true);
-}
-
-void EraseSafeConfirm::PostEraseMsgAttachTask()
-{
-    if (KZScanResultView* pView = StepView(0, &KZScanResultView::msgAttachmentBox))
-        PostListStep("MsgAttach", 0, &KZScanResultView::msgAttachmentBox,
-            pView->m_obLSmsAttachPhoto, -1, &CController::PostEraseSMSAttachmentTask, true);
-}
-
-void EraseSafeConfirm::PostEraseNoteAttachTask()
-{
-    if (KZScanResultView* pView = StepView(0, &KZScanResultView::noteAttachmentBox))
-        PostListStep("NoteAttach", 0, &KZScanResultView::noteAttachmentBox,
-            pView->m_obLNoteAttachPhoto, -1, &CController::PostEraseNoteAttachmentTask, true);
-}
-
-void EraseSafeConfirm::PostEraseWhatsAppAttachTask()
-{
-    if (KZScanResultView* pView = StepView(0, &KZScanResultView::whatsAppAttachmentBox))
-        PostListStep("WhatsAppAttach", 0, &KZScanResultView::whatsAppAttachmentBox,
-            pView->m_obLWhatsAppAttachPhoto, -1, &CController::PostEraseWhatsAppAttachmentDataTask,
-            true);
-}
-
-void EraseSafeConfirm::PostEraseKikAttachmentTask()
-{
-    if (KZScanResultView* pView = StepView(0, &KZScanResultView::kikAttachmentBox))
-        PostListStep("KikAttachment", 0, &KZScanResultView::kikAttachmentBox,
-            pView->m_obLKikAttachPhoto, -1, &CController::PostEraseKikAttachmentDataTask, true);
+    case DataKinds::PS_NONE:
+        return;
+    }
+    m_mapPostedErase.insert(strKey, bPosted);
 }
 
 void EraseSafeConfirm::PostEraseSequence(int nArg)
 {
-    if (nArg == 1) {
-        PostEraseMsgTask(1);
-        PostEraseContactTask();
-        PostEraseCalendarTask(1);
-        PostEraseCallHistoryTask(1);
-        PostEraseNoteTask(1);
-        PostEraseSafariHistoryTask(1);
-        PostEraseBookmarkTask();
-        PostErasePhotoVideosTask(1);
-        PostEraseVoiceTask();
-        PostEraseViberTask(1);
-        PostEraseLineTask(1);
-        PostEraseKikTask(1);
-        PostEraseWhatsAppTask(1);
-        PostEraseWechatTask(1);
-        PostEraseWechatAttachmentTask(1);
-        return;
-    }
-    PostEraseMsgTask(0);
-    PostEraseCalendarTask(0);
-    PostEraseCallHistoryTask(0);
-    PostEraseSafariCookieTask();
-    PostEraseSafariCacheTask();
-    PostEraseSafariHistoryTask(0);
-    PostErasePhotoVideosTask(0);
-    PostEraseNoteTask(0);
-    PostEraseMsgAttachTask();
-    PostEraseNoteAttachTask();
-    PostEraseWhatsAppTask(0);
-    PostEraseWhatsAppAttachTask();
-    PostEraseWechatTask(0);
-    PostEraseWechatAttachmentTask(0);
-    PostEraseViberTask(0);
-    PostEraseLineTask(0);
-    PostEraseKikTask(0);
-    PostEraseKikAttachmentTask();
+    for (DataKinds::ScanKind eKind : DataKinds::PostingOrder(eraseTypeOf(nArg)))
+        PostKind(eKind, nArg);
 }

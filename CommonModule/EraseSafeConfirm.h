@@ -1,13 +1,12 @@
 #pragma once
 
 #include "CController.h"
+#include "DataKinds.h"
 #include "MainView.h"
 #include "Ui_EraseSafeConfirm.h"
 
 #include <QMap>
 #include <QWidget>
-
-#include <vector>
 
 class CStrangeCheckbox;
 class KZScanResultView;
@@ -33,29 +32,32 @@ public:
     static int EstimateMinutes(long long llTotal, long long llFree, int nFillTimes);
     const Ui_EraseSafeConfirm& form() const { return ui; }
 
-    // The posting steps; each enters its category key into m_mapPostedErase.
-    void PostEraseMsgTask(int nArg);
-    void PostEraseContactTask();
-    void PostEraseCalendarTask(int nArg);
-    void PostEraseCallHistoryTask(int nArg);
-    void PostEraseNoteTask(int nArg);
-    void PostEraseSafariHistoryTask(int nArg);
-    void PostEraseBookmarkTask();
-    void PostErasePhotoVideosTask(int nArg);
-    void PostEraseVoiceTask();
-    void PostEraseViberTask(int nArg);
-    void PostEraseLineTask(int nArg);
-    void PostEraseKikTask(int nArg);
-    void PostEraseWhatsAppTask(int nArg);
-    void PostEraseWechatTask(int nArg);
-    void PostEraseWechatAttachmentTask(int nArg);
-    void PostEraseSafariCookieTask();
-    void PostEraseSafariCacheTask();
-    void PostEraseMsgAttachTask();
-    void PostEraseNoteAttachTask();
-    void PostEraseWhatsAppAttachTask();
-    void PostEraseKikAttachmentTask();
-    // The sequence of a model (1 Erase Deleted Files, 0 Erase Private Data).
+    // The posting steps, one per kind; each enters its category key into
+    // m_mapPostedErase. The argument names the model: 1 Erase Deleted
+    // Files, 0 Erase Private Data; a step without one serves one model.
+    void PostEraseMsgTask(int nArg) { PostKind(DataKinds::SK_MSG, nArg); }
+    void PostEraseContactTask() { PostKind(DataKinds::SK_CONTACT, 1); }
+    void PostEraseCalendarTask(int nArg) { PostKind(DataKinds::SK_CALENDAR, nArg); }
+    void PostEraseCallHistoryTask(int nArg) { PostKind(DataKinds::SK_CALLLOG, nArg); }
+    void PostEraseNoteTask(int nArg) { PostKind(DataKinds::SK_NOTE, nArg); }
+    void PostEraseSafariHistoryTask(int nArg) { PostKind(DataKinds::SK_SAFARI_HISTORY, nArg); }
+    void PostEraseBookmarkTask() { PostKind(DataKinds::SK_BOOKMARK, 1); }
+    void PostErasePhotoVideosTask(int nArg) { PostKind(DataKinds::SK_PHOTO, nArg); }
+    void PostEraseVoiceTask() { PostKind(DataKinds::SK_VOICE, 1); }
+    void PostEraseViberTask(int nArg) { PostKind(DataKinds::SK_VIBER, nArg); }
+    void PostEraseLineTask(int nArg) { PostKind(DataKinds::SK_LINE, nArg); }
+    void PostEraseKikTask(int nArg) { PostKind(DataKinds::SK_KIK, nArg); }
+    void PostEraseWhatsAppTask(int nArg) { PostKind(DataKinds::SK_WHATSAPP, nArg); }
+    void PostEraseWechatTask(int nArg) { PostKind(DataKinds::SK_WECHAT, nArg); }
+    void PostEraseWechatAttachmentTask(int nArg) { PostKind(DataKinds::SK_WECHAT_ATTACH, nArg); }
+    void PostEraseSafariCookieTask() { PostKind(DataKinds::SK_SAFARI_COOKIE, 0); }
+    void PostEraseSafariCacheTask() { PostKind(DataKinds::SK_SAFARI_CACHE, 0); }
+    void PostEraseMsgAttachTask() { PostKind(DataKinds::SK_SMS_ATTACH, 0); }
+    void PostEraseNoteAttachTask() { PostKind(DataKinds::SK_NOTE_ATTACH, 0); }
+    void PostEraseWhatsAppAttachTask() { PostKind(DataKinds::SK_WHATSAPP_ATTACH, 0); }
+    void PostEraseKikAttachmentTask() { PostKind(DataKinds::SK_KIK_ATTACH, 0); }
+    // The sequence of a model (1 Erase Deleted Files, 0 Erase Private Data):
+    // the steps of the model's posting order.
     void PostEraseSequence(int nArg);
 
     QMap<QString, bool> m_mapPostedErase;
@@ -84,18 +86,10 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    using IdList = std::vector<unsigned long long>;
-
     void InitCtrl();
     void StartSelectiveErase(int nModelIndex);
-    // The scan result of the step's model, with its category box taken.
-    KZScanResultView* StepView(int nArg, CStrangeCheckbox* KZScanResultView::*pBox) const;
-    template <class List>
-    void PostListStep(const char* pszKey, int nArg, CStrangeCheckbox* KZScanResultView::*pBox,
-        const List& obList, int nLimit, bool (CController::*pfnPost)(ERASE_TYPE, const IdList&),
-        bool bIdsWhenDeleted);
-    void PostCountStep(const char* pszKey, CStrangeCheckbox* KZScanResultView::*pBox, int nCount,
-        bool (CController::*pfnPost)());
+    // The posting step of a kind for the model nArg names.
+    void PostKind(DataKinds::ScanKind eKind, int nArg);
 
     Ui_EraseSafeConfirm ui;
     int m_nEraseMinutes = 0;

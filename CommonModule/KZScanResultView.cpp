@@ -1,18 +1,6 @@
 #include "KZScanResultView.h"
-#include "BookMarkView.h"
-#include "CImageShowWid.h"
-#include "CallLogView.h"
-#include "CallendarView.h"
-#include "ContactView.h"
 #include "KZWechatView.h"
-#include "KzOtherappView.h"
-#include "MessageView.h"
-#include "Note.h"
 #include "PhotoView.h"
-#include "SafariCache.h"
-#include "SafariCookie.h"
-#include "SafariHistory.h"
-#include "VoiceMemos.h"
 
 #include "CController.h"
 #include "CDeviceTime.h"
@@ -36,7 +24,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <type_traits>
 
 bool ScanIsOverFlag = false;
 
@@ -66,14 +53,6 @@ void keepConversations(QList<T>& obList, Msgs T::*pMessages, Pred fnMatch)
         const Msgs& vMessages = stChat.*pMessages;
         return std::any_of(vMessages.begin(), vMessages.end(), fnMatch);
     });
-}
-
-template <class L, class R>
-bool visitList(L& obList, bool R::*pFlag, const std::function<void(bool&)>& fnVisit)
-{
-    for (R& stRecord : obList)
-        fnVisit(stRecord.*pFlag);
-    return true;
 }
 
 // The account number after the "-" of a key, 1 for a key without one.
@@ -158,92 +137,6 @@ QList<SMS_SESSION>* getDataPacket(QList<SMS_SESSION>** ppList)
     if (ppList)
         *ppList = &m_obLSmsSession;
     return &m_obLSmsSession;
-}
-
-// One kind of the tree: its node, box and click slot, and the loader whose
-// failure (CGlobalData::m_mapLoadFailure) is the kind's.
-struct KZScanResultView::KindInfo {
-    const char* pszKey;
-    const char* pszName;
-    const char* pszStem;
-    CStrangeCheckbox* KZScanResultView::*pBox;
-    void (KZScanResultView::*pClick)(bool);
-    void (KZScanResultView::*pSignal)(bool);
-    const char* pszLoader;
-};
-
-const KZScanResultView::KindInfo& KZScanResultView::Kind(ScanKind eKind)
-{
-    using V = KZScanResultView;
-    static const KindInfo kKinds[SK_COUNT] = {
-        { "Message", QT_TR_NOOP("Message"), "message", &V::msgBox, &V::SlotCheckBoxChangeMessage,
-            &V::checkBoxChangeMessageSignal, "CProcessLoadSMSTask" },
-        { "SMS Attachment", QT_TR_NOOP("Message \nAttachment"), "message", &V::msgAttachmentBox,
-            &V::SlotCheckBoxChangeMsgAttachment, &V::checkBoxChangeSMSAttachmentSignal,
-            "CProcessLoadSMSTask" },
-        { "Contact", QT_TR_NOOP("Contact"), "contact", &V::contactBox,
-            &V::SlotCheckBoxChangeContact, &V::checkBoxChangeContactSignal,
-            "CProcessLoadAddressBookTask" },
-        { "Calendar", QT_TR_NOOP("Calendar,\nReminder"), "calendar", &V::callendarBox,
-            &V::SlotCheckBoxChangeCalendar, &V::checkBoxChangeCalendarSignal,
-            "CProcessLoadCallendarTask" },
-        { "Call History", QT_TR_NOOP("Call History"), "call_history", &V::callLogBox,
-            &V::SlotCheckBoxChangeCallHistory, &V::checkBoxChangeCallHistorySignal,
-            "CProcessLoadCallLogTask" },
-        { "Note", QT_TR_NOOP("Note"), "note", &V::noteBox, &V::SlotCheckBoxChangeNotes,
-            &V::checkBoxChangeNotesSignal, "CProcessLoadNoteTask" },
-        { "Memo Attachment", QT_TR_NOOP("Note \nAttachment"), "note", &V::noteAttachmentBox,
-            &V::SlotCheckBoxChangeNoteAttachment, &V::checkBoxChangeNoteAttachmentSignal,
-            "CProcessLoadNoteTask" },
-        { "Safari History", QT_TR_NOOP("Safari History"), "safari", &V::safariHistoryBox,
-            &V::SlotCheckBoxChangeSafariHistory, &V::checkBoxChangeSafariHistorySignal,
-            "CProcessLoadSafariHistoryTask" },
-        { "Bookmark", QT_TR_NOOP("Bookmark"), "bookmark", &V::bookMarkBox,
-            &V::SlotCheckBoxChangeBookmark, &V::checkBoxChangeBookmarkSignal,
-            "CProcessLoadBookMarkTask" },
-        { "Photo & Video", QT_TR_NOOP("Photo &\nVideo"), "photo", &V::photoBox,
-            &V::SlotCheckBoxChangePhoto, &V::checkBoxChangePhotoSignal,
-            "CProcessLoadPhotoAndVideoTask" },
-        { "Voice Memo", QT_TR_NOOP("Voice Memo"), "voice", &V::voiceMemosBox,
-            &V::SlotCheckBoxChangeVoiceMemo, &V::checkBoxChangeVoiceMemoSignal,
-            "CProcessLoadVoiceMemosTask" },
-        { "Safari Cache", QT_TR_NOOP("Safari Cache"), "safari", &V::safariCacheBox,
-            &V::SlotCheckBoxChangeSafariCache, &V::checkBoxChangeSafariCacheSignal,
-            "CProcessLoadSafariCacheTask" },
-        { "Safari Cookie", QT_TR_NOOP("Safari Cookie"), "safari", &V::safariCookieBox,
-            &V::SlotCheckBoxChangeSafariCookie, &V::checkBoxChangeSafariCookieSignal,
-            "CProcessLoadSafariCookieTask" },
-        { "WhatsApp", QT_TR_NOOP("WhatsApp"), "whatsapp", &V::whatsAppBox,
-            &V::SlotCheckBoxChangeWhatsApp, &V::checkBoxChangeWhatsAppSignal,
-            "CProcessLoadWhatsAppTask" },
-        { "WhatsApp Attachment", QT_TR_NOOP("WhatsApp\nAttachment"), "whatsapp",
-            &V::whatsAppAttachmentBox, &V::SlotCheckBoxChangeWhatsAppAttachment,
-            &V::checkBoxChangeWhatsAppAttachmentSignal, "CProcessLoadWhatsAppTask" },
-        { "Viber", QT_TR_NOOP("Viber"), "viber", &V::viberBox, &V::SlotCheckBoxChangeViber,
-            &V::checkBoxChangeViberSignal, "CProcessLoadViberTask" },
-        { "LINE", QT_TR_NOOP("LINE"), "line", &V::lineBox, &V::SlotCheckBoxChangeLine,
-            &V::checkBoxChangeLineSignal, "CProcessLoadLineTask" },
-        { "Kik", QT_TR_NOOP("Kik"), "kik", &V::kikBox, &V::SlotCheckBoxChangeKik,
-            &V::checkBoxChangeKikSignal, "CProcessLoadKikTask" },
-        { "MKik Attachment", QT_TR_NOOP("Kik \nAttachment"), "kik", &V::kikAttachmentBox,
-            &V::SlotCheckBoxChangeKikAttachment, &V::checkBoxChangeKikAttachmentSignal,
-            "CProcessLoadKikTask" },
-        { "WeChat", QT_TR_NOOP("WeChat"), "wechat", &V::weChatBox, &V::SlotCheckBoxChangeWechat,
-            &V::checkBoxChangeWechatSignal, "CProcessLoadWeChatTask" },
-        { "WeChat Attachment", QT_TR_NOOP("WeChat\nAttachment"), "wechat", &V::weChatAttachmentBox,
-            &V::SlotCheckBoxChangeWechatAttachment, &V::checkBoxChangeWechatAttachmentSignal,
-            "CProcessLoadWeChatTask" },
-    };
-    return kKinds[eKind];
-}
-
-int KZScanResultView::KindOfKey(const QString& strKey)
-{
-    for (int i = 0; i < SK_COUNT; ++i) {
-        if (strKey == QLatin1String(Kind(ScanKind(i)).pszKey))
-            return i;
-    }
-    return -1;
 }
 
 KZScanResultView::KZScanResultView(int nMode, ModelIndex eIndex, QWidget* parent)
@@ -400,21 +293,9 @@ void KZScanResultView::InitData()
     m_nLoadProgress = 0;
     m_pCurrentItem = nullptr;
 
-    m_pMessageView = nullptr;
-    m_pSmsAttachmentView = m_pWhatsAppAttachmentView = m_pNoteAttachmentView = m_pKikAttachmentView
-        = m_pWechatAttachmentView = nullptr;
-    m_pImageShowWid = nullptr;
-    m_pCallLogView = nullptr;
-    m_pCalendarView = nullptr;
-    m_pContactView = nullptr;
-    m_pWhatsAppView = m_pKikView = m_pViberView = m_pLineView = nullptr;
-    m_pNoteView = nullptr;
-    m_pBookMarkView = nullptr;
-    m_pSafariHistoryView = nullptr;
-    m_pVoiceMemosView = nullptr;
-    m_pWechatView = nullptr;
-    m_pSafariCacheView = nullptr;
-    m_pSafariCookieView = nullptr;
+    // The views are gone already (FreeMemory) or were never made.
+    for (int i = 0; i < SK_COUNT; ++i)
+        Kind(ScanKind(i)).pfnDropView(*this);
     m_wechatViewList.clear();
     m_wechatAttachmentViewList.clear();
     m_obLWeChatAttachPhoto.clear();
@@ -498,34 +379,16 @@ void KZScanResultView::OnClickedBackBtn()
         pMain->SetControlWidgetEnabled(true);
 }
 
-namespace {
-
-template <class... Views> void freeViews(Views*&... pViews)
-{
-    ((delete pViews, pViews = nullptr), ...);
-}
-
-template <class... Views> void hideViews(Views*... pViews)
-{
-    ((pViews ? pViews->hide() : void()), ...);
-}
-
-} // namespace
-
 void KZScanResultView::FreeMemory()
 {
     delete m_pScanningData;
     m_pScanningData = nullptr;
-    freeViews(m_pCallLogView, m_pCalendarView, m_pContactView, m_pNoteView, m_pBookMarkView,
-        m_pSafariHistoryView, m_pVoiceMemosView, m_pSafariCacheView, m_pSafariCookieView);
-    // The WeChat views point into the store's tree: gone before it is freed.
-    freeViews(
-        m_pMessageView, m_pWhatsAppView, m_pKikView, m_pViberView, m_pLineView, m_pWechatView);
+    // The views go before the lists they show are emptied, the WeChat views
+    // before the store's tree is freed.
+    for (int i = 0; i < SK_COUNT; ++i)
+        Kind(ScanKind(i)).pfnDropView(*this);
     qDeleteAll(m_wechatViewList);
     m_wechatViewList.clear();
-    // The photo grids go before their lists are emptied.
-    freeViews(m_pImageShowWid, m_pSmsAttachmentView, m_pWhatsAppAttachmentView,
-        m_pNoteAttachmentView, m_pKikAttachmentView, m_pWechatAttachmentView);
     qDeleteAll(m_wechatAttachmentViewList);
     m_wechatAttachmentViewList.clear();
     RemoveAccountNodes();
@@ -630,13 +493,18 @@ void KZScanResultView::ResultTail(bool& bFinished)
         NoBodyClickedTree();
 }
 
+bool KZScanResultView::AllKindsReported() const
+{
+    for (ScanKind eKind : TreeOrder(m_nMode)) {
+        if (!KindReported(eKind))
+            return false;
+    }
+    return true;
+}
+
 void KZScanResultView::CheckDeleteScanOver()
 {
-    if (m_bMsgScanFinished && m_bPhotoScanFinished && m_bNoteScanFinished
-        && m_bCallhistoryScanFinished && m_bCalendarScanFinished && m_bSafariHistoryScanFinished
-        && m_bWhatsAppScanFinished && m_bViberScanFinished && m_bLineScanFinished
-        && m_bKikScanFinished && m_bWeChatScanFinished && m_bBookmarkScanFinished
-        && m_bVoiceScanFinished) {
+    if (AllKindsReported()) {
         m_bScanFinished = true;
         emit SignalScanOver();
     }
@@ -644,11 +512,7 @@ void KZScanResultView::CheckDeleteScanOver()
 
 void KZScanResultView::CheckPrivateScanOver()
 {
-    if (m_bMsgScanFinished && m_bPhotoScanFinished && m_bNoteScanFinished
-        && m_bCallhistoryScanFinished && m_bCalendarScanFinished && m_bSafariHistoryScanFinished
-        && m_bWhatsAppScanFinished && m_bViberScanFinished && m_bLineScanFinished
-        && m_bKikScanFinished && m_bWeChatScanFinished && m_bSafariCookieScanFinished
-        && m_bSafariCacheScanFinished) {
+    if (AllKindsReported()) {
         qDebug() << "All Has Over";
         m_bScanFinished = true;
         emit SignalScanOver();
@@ -1141,142 +1005,29 @@ void KZScanResultView::SlotScanWeChatFinished()
 void KZScanResultView::InitDeleteFileTypeCtrl()
 {
     m_nTreeItemCount = 0;
-    SetMsgBox();
-    SetContactBox();
-    SetCallendarBox();
-    SetCallLogBox();
-    SetNoteBox();
-    SetSafariHistoryBox();
-    SetBookMarkBox();
-    SetPhotoBox();
-    SetVoiceMemosBox();
-    SetKikBox();
-    SetViberBox();
-    SetLineBox();
-    SetWhatsAppBox();
-    SetWeChatBox();
+    for (ScanKind eKind : TreeOrder(ET_DELETED))
+        AddFixedNode(eKind);
     m_nFixedTreeItemCount = m_nTreeItemCount;
 }
 
 void KZScanResultView::InitPrivateFileTypeCtrl()
 {
     m_nTreeItemCount = 0;
-    SetMsgBox();
-    SetCallendarBox();
-    SetCallLogBox();
-    SetSafariCookieBox();
-    SetSafariCacheBox();
-    SetSafariHistoryBox();
-    SetPhotoBox();
-    SetNoteBox();
-    SetMsgAttachmentBox();
-    SetNoteAttachmentBox();
-    SetKikBox();
-    SetKikAttachmentBox();
-    SetViberBox();
-    SetLineBox();
-    SetWhatsAppBox();
-    SetWhatsAppAttachmentBox();
-    SetWeChatBox();
-    SetWeChatAttachmentBox();
+    for (ScanKind eKind : TreeOrder(ET_EXISTING))
+        AddFixedNode(eKind);
     m_nFixedTreeItemCount = m_nTreeItemCount;
-}
-
-void KZScanResultView::SetMsgBox()
-{
-    AddFixedNode(SK_MSG);
-}
-void KZScanResultView::SetContactBox()
-{
-    AddFixedNode(SK_CONTACT);
-}
-void KZScanResultView::SetCallendarBox()
-{
-    AddFixedNode(SK_CALENDAR);
-}
-void KZScanResultView::SetCallLogBox()
-{
-    AddFixedNode(SK_CALLLOG);
-}
-void KZScanResultView::SetNoteBox()
-{
-    AddFixedNode(SK_NOTE);
-}
-void KZScanResultView::SetSafariHistoryBox()
-{
-    AddFixedNode(SK_SAFARI_HISTORY);
-}
-void KZScanResultView::SetBookMarkBox()
-{
-    AddFixedNode(SK_BOOKMARK);
-}
-void KZScanResultView::SetPhotoBox()
-{
-    AddFixedNode(SK_PHOTO);
-}
-void KZScanResultView::SetVoiceMemosBox()
-{
-    AddFixedNode(SK_VOICE);
-}
-void KZScanResultView::SetKikBox()
-{
-    AddFixedNode(SK_KIK);
-}
-void KZScanResultView::SetViberBox()
-{
-    AddFixedNode(SK_VIBER);
-}
-void KZScanResultView::SetLineBox()
-{
-    AddFixedNode(SK_LINE);
-}
-void KZScanResultView::SetWhatsAppBox()
-{
-    AddFixedNode(SK_WHATSAPP);
-}
-void KZScanResultView::SetWeChatBox()
-{
-    AddFixedNode(SK_WECHAT);
-}
-void KZScanResultView::SetSafariCacheBox()
-{
-    AddFixedNode(SK_SAFARI_CACHE);
-}
-void KZScanResultView::SetSafariCookieBox()
-{
-    AddFixedNode(SK_SAFARI_COOKIE);
-}
-void KZScanResultView::SetMsgAttachmentBox()
-{
-    AddFixedNode(SK_SMS_ATTACH);
-}
-void KZScanResultView::SetNoteAttachmentBox()
-{
-    AddFixedNode(SK_NOTE_ATTACH);
-}
-void KZScanResultView::SetWhatsAppAttachmentBox()
-{
-    AddFixedNode(SK_WHATSAPP_ATTACH);
-}
-void KZScanResultView::SetWeChatAttachmentBox()
-{
-    AddFixedNode(SK_WECHAT_ATTACH);
-}
-void KZScanResultView::SetKikAttachmentBox()
-{
-    AddFixedNode(SK_KIK_ATTACH);
 }
 
 void KZScanResultView::AddFixedNode(ScanKind eKind)
 {
-    const KindInfo& stKind = Kind(eKind);
+    const Row& stKind = Kind(eKind);
     CStrangeCheckbox* pBox = new CStrangeCheckbox(ui.treeWidget_Scan_Type);
     this->*stKind.pBox = pBox;
     pBox->SetText(QString());
     pBox->setCheckState(Qt::Unchecked);
     pBox->setEnabled(false);
     pBox->SetBackgroundImage(m_strImagePath + "erase_scan_" + stKind.pszStem + ".png");
-    connect(pBox, &CStrangeCheckbox::clicked, this, stKind.pClick);
+    connect(pBox, &CStrangeCheckbox::clicked, this, stKind.pfnClick);
     const QString strText = tr(" (%1)").arg(0).prepend(tr(stKind.pszName));
     QTreeWidgetItem* pItem = new QTreeWidgetItem(0);
     pItem->setFlags(pItem->flags() & ~Qt::ItemIsEnabled);
@@ -1380,7 +1131,7 @@ void KZScanResultView::FreshTreeText(QTreeWidgetItem* pItem, bool bCount)
         strName = strName.left(qMax(0, nOpen - 1));
     const QString strKey = pItem->data(3, Qt::DisplayRole).toString();
 
-    int nKind = KindOfKey(strKey);
+    int nKind = KindOfTreeKey(strKey);
     int nAccount = 0;
     CStrangeCheckbox* pBox = nullptr;
     QString strStem;
@@ -1395,7 +1146,7 @@ void KZScanResultView::FreshTreeText(QTreeWidgetItem* pItem, bool bCount)
         qDebug() << "strCur==" << strKey << "accontCur = " << nAccount;
     } else if (nKind >= 0) {
         pBox = KindBox(ScanKind(nKind));
-        if (nKind == SK_WECHAT || nKind == SK_WECHAT_ATTACH) {
+        if (Kind(ScanKind(nKind)).stRecords.HasAccounts()) {
             const bool bSeveral = m_obLWeChatAttachPhoto.size() >= 2;
             if (nKind == SK_WECHAT)
                 strName = bSeveral ? tr("WeChat-1") : tr("WeChat");
@@ -1442,7 +1193,7 @@ void KZScanResultView::ReportUnreadableKinds()
 {
     QStringList obLKinds;
     for (QTreeWidgetItemIterator it(ui.treeWidget_Scan_Type); *it; ++it) {
-        const int nKind = KindOfKey((*it)->data(3, Qt::DisplayRole).toString());
+        const int nKind = KindOfTreeKey((*it)->data(3, Qt::DisplayRole).toString());
         if (nKind < 0 || !KindReported(ScanKind(nKind)))
             continue;
         if (const int nCode = LoadFailure(ScanKind(nKind)))
@@ -1467,160 +1218,22 @@ CStrangeCheckbox* KZScanResultView::KindBox(ScanKind eKind) const
 
 bool KZScanResultView::KindReported(ScanKind eKind) const
 {
-    switch (eKind) {
-    case SK_MSG:
-    case SK_SMS_ATTACH:
-        return m_bMsgScanFinished;
-    case SK_CONTACT:
-        return m_bContactFiltered;
-    case SK_CALENDAR:
-        return m_bCalendarScanFinished;
-    case SK_CALLLOG:
-        return m_bCallhistoryScanFinished;
-    case SK_NOTE:
-    case SK_NOTE_ATTACH:
-        return m_bNoteScanFinished;
-    case SK_SAFARI_HISTORY:
-        return m_bSafariHistoryScanFinished;
-    case SK_BOOKMARK:
-        return m_bBookmarkScanFinished;
-    case SK_PHOTO:
-        return m_bPhotoScanFinished;
-    case SK_VOICE:
-        return m_bVoiceScanFinished;
-    case SK_SAFARI_CACHE:
-        return m_bSafariCacheScanFinished;
-    case SK_SAFARI_COOKIE:
-        return m_bSafariCookieScanFinished;
-    case SK_WHATSAPP:
-    case SK_WHATSAPP_ATTACH:
-        return m_bWhatsAppScanFinished;
-    case SK_VIBER:
-        return m_bViberScanFinished;
-    case SK_LINE:
-        return m_bLineScanFinished;
-    case SK_KIK:
-    case SK_KIK_ATTACH:
-        return m_bKikScanFinished;
-    case SK_WECHAT:
-    case SK_WECHAT_ATTACH:
-        return m_bWeChatScanFinished;
-    case SK_COUNT:
-        break;
-    }
-    return false;
+    return this->*Kind(eKind).pReported;
 }
 
-int KZScanResultView::KindCount(ScanKind eKind, int nAccount) const
+int KZScanResultView::KindCount(ScanKind eKind, int nAccount)
 {
-    CGlobalData* pStore = store();
-    switch (eKind) {
-    case SK_MSG:
-        return pStore->m_obLSmsSession.size();
-    case SK_SMS_ATTACH:
-        return m_obLSmsAttachPhoto.size();
-    case SK_CONTACT:
-        return pStore->m_obAddressBookManager.m_obLContactInfo.size();
-    case SK_CALENDAR:
-        return pStore->m_obLCalendarInfo.size();
-    case SK_CALLLOG:
-        return pStore->m_obLCallLogSession.size();
-    case SK_NOTE:
-        return pStore->m_obLNoteInfo.size();
-    case SK_NOTE_ATTACH:
-        return m_obLNoteAttachPhoto.size();
-    case SK_SAFARI_HISTORY:
-        return pStore->m_obLSafariHistory.size();
-    case SK_BOOKMARK:
-        return pStore->m_obLBookmark.size();
-    case SK_PHOTO:
-        return pStore->m_obLPhotoInfo.size();
-    case SK_VOICE:
-        return pStore->m_obLVoiceMemo.size();
-    case SK_SAFARI_CACHE:
-        return pStore->m_obLSafariCache.size();
-    case SK_SAFARI_COOKIE:
-        return pStore->m_obLSafariCookie.size();
-    case SK_WHATSAPP:
-        return pStore->m_obLWhatsApp.size();
-    case SK_WHATSAPP_ATTACH:
-        return m_obLWhatsAppAttachPhoto.size();
-    case SK_VIBER:
-        return m_obLViberApp.size();
-    case SK_LINE:
-        return m_obLLineApp.size();
-    case SK_KIK:
-        return m_obLKikApp.size();
-    case SK_KIK_ATTACH:
-        return m_obLKikAttachPhoto.size();
-    case SK_WECHAT:
-        return nAccount >= 0 && nAccount < pStore->m_obLWeChatAccount.size()
-            ? pStore->m_obLWeChatAccount.at(nAccount).vecSession.size()
-            : 0;
-    case SK_WECHAT_ATTACH:
-        return nAccount >= 0 && nAccount < m_obLWeChatAttachPhoto.size()
-            ? m_obLWeChatAttachPhoto.at(nAccount).listPhoto.size()
-            : 0;
-    case SK_COUNT:
-        break;
-    }
-    return 0;
+    return Kind(eKind).stRecords.pfnCount(this, nAccount);
 }
 
 bool KZScanResultView::VisitFlags(
     ScanKind eKind, const std::function<void(bool&)>& fnVisit, int nAccount)
 {
-    CGlobalData* pStore = store();
-    switch (eKind) {
-    case SK_MSG:
-        return visitList(pStore->m_obLSmsSession, &SMS_SESSION::bChecked, fnVisit);
-    case SK_SMS_ATTACH:
-        return visitList(m_obLSmsAttachPhoto, &PHOTO_INFO::bChecked, fnVisit);
-    case SK_CALENDAR:
-        return visitList(pStore->m_obLCalendarInfo, &CALENDAR::bChecked, fnVisit);
-    case SK_CALLLOG:
-        return visitList(pStore->m_obLCallLogSession, &CALL_LOG_SESSION::bChecked, fnVisit);
-    case SK_NOTE:
-        return visitList(pStore->m_obLNoteInfo, &STNoteSession::bChecked, fnVisit);
-    case SK_NOTE_ATTACH:
-        return visitList(m_obLNoteAttachPhoto, &PHOTO_INFO::bChecked, fnVisit);
-    case SK_SAFARI_HISTORY:
-        return visitList(pStore->m_obLSafariHistory, &STSafariHistoryData::bChecked, fnVisit);
-    case SK_PHOTO:
-        return visitList(pStore->m_obLPhotoInfo, &PHOTO_INFO::bChecked, fnVisit);
-    case SK_SAFARI_CACHE:
-        return visitList(pStore->m_obLSafariCache, &STSafariCacheSession::bChecked, fnVisit);
-    case SK_SAFARI_COOKIE:
-        return visitList(pStore->m_obLSafariCookie, &STSafariCookieData::bChecked, fnVisit);
-    case SK_WHATSAPP:
-        return visitList(pStore->m_obLWhatsApp, &OTHER_APP::bIsChecked, fnVisit);
-    case SK_WHATSAPP_ATTACH:
-        return visitList(m_obLWhatsAppAttachPhoto, &PHOTO_INFO::bChecked, fnVisit);
-    case SK_VIBER:
-        return visitList(m_obLViberApp, &OTHER_APP::bIsChecked, fnVisit);
-    case SK_LINE:
-        return visitList(m_obLLineApp, &OTHER_APP::bIsChecked, fnVisit);
-    case SK_KIK:
-        return visitList(m_obLKikApp, &OTHER_APP::bIsChecked, fnVisit);
-    case SK_KIK_ATTACH:
-        return visitList(m_obLKikAttachPhoto, &PHOTO_INFO::bChecked, fnVisit);
-    case SK_WECHAT:
-        if (nAccount >= 0 && nAccount < pStore->m_obLWeChatAccount.size()) {
-            for (WeChatSession* pSession : pStore->m_obLWeChatAccount[nAccount].vecSession)
-                fnVisit(pSession->bChecked);
-        }
-        return true;
-    case SK_WECHAT_ATTACH:
-        if (nAccount >= 0 && nAccount < m_obLWeChatAttachPhoto.size())
-            visitList(m_obLWeChatAttachPhoto[nAccount].listPhoto, &PHOTO_INFO::bChecked, fnVisit);
-        return true;
-    case SK_CONTACT:
-    case SK_BOOKMARK:
-    case SK_VOICE:
-    case SK_COUNT:
-        break;
-    }
-    return false;
+    const Records& stRecords = Kind(eKind).stRecords;
+    if (!stRecords.pfnVisit)
+        return false;
+    stRecords.pfnVisit(this, nAccount, [&fnVisit](quint64, bool& bTick) { fnVisit(bTick); });
+    return true;
 }
 
 Qt::CheckState KZScanResultView::FlagsState(ScanKind eKind, int nAccount)
@@ -1647,103 +1260,18 @@ void KZScanResultView::ClickKind(ScanKind eKind, bool bChecked)
     CStrangeCheckbox* pBox = KindBox(eKind);
     if (!pBox)
         return;
-    if (!ScanIsOverFlag) {
-        if (eKind == SK_WECHAT || eKind == SK_WECHAT_ATTACH)
+    const Row& stKind = Kind(eKind);
+    if (!ScanIsOverFlag && stKind.eBeforeEnd != BE_ACT) {
+        if (stKind.eBeforeEnd == BE_CHECK)
             pBox->setCheckState(Qt::Checked);
-        if (eKind != SK_CONTACT)
-            return;
+        return;
     }
     pBox->setCheckState(bChecked ? Qt::Checked : Qt::Unchecked);
     if (!bChecked)
         ui.btnEraseNow->SetCustomButtonEnable(false);
     VisitFlags(eKind, [bChecked](bool& bFlag) { bFlag = bChecked; });
     CheckEraseBtnIsSetDisabled();
-    emit(this->*Kind(eKind).pSignal)(bChecked);
-}
-
-void KZScanResultView::SlotCheckBoxChangeMessage(bool b)
-{
-    ClickKind(SK_MSG, b);
-}
-void KZScanResultView::SlotCheckBoxChangeMsgAttachment(bool b)
-{
-    ClickKind(SK_SMS_ATTACH, b);
-}
-void KZScanResultView::SlotCheckBoxChangeContact(bool b)
-{
-    ClickKind(SK_CONTACT, b);
-}
-void KZScanResultView::SlotCheckBoxChangeCalendar(bool b)
-{
-    ClickKind(SK_CALENDAR, b);
-}
-void KZScanResultView::SlotCheckBoxChangeCallHistory(bool b)
-{
-    ClickKind(SK_CALLLOG, b);
-}
-void KZScanResultView::SlotCheckBoxChangeNotes(bool b)
-{
-    ClickKind(SK_NOTE, b);
-}
-void KZScanResultView::SlotCheckBoxChangeNoteAttachment(bool b)
-{
-    ClickKind(SK_NOTE_ATTACH, b);
-}
-void KZScanResultView::SlotCheckBoxChangeSafariHistory(bool b)
-{
-    ClickKind(SK_SAFARI_HISTORY, b);
-}
-void KZScanResultView::SlotCheckBoxChangeBookmark(bool b)
-{
-    ClickKind(SK_BOOKMARK, b);
-}
-void KZScanResultView::SlotCheckBoxChangePhoto(bool b)
-{
-    ClickKind(SK_PHOTO, b);
-}
-void KZScanResultView::SlotCheckBoxChangeVoiceMemo(bool b)
-{
-    ClickKind(SK_VOICE, b);
-}
-void KZScanResultView::SlotCheckBoxChangeSafariCache(bool b)
-{
-    ClickKind(SK_SAFARI_CACHE, b);
-}
-void KZScanResultView::SlotCheckBoxChangeSafariCookie(bool b)
-{
-    ClickKind(SK_SAFARI_COOKIE, b);
-}
-void KZScanResultView::SlotCheckBoxChangeWhatsApp(bool b)
-{
-    ClickKind(SK_WHATSAPP, b);
-}
-void KZScanResultView::SlotCheckBoxChangeWhatsAppAttachment(bool b)
-{
-    ClickKind(SK_WHATSAPP_ATTACH, b);
-}
-void KZScanResultView::SlotCheckBoxChangeViber(bool b)
-{
-    ClickKind(SK_VIBER, b);
-}
-void KZScanResultView::SlotCheckBoxChangeLine(bool b)
-{
-    ClickKind(SK_LINE, b);
-}
-void KZScanResultView::SlotCheckBoxChangeKik(bool b)
-{
-    ClickKind(SK_KIK, b);
-}
-void KZScanResultView::SlotCheckBoxChangeKikAttachment(bool b)
-{
-    ClickKind(SK_KIK_ATTACH, b);
-}
-void KZScanResultView::SlotCheckBoxChangeWechat(bool b)
-{
-    ClickKind(SK_WECHAT, b);
-}
-void KZScanResultView::SlotCheckBoxChangeWechatAttachment(bool b)
-{
-    ClickKind(SK_WECHAT_ATTACH, b);
+    emit(this->*stKind.pfnChanged)(bChecked);
 }
 
 void KZScanResultView::SlotCheckBoxChangeWechatList(bool bChecked)
@@ -1797,87 +1325,6 @@ void KZScanResultView::SetBoxState(CStrangeCheckbox* pBox, int nCheck)
         ui.btnEraseNow->SetCustomButtonEnable(false);
     }
     CheckEraseBtnIsSetDisabled();
-}
-
-void KZScanResultView::synchronizeMsgCheckSlot(int n)
-{
-    SetBoxState(msgBox, n);
-}
-void KZScanResultView::synchronizeSMSAttachmentCheckSlot(int n)
-{
-    SetBoxState(msgAttachmentBox, n);
-}
-void KZScanResultView::synchronizeContactCheckSlot(int n)
-{
-    SetBoxState(contactBox, n);
-}
-void KZScanResultView::synchronizeCalendarCheckSlot(int n)
-{
-    SetBoxState(callendarBox, n);
-}
-void KZScanResultView::synchronizeCallHistoryCheckSlot(int n)
-{
-    SetBoxState(callLogBox, n);
-}
-void KZScanResultView::synchronizeNotesCheckSlot(int n)
-{
-    SetBoxState(noteBox, n);
-}
-void KZScanResultView::synchronizeNoteAttachmentCheckSlot(int n)
-{
-    SetBoxState(noteAttachmentBox, n);
-}
-void KZScanResultView::synchronizeSafariHistoryCheckSlot(int n)
-{
-    SetBoxState(safariHistoryBox, n);
-}
-void KZScanResultView::synchronizeBookmarkCheckSlot(int n)
-{
-    SetBoxState(bookMarkBox, n);
-}
-void KZScanResultView::synchronizePhotoCheckSlot(int n)
-{
-    SetBoxState(photoBox, n);
-}
-void KZScanResultView::synchronizeVoiceMemoCheckSlot(int n)
-{
-    SetBoxState(voiceMemosBox, n);
-}
-void KZScanResultView::synchronizeSafariCacheCheckSlot(int n)
-{
-    SetBoxState(safariCacheBox, n);
-}
-void KZScanResultView::synchronizeSafariCookieCheckSlot(int n)
-{
-    SetBoxState(safariCookieBox, n);
-}
-void KZScanResultView::synchronizeWhatsAppCheckSlot(int n)
-{
-    SetBoxState(whatsAppBox, n);
-}
-void KZScanResultView::synchronizeWhatsAppAttachmentCheckSlot(int n)
-{
-    SetBoxState(whatsAppAttachmentBox, n);
-}
-void KZScanResultView::synchronizeViberCheckSlot(int n)
-{
-    SetBoxState(viberBox, n);
-}
-void KZScanResultView::synchronizeLineCheckSlot(int n)
-{
-    SetBoxState(lineBox, n);
-}
-void KZScanResultView::synchronizeKikCheckSlot(int n)
-{
-    SetBoxState(kikBox, n);
-}
-void KZScanResultView::synchronizeKikAttachmentCheckSlot(int n)
-{
-    SetBoxState(kikAttachmentBox, n);
-}
-void KZScanResultView::synchronizeWechatAttachmentCheckSlot(int n)
-{
-    SetBoxState(weChatAttachmentBox, n);
 }
 
 void KZScanResultView::synchronizeWechatCheckSlot(int nCheck, int indexID)
@@ -1943,39 +1390,12 @@ void KZScanResultView::TreeItemClicked(QTreeWidgetItem* pItem, int nColumn)
     SetTreeWidgetElseactItemSelectState(ui.treeWidget_Scan_Type, pItem, false);
     m_pCurrentItem = pItem;
     const QString strKey = pItem->data(3, Qt::DisplayRole).toString();
-    struct Test {
-        const char* pszText;
-        ScanKind eKind;
-        DataType eType;
-    };
-    static const Test kTests[] = {
-        { "Message", SK_MSG, DATA_MSG },
-        { "SMS Attachment", SK_SMS_ATTACH, DATA_SMS_ATTACHMENTS },
-        { "Photo & Video", SK_PHOTO, DATA_IMAGE },
-        { "Call History", SK_CALLLOG, DATA_CALL_RECORD },
-        { "Contact", SK_CONTACT, DATA_CONTACT },
-        { "Note", SK_NOTE, DATA_MEMO },
-        { "Memo Attachment", SK_NOTE_ATTACH, DATA_MEMO_ATTACHMENT },
-        { "Bookmark", SK_BOOKMARK, DATA_BOOKMARK },
-        { "Safari History", SK_SAFARI_HISTORY, DATA_SAFARI_HISTORY },
-        { "Calendar", SK_CALENDAR, DATA_CALENDAR },
-        { "Safari Cache", SK_SAFARI_CACHE, DATA_SAFARI_CACHE },
-        { "Safari Cookie", SK_SAFARI_COOKIE, DATA_SAFARI_COOKIE },
-        { "Voice Memo", SK_VOICE, DATA_VOICE_MEMO },
-        { "WhatsApp Attachment", SK_WHATSAPP_ATTACH, DATA_WHATSAPP_ATTACHMENTS },
-        { "WhatsApp", SK_WHATSAPP, DATA_WHATSAPP },
-        { "Viber", SK_VIBER, DATA_VIBER },
-        { "LINE", SK_LINE, DATA_LINE },
-        { "Kik", SK_KIK, DATA_KIK },
-        { "MKik Attachment", SK_KIK_ATTACH, DATA_KIK_ATTACHMENT },
-    };
     // A kind opens once its load has reported (and only then is its list
     // the mode's and no longer written by a loader).
-    for (const Test& stTest : kTests) {
-        const QLatin1String strText(stTest.pszText);
-        if (strKey.left(strText.size()) == strText && KindReported(stTest.eKind)
-            && KindCount(stTest.eKind) > 0) {
-            AddWidgetByType(stTest.eType);
+    const int nKind = KindOfTreeKey(strKey);
+    if (nKind >= 0 && !Kind(ScanKind(nKind)).stRecords.HasAccounts()) {
+        if (KindReported(ScanKind(nKind)) && KindCount(ScanKind(nKind)) > 0) {
+            AddWidgetByType(Kind(ScanKind(nKind)).eView);
             qDebug() << "TreeItemClicked(" << strKey << ")";
             return;
         }
@@ -2031,192 +1451,43 @@ void KZScanResultView::PlaceView(QWidget* pView)
     m_pRightLayout->addWidget(pView);
 }
 
-template <class View, class Record>
-void KZScanResultView::ShowRecordView(
-    View*& pView, QList<Record>* pList, const char* pszSync, const char* pszChange, int nAppType)
-{
-    if (!pView) {
-        if constexpr (std::is_same<View, KzOtherappView>::value)
-            pView = new View(nAppType, m_nMode, pList, ui.widget_2);
-        else
-            pView = new View(m_nMode, pList, ui.widget_2);
-        PlaceView(pView);
-        connect(pView, SIGNAL(checkCheckSignal(int)), this, pszSync);
-        connect(this, pszChange, pView, SLOT(receiveLeftCheckBoxState(bool)));
-        // A view opened while the loads report must not hold the page up.
-        if constexpr (std::is_base_of<KZRecordTableView, View>::value)
-            pView->SetBuildInTurns(true);
-        pView->LoadStartData();
-    }
-    pView->show();
-}
-
 void KZScanResultView::AddWidgetByType(DataType eType)
 {
     HideAllChildView();
-    CGlobalData* pStore = store();
-    switch (eType) {
-    case DATA_MSG:
-        ShowRecordView(m_pMessageView, &pStore->m_obLSmsSession, SLOT(synchronizeMsgCheckSlot(int)),
-            SIGNAL(checkBoxChangeMessageSignal(bool)));
-        break;
-    case DATA_WHATSAPP:
-        ShowRecordView(m_pWhatsAppView, &pStore->m_obLWhatsApp,
-            SLOT(synchronizeWhatsAppCheckSlot(int)), SIGNAL(checkBoxChangeWhatsAppSignal(bool)),
-            OAT_WHATSAPP);
-        break;
-    case DATA_KIK:
-        ShowRecordView(m_pKikView, &m_obLKikApp, SLOT(synchronizeKikCheckSlot(int)),
-            SIGNAL(checkBoxChangeKikSignal(bool)), OAT_KIK);
-        break;
-    case DATA_VIBER:
-        ShowRecordView(m_pViberView, &m_obLViberApp, SLOT(synchronizeViberCheckSlot(int)),
-            SIGNAL(checkBoxChangeViberSignal(bool)), OAT_VIBER);
-        break;
-    case DATA_LINE:
-        ShowRecordView(m_pLineView, &m_obLLineApp, SLOT(synchronizeLineCheckSlot(int)),
-            SIGNAL(checkBoxChangeLineSignal(bool)), OAT_LINE);
-        break;
-    case DATA_WECHAT:
-        if (!m_pWechatView) {
-            m_pWechatView = CreateWechatView(0);
-            m_pWechatView->show();
-            SlotCheckBoxChangeWechat(weChatBox && weChatBox->checkState() != Qt::Unchecked);
+    for (int i = 0; i < SK_COUNT; ++i) {
+        const Row& stKind = Kind(ScanKind(i));
+        if (stKind.eView == eType) {
+            stKind.pfnOpenView(*this, stKind);
+            return;
         }
-        m_pWechatView->show();
-        break;
-    case DATA_WECHAT_ACCOUNT:
+    }
+    if (eType == DATA_WECHAT_ACCOUNT) {
         if (m_nWechatIndex >= 0 && m_nWechatIndex < m_wechatViewList.size()
             && m_wechatViewList.at(m_nWechatIndex))
             m_wechatViewList.at(m_nWechatIndex)->show();
-        break;
-    case DATA_CALL_RECORD:
-        ShowRecordView(m_pCallLogView, &pStore->m_obLCallLogSession,
-            SLOT(synchronizeCallHistoryCheckSlot(int)),
-            SIGNAL(checkBoxChangeCallHistorySignal(bool)));
-        break;
-    case DATA_CALENDAR:
-        ShowRecordView(m_pCalendarView, &pStore->m_obLCalendarInfo,
-            SLOT(synchronizeCalendarCheckSlot(int)), SIGNAL(checkBoxChangeCalendarSignal(bool)));
-        break;
-    case DATA_CONTACT:
-        ShowRecordView(m_pContactView, &pStore->m_obAddressBookManager.m_obLContactInfo,
-            SLOT(synchronizeContactCheckSlot(int)), SIGNAL(checkBoxChangeContactSignal(bool)));
-        break;
-    case DATA_MEMO:
-        // The store's own list: the erase reads the ticks from it.
-        ShowRecordView(m_pNoteView, &pStore->m_obLNoteInfo, SLOT(synchronizeNotesCheckSlot(int)),
-            SIGNAL(checkBoxChangeNotesSignal(bool)));
-        break;
-    case DATA_BOOKMARK:
-        ShowRecordView(m_pBookMarkView, &pStore->m_obLBookmark,
-            SLOT(synchronizeBookmarkCheckSlot(int)), SIGNAL(checkBoxChangeBookmarkSignal(bool)));
-        break;
-    case DATA_SAFARI_HISTORY:
-        ShowRecordView(m_pSafariHistoryView, &pStore->m_obLSafariHistory,
-            SLOT(synchronizeSafariHistoryCheckSlot(int)),
-            SIGNAL(checkBoxChangeSafariHistorySignal(bool)));
-        break;
-    case DATA_SAFARI_CACHE:
-        ShowRecordView(m_pSafariCacheView, &pStore->m_obLSafariCache,
-            SLOT(synchronizeSafariCacheCheckSlot(int)),
-            SIGNAL(checkBoxChangeSafariCacheSignal(bool)));
-        break;
-    case DATA_SAFARI_COOKIE:
-        ShowRecordView(m_pSafariCookieView, &pStore->m_obLSafariCookie,
-            SLOT(synchronizeSafariCookieCheckSlot(int)),
-            SIGNAL(checkBoxChangeSafariCookieSignal(bool)));
-        break;
-    case DATA_VOICE_MEMO:
-        if (!m_pVoiceMemosView) {
-            m_pVoiceMemosView = new VoiceMemos(m_nMode, &pStore->m_obLVoiceMemo, ui.widget_2);
-            PlaceView(m_pVoiceMemosView);
-            connect(m_pVoiceMemosView, &VoiceMemos::checkCheckSignal, this,
-                &KZScanResultView::synchronizeVoiceMemoCheckSlot);
-            connect(this, &KZScanResultView::checkBoxChangeVoiceMemoSignal, m_pVoiceMemosView,
-                &VoiceMemos::receiveLeftCheckBoxState);
-            m_pVoiceMemosView->ShowAllVoiceMemo();
-            m_pVoiceMemosView->LoadChangedData();
-        } else if (m_pVoiceMemosView->DataIsChange()) {
-            m_pVoiceMemosView->LoadChangedData();
-        }
-        m_pVoiceMemosView->show();
-        break;
-    case DATA_IMAGE:
-        if (!m_pImageShowWid) {
-            m_pImageShowWid = new CImageShowWid(m_nMode, &pStore->m_obLPhotoInfo, ui.widget_2);
-            PlaceView(m_pImageShowWid);
-            connect(this, &KZScanResultView::checkBoxChangePhotoSignal, m_pImageShowWid,
-                &CImageShowWid::slotCheckBoxSelectAll);
-            connect(m_pImageShowWid, &CImageShowWid::SlotStateChanged, this,
-                &KZScanResultView::synchronizePhotoCheckSlot);
-            m_pImageShowWid->RefreshCheckBoxInit(photoBox && photoBox->IsChecked());
-            m_pImageShowWid->InitData();
-        }
-        m_pImageShowWid->show();
-        break;
-    case DATA_SMS_ATTACHMENTS:
-        OpenAttachmentView(m_pSmsAttachmentView, &m_obLSmsAttachPhoto, msgAttachmentBox,
-            SLOT(synchronizeSMSAttachmentCheckSlot(int)),
-            SIGNAL(checkBoxChangeSMSAttachmentSignal(bool)));
-        break;
-    case DATA_WHATSAPP_ATTACHMENTS:
-        OpenAttachmentView(m_pWhatsAppAttachmentView, &m_obLWhatsAppAttachPhoto,
-            whatsAppAttachmentBox, SLOT(synchronizeWhatsAppAttachmentCheckSlot(int)),
-            SIGNAL(checkBoxChangeWhatsAppAttachmentSignal(bool)));
-        break;
-    case DATA_MEMO_ATTACHMENT:
-        OpenAttachmentView(m_pNoteAttachmentView, &m_obLNoteAttachPhoto, noteAttachmentBox,
-            SLOT(synchronizeNoteAttachmentCheckSlot(int)),
-            SIGNAL(checkBoxChangeNoteAttachmentSignal(bool)));
-        break;
-    case DATA_KIK_ATTACHMENT:
-        OpenAttachmentView(m_pKikAttachmentView, &m_obLKikAttachPhoto, kikAttachmentBox,
-            SLOT(synchronizeKikAttachmentCheckSlot(int)),
-            SIGNAL(checkBoxChangeKikAttachmentSignal(bool)));
-        break;
-    case DATA_WECHAT_ATTACHMENTS:
-        if (!m_obLWeChatAttachPhoto.isEmpty())
-            OpenAttachmentView(m_pWechatAttachmentView, &m_obLWeChatAttachPhoto.first().listPhoto,
-                weChatAttachmentBox, SLOT(synchronizeWechatAttachmentCheckSlot(int)),
-                SIGNAL(checkBoxChangeWechatAttachmentSignal(bool)));
-        break;
-    case DATA_WECHAT_ACCOUNT_ATTACHMENTS: {
-        // Account k (k from 1) has entry k - 1 of the view and box lists.
-        const int nAccount = m_nWechatIndex;
-        if (nAccount < 1 || nAccount >= m_obLWeChatAttachPhoto.size()
-            || nAccount > wechatAttachmentListBoxes.size())
-            break;
-        while (m_wechatAttachmentViewList.size() < nAccount)
-            m_wechatAttachmentViewList.append(nullptr);
-        PhotoView*& pView = m_wechatAttachmentViewList[nAccount - 1];
-        if (!pView) {
-            pView = new PhotoView(
-                m_nMode, &m_obLWeChatAttachPhoto[nAccount].listPhoto, nAccount, ui.widget_2);
-            PlaceView(pView);
-            connect(pView, SIGNAL(checkCheckSignal(int, int)), this,
-                SLOT(synchronizeWechatAttachmentListCheckSlot(int, int)));
-            connect(this, SIGNAL(checkBoxChangeWechatListAttachmentSignal(bool, int)), pView,
-                SLOT(receiveLeftCheckBoxState(bool, int)));
-            pView->RefreshCheckBoxInit(wechatAttachmentListBoxes.at(nAccount - 1)->IsChecked());
-        }
-        pView->show();
-        break;
-    }
-    default:
-        break;
+    } else if (eType == DATA_WECHAT_ACCOUNT_ATTACHMENTS) {
+        ShowAccountAttachmentView(m_nWechatIndex);
     }
 }
 
-void KZScanResultView::OpenAttachmentView(PhotoView*& pView, QList<PHOTO_INFO>* pList,
-    CStrangeCheckbox* pBox, const char* pszSync, const char* pszChange)
+void KZScanResultView::ShowAccountAttachmentView(int nAccount)
 {
+    // Account k (k from 1) has entry k - 1 of the view and box lists.
+    if (nAccount < 1 || nAccount >= m_obLWeChatAttachPhoto.size()
+        || nAccount > wechatAttachmentListBoxes.size())
+        return;
+    while (m_wechatAttachmentViewList.size() < nAccount)
+        m_wechatAttachmentViewList.append(nullptr);
+    PhotoView*& pView = m_wechatAttachmentViewList[nAccount - 1];
     if (!pView) {
-        pView = new PhotoView(m_nMode, pList, ui.widget_2);
+        pView = new PhotoView(
+            m_nMode, &m_obLWeChatAttachPhoto[nAccount].listPhoto, nAccount, ui.widget_2);
         PlaceView(pView);
-        connect(pView, SIGNAL(checkCheckSignal(int)), this, pszSync);
-        connect(this, pszChange, pView, SLOT(receiveLeftCheckBoxState(bool)));
-        pView->RefreshCheckBoxInit(pBox && pBox->IsChecked());
+        connect(pView, QOverload<int, int>::of(&PhotoView::checkCheckSignal), this,
+            &KZScanResultView::synchronizeWechatAttachmentListCheckSlot);
+        connect(this, &KZScanResultView::checkBoxChangeWechatListAttachmentSignal, pView,
+            QOverload<bool, int>::of(&PhotoView::receiveLeftCheckBoxState));
+        pView->RefreshCheckBoxInit(wechatAttachmentListBoxes.at(nAccount - 1)->IsChecked());
     }
     pView->show();
 }
@@ -2225,32 +1496,33 @@ void KZScanResultView::HideAllChildView()
 {
     if (m_pScanningData)
         m_pScanningData->hide();
-    hideViews(m_pCallLogView, m_pCalendarView, m_pContactView, m_pNoteView, m_pBookMarkView,
-        m_pSafariHistoryView, m_pVoiceMemosView, m_pSafariCacheView, m_pSafariCookieView);
-    hideViews(
-        m_pMessageView, m_pWhatsAppView, m_pKikView, m_pViberView, m_pLineView, m_pWechatView);
-    for (KZWechatView* pView : qAsConst(m_wechatViewList))
-        hideViews(pView);
-    hideViews(m_pImageShowWid, m_pSmsAttachmentView, m_pWhatsAppAttachmentView,
-        m_pNoteAttachmentView, m_pKikAttachmentView, m_pWechatAttachmentView);
-    for (PhotoView* pView : qAsConst(m_wechatAttachmentViewList))
-        hideViews(pView);
+    for (int i = 0; i < SK_COUNT; ++i) {
+        if (QWidget* pView = Kind(ScanKind(i)).pfnView(*this))
+            pView->hide();
+    }
+    for (KZWechatView* pView : qAsConst(m_wechatViewList)) {
+        if (pView)
+            pView->hide();
+    }
+    for (PhotoView* pView : qAsConst(m_wechatAttachmentViewList)) {
+        if (pView)
+            pView->hide();
+    }
 }
 
 KZWechatView* KZScanResultView::CreateWechatView(int nIndex)
 {
     auto* pView = new KZWechatView(m_nMode, store()->m_obLWeChatAccount, nIndex, ui.widget_2);
     PlaceView(pView);
+    const auto pfnReport = QOverload<int, int>::of(&KZWechatView::checkCheckSignal);
     if (nIndex == 0) {
-        connect(pView, SIGNAL(checkCheckSignal(int, int)), this,
-            SLOT(synchronizeWechatCheckSlot(int, int)));
-        connect(this, SIGNAL(checkBoxChangeWechatSignal(bool)), pView,
-            SLOT(receiveLeftCheckBoxState(bool)));
+        connect(pView, pfnReport, this, &KZScanResultView::synchronizeWechatCheckSlot);
+        connect(this, &KZScanResultView::checkBoxChangeWechatSignal, pView,
+            QOverload<bool>::of(&KZWechatView::receiveLeftCheckBoxState));
     } else {
-        connect(pView, SIGNAL(checkCheckSignal(int, int)), this,
-            SLOT(synchronizeWechatListCheckSlot(int, int)));
-        connect(this, SIGNAL(checkBoxChangeWechatListSignal(bool, int)), pView,
-            SLOT(receiveLeftCheckBoxState(bool, int)));
+        connect(pView, pfnReport, this, &KZScanResultView::synchronizeWechatListCheckSlot);
+        connect(this, &KZScanResultView::checkBoxChangeWechatListSignal, pView,
+            QOverload<bool, int>::of(&KZWechatView::receiveLeftCheckBoxState));
     }
     pView->SetBuildInTurns(true);
     pView->LoadStartData();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CGlobalData.h"
+#include "DataKinds.h"
 #include "ErasePageDefines.h"
 #include "MainView.h"
 #include "Ui_KZScanResultView.h"
@@ -45,66 +46,14 @@ struct WeChatAccountAttachment {
     QList<PHOTO_INFO> listPhoto;
 };
 
-// The detail view a tree node opens.
-enum DataType {
-    DATA_MSG = 0,
-    DATA_SMS_ATTACHMENTS = 1,
-    DATA_IMAGE = 2,
-    DATA_CALL_RECORD = 3,
-    DATA_CALENDAR = 4,
-    DATA_CONTACT = 5,
-    DATA_WHATSAPP = 7,
-    DATA_WHATSAPP_ATTACHMENTS = 8,
-    DATA_MEMO = 10,
-    DATA_BOOKMARK = 11,
-    DATA_SAFARI_HISTORY = 15,
-    DATA_VOICE_MEMO = 16,
-    DATA_WECHAT = 19,
-    DATA_WECHAT_ACCOUNT = 20,
-    DATA_WECHAT_ATTACHMENTS = 21,
-    DATA_KIK = 24,
-    DATA_SAFARI_CACHE = 26,
-    DATA_SAFARI_COOKIE = 27,
-    DATA_MEMO_ATTACHMENT = 28,
-    DATA_VIBER = 29,
-    DATA_LINE = 30,
-    DATA_KIK_ATTACHMENT = 31,
-    DATA_WECHAT_ACCOUNT_ATTACHMENTS = 32
-};
-
 // The scan result page of "Erase Deleted Files" (mode 0) and "Erase Private
 // Data" (mode 1): follows the backup, posts the loads, keeps the mode's
 // records, shows them as a category tree with one detail view per kind and
 // keeps the selection in the records until the erase confirmation reads it.
-class KZScanResultView : public QWidget {
+// What the page does per kind comes from the rows of DataKinds.
+class KZScanResultView : public QWidget, public DataKinds {
     Q_OBJECT
 public:
-    // The kinds of the tree, in the order of the box members.
-    enum ScanKind {
-        SK_MSG,
-        SK_SMS_ATTACH,
-        SK_CONTACT,
-        SK_CALENDAR,
-        SK_CALLLOG,
-        SK_NOTE,
-        SK_NOTE_ATTACH,
-        SK_SAFARI_HISTORY,
-        SK_BOOKMARK,
-        SK_PHOTO,
-        SK_VOICE,
-        SK_SAFARI_CACHE,
-        SK_SAFARI_COOKIE,
-        SK_WHATSAPP,
-        SK_WHATSAPP_ATTACH,
-        SK_VIBER,
-        SK_LINE,
-        SK_KIK,
-        SK_KIK_ATTACH,
-        SK_WECHAT,
-        SK_WECHAT_ATTACH,
-        SK_COUNT
-    };
-
     KZScanResultView(int nMode, ModelIndex eIndex, QWidget* parent = nullptr);
     ~KZScanResultView() override;
 
@@ -133,27 +82,27 @@ public:
     // Category tree.
     void InitDeleteFileTypeCtrl();
     void InitPrivateFileTypeCtrl();
-    void SetMsgBox();
-    void SetContactBox();
-    void SetCallendarBox();
-    void SetCallLogBox();
-    void SetNoteBox();
-    void SetSafariHistoryBox();
-    void SetBookMarkBox();
-    void SetPhotoBox();
-    void SetVoiceMemosBox();
-    void SetKikBox();
-    void SetViberBox();
-    void SetLineBox();
-    void SetWhatsAppBox();
-    void SetWeChatBox();
-    void SetSafariCacheBox();
-    void SetSafariCookieBox();
-    void SetMsgAttachmentBox();
-    void SetNoteAttachmentBox();
-    void SetWhatsAppAttachmentBox();
-    void SetWeChatAttachmentBox();
-    void SetKikAttachmentBox();
+    void SetMsgBox() { AddFixedNode(SK_MSG); }
+    void SetContactBox() { AddFixedNode(SK_CONTACT); }
+    void SetCallendarBox() { AddFixedNode(SK_CALENDAR); }
+    void SetCallLogBox() { AddFixedNode(SK_CALLLOG); }
+    void SetNoteBox() { AddFixedNode(SK_NOTE); }
+    void SetSafariHistoryBox() { AddFixedNode(SK_SAFARI_HISTORY); }
+    void SetBookMarkBox() { AddFixedNode(SK_BOOKMARK); }
+    void SetPhotoBox() { AddFixedNode(SK_PHOTO); }
+    void SetVoiceMemosBox() { AddFixedNode(SK_VOICE); }
+    void SetKikBox() { AddFixedNode(SK_KIK); }
+    void SetViberBox() { AddFixedNode(SK_VIBER); }
+    void SetLineBox() { AddFixedNode(SK_LINE); }
+    void SetWhatsAppBox() { AddFixedNode(SK_WHATSAPP); }
+    void SetWeChatBox() { AddFixedNode(SK_WECHAT); }
+    void SetSafariCacheBox() { AddFixedNode(SK_SAFARI_CACHE); }
+    void SetSafariCookieBox() { AddFixedNode(SK_SAFARI_COOKIE); }
+    void SetMsgAttachmentBox() { AddFixedNode(SK_SMS_ATTACH); }
+    void SetNoteAttachmentBox() { AddFixedNode(SK_NOTE_ATTACH); }
+    void SetWhatsAppAttachmentBox() { AddFixedNode(SK_WHATSAPP_ATTACH); }
+    void SetWeChatAttachmentBox() { AddFixedNode(SK_WECHAT_ATTACH); }
+    void SetKikAttachmentBox() { AddFixedNode(SK_KIK_ATTACH); }
     void SetWeChatBox(int nIndex);
     void SetWeChatAttachmentBox(int nIndex);
     void FreshTreeData(bool bCount);
@@ -301,51 +250,54 @@ public slots:
     void SlotScanSafariCookieFinished();
     void SlotScanSafariCacheFinished();
 
-    void SlotCheckBoxChangeMessage(bool bChecked);
-    void SlotCheckBoxChangeMsgAttachment(bool bChecked);
-    void SlotCheckBoxChangeContact(bool bChecked);
-    void SlotCheckBoxChangeCalendar(bool bChecked);
-    void SlotCheckBoxChangeCallHistory(bool bChecked);
-    void SlotCheckBoxChangeNotes(bool bChecked);
-    void SlotCheckBoxChangeNoteAttachment(bool bChecked);
-    void SlotCheckBoxChangeSafariHistory(bool bChecked);
-    void SlotCheckBoxChangeBookmark(bool bChecked);
-    void SlotCheckBoxChangePhoto(bool bChecked);
-    void SlotCheckBoxChangeVoiceMemo(bool bChecked);
-    void SlotCheckBoxChangeSafariCache(bool bChecked);
-    void SlotCheckBoxChangeSafariCookie(bool bChecked);
-    void SlotCheckBoxChangeWhatsApp(bool bChecked);
-    void SlotCheckBoxChangeWhatsAppAttachment(bool bChecked);
-    void SlotCheckBoxChangeViber(bool bChecked);
-    void SlotCheckBoxChangeLine(bool bChecked);
-    void SlotCheckBoxChangeKik(bool bChecked);
-    void SlotCheckBoxChangeKikAttachment(bool bChecked);
-    void SlotCheckBoxChangeWechat(bool bChecked);
-    void SlotCheckBoxChangeWechatAttachment(bool bChecked);
+    void SlotCheckBoxChangeMessage(bool b) { ClickKind(SK_MSG, b); }
+    void SlotCheckBoxChangeMsgAttachment(bool b) { ClickKind(SK_SMS_ATTACH, b); }
+    void SlotCheckBoxChangeContact(bool b) { ClickKind(SK_CONTACT, b); }
+    void SlotCheckBoxChangeCalendar(bool b) { ClickKind(SK_CALENDAR, b); }
+    void SlotCheckBoxChangeCallHistory(bool b) { ClickKind(SK_CALLLOG, b); }
+    void SlotCheckBoxChangeNotes(bool b) { ClickKind(SK_NOTE, b); }
+    void SlotCheckBoxChangeNoteAttachment(bool b) { ClickKind(SK_NOTE_ATTACH, b); }
+    void SlotCheckBoxChangeSafariHistory(bool b) { ClickKind(SK_SAFARI_HISTORY, b); }
+    void SlotCheckBoxChangeBookmark(bool b) { ClickKind(SK_BOOKMARK, b); }
+    void SlotCheckBoxChangePhoto(bool b) { ClickKind(SK_PHOTO, b); }
+    void SlotCheckBoxChangeVoiceMemo(bool b) { ClickKind(SK_VOICE, b); }
+    void SlotCheckBoxChangeSafariCache(bool b) { ClickKind(SK_SAFARI_CACHE, b); }
+    void SlotCheckBoxChangeSafariCookie(bool b) { ClickKind(SK_SAFARI_COOKIE, b); }
+    void SlotCheckBoxChangeWhatsApp(bool b) { ClickKind(SK_WHATSAPP, b); }
+    void SlotCheckBoxChangeWhatsAppAttachment(bool b) { ClickKind(SK_WHATSAPP_ATTACH, b); }
+    void SlotCheckBoxChangeViber(bool b) { ClickKind(SK_VIBER, b); }
+    void SlotCheckBoxChangeLine(bool b) { ClickKind(SK_LINE, b); }
+    void SlotCheckBoxChangeKik(bool b) { ClickKind(SK_KIK, b); }
+    void SlotCheckBoxChangeKikAttachment(bool b) { ClickKind(SK_KIK_ATTACH, b); }
+    void SlotCheckBoxChangeWechat(bool b) { ClickKind(SK_WECHAT, b); }
+    void SlotCheckBoxChangeWechatAttachment(bool b) { ClickKind(SK_WECHAT_ATTACH, b); }
     void SlotCheckBoxChangeWechatList(bool bChecked);
     void SlotCheckBoxChangeWechatAttachmentList(bool bChecked);
 
-    void synchronizeMsgCheckSlot(int nCheck);
-    void synchronizeSMSAttachmentCheckSlot(int nCheck);
-    void synchronizeContactCheckSlot(int nCheck);
-    void synchronizeCalendarCheckSlot(int nCheck);
-    void synchronizeCallHistoryCheckSlot(int nCheck);
-    void synchronizeNotesCheckSlot(int nCheck);
-    void synchronizeNoteAttachmentCheckSlot(int nCheck);
-    void synchronizeSafariHistoryCheckSlot(int nCheck);
-    void synchronizeBookmarkCheckSlot(int nCheck);
-    void synchronizePhotoCheckSlot(int nCheck);
-    void synchronizeVoiceMemoCheckSlot(int nCheck);
-    void synchronizeSafariCacheCheckSlot(int nCheck);
-    void synchronizeSafariCookieCheckSlot(int nCheck);
-    void synchronizeWhatsAppCheckSlot(int nCheck);
-    void synchronizeWhatsAppAttachmentCheckSlot(int nCheck);
-    void synchronizeViberCheckSlot(int nCheck);
-    void synchronizeLineCheckSlot(int nCheck);
-    void synchronizeKikCheckSlot(int nCheck);
-    void synchronizeKikAttachmentCheckSlot(int nCheck);
+    void synchronizeMsgCheckSlot(int n) { SetBoxState(KindBox(SK_MSG), n); }
+    void synchronizeSMSAttachmentCheckSlot(int n) { SetBoxState(KindBox(SK_SMS_ATTACH), n); }
+    void synchronizeContactCheckSlot(int n) { SetBoxState(KindBox(SK_CONTACT), n); }
+    void synchronizeCalendarCheckSlot(int n) { SetBoxState(KindBox(SK_CALENDAR), n); }
+    void synchronizeCallHistoryCheckSlot(int n) { SetBoxState(KindBox(SK_CALLLOG), n); }
+    void synchronizeNotesCheckSlot(int n) { SetBoxState(KindBox(SK_NOTE), n); }
+    void synchronizeNoteAttachmentCheckSlot(int n) { SetBoxState(KindBox(SK_NOTE_ATTACH), n); }
+    void synchronizeSafariHistoryCheckSlot(int n) { SetBoxState(KindBox(SK_SAFARI_HISTORY), n); }
+    void synchronizeBookmarkCheckSlot(int n) { SetBoxState(KindBox(SK_BOOKMARK), n); }
+    void synchronizePhotoCheckSlot(int n) { SetBoxState(KindBox(SK_PHOTO), n); }
+    void synchronizeVoiceMemoCheckSlot(int n) { SetBoxState(KindBox(SK_VOICE), n); }
+    void synchronizeSafariCacheCheckSlot(int n) { SetBoxState(KindBox(SK_SAFARI_CACHE), n); }
+    void synchronizeSafariCookieCheckSlot(int n) { SetBoxState(KindBox(SK_SAFARI_COOKIE), n); }
+    void synchronizeWhatsAppCheckSlot(int n) { SetBoxState(KindBox(SK_WHATSAPP), n); }
+    void synchronizeWhatsAppAttachmentCheckSlot(int n)
+    {
+        SetBoxState(KindBox(SK_WHATSAPP_ATTACH), n);
+    }
+    void synchronizeViberCheckSlot(int n) { SetBoxState(KindBox(SK_VIBER), n); }
+    void synchronizeLineCheckSlot(int n) { SetBoxState(KindBox(SK_LINE), n); }
+    void synchronizeKikCheckSlot(int n) { SetBoxState(KindBox(SK_KIK), n); }
+    void synchronizeKikAttachmentCheckSlot(int n) { SetBoxState(KindBox(SK_KIK_ATTACH), n); }
     void synchronizeWechatCheckSlot(int nCheck, int indexID);
-    void synchronizeWechatAttachmentCheckSlot(int nCheck);
+    void synchronizeWechatAttachmentCheckSlot(int n) { SetBoxState(KindBox(SK_WECHAT_ATTACH), n); }
     void synchronizeWechatListCheckSlot(int nCheck, int indexID);
     void synchronizeWechatAttachmentListCheckSlot(int nCheck, int indexID);
 
@@ -355,10 +307,10 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
+    // The rows point to the page's members and make its views.
+    friend struct DataKindTable;
+
     int m_nStopFallbackMs = kStopFallbackMs;
-    struct KindInfo;
-    static const KindInfo& Kind(ScanKind eKind);
-    static int KindOfKey(const QString& strKey);
 
     bool Gate() const;
     // The gate, and the loads of this scan are posted and not stopped.
@@ -382,19 +334,15 @@ private:
     void FilterContacts();
     // Visits the selection flag of each record of the kind; false: no flags.
     bool VisitFlags(ScanKind eKind, const std::function<void(bool&)>& fnVisit, int nAccount = 0);
-    int KindCount(ScanKind eKind, int nAccount = 0) const;
+    int KindCount(ScanKind eKind, int nAccount = 0);
     Qt::CheckState FlagsState(ScanKind eKind, int nAccount = 0);
     void PlaceView(QWidget* pView);
-    // The record view of a kind: created on first use on the kind's list,
-    // wired to the kind's box both ways and filled; then shown.
-    template <class View, class Record>
-    void ShowRecordView(View*& pView, QList<Record>* pList, const char* pszSync,
-        const char* pszChange, int nAppType = -1);
     // The view of WeChat account nIndex (0 the first), wired to its box.
     KZWechatView* CreateWechatView(int nIndex);
-    // An attachment grid of the kind's box, created on first use.
-    void OpenAttachmentView(PhotoView*& pView, QList<PHOTO_INFO>* pList, CStrangeCheckbox* pBox,
-        const char* pszSync, const char* pszChange);
+    // The attachment grid of a further WeChat account, made on first use.
+    void ShowAccountAttachmentView(int nAccount);
+    // Every kind of the page's tree has reported.
+    bool AllKindsReported() const;
 
     Ui_KZScanResultView ui;
     int m_nMode = 0;

@@ -39,13 +39,16 @@ signals:
     void checkCheckSignal(int check);
     void checkCheckSignal(int check, int indexId);
 
+public slots:
+    // The box of the grid's kind (of account indexId) was clicked.
+    void receiveLeftCheckBoxState(bool checked);
+    void receiveLeftCheckBoxState(bool checked, int indexId);
+
 private slots:
     void slotCheckBoxSelectAll(bool bChecked);
     void slotComboBox(int nIndex);
     void slotCheckBoxCurrentDate(bool bChecked);
     void onSliderChanged(int nX, int nY);
-    void receiveLeftCheckBoxState(bool checked);
-    void receiveLeftCheckBoxState(bool checked, int indexId);
 
 private:
     void Build();
