@@ -1,6 +1,5 @@
 #include "ImageExportBrowseView.h"
 
-#include "CDeviceTime.h"
 #include "CSkin.h"
 #include "CtrlDefines.h"
 #include "DeviceRecords.h"
@@ -9,13 +8,10 @@
 #include "ImagePreviewControls.h"
 #include "OneKeyClearPageIndex.h"
 #include "PHOTO_DATA.h"
+#include "PhotoDateGroups.h"
 #include "PhotoTileSheet.h"
 
-#include <QHash>
 #include <QScrollBar>
-
-#include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -93,7 +89,7 @@ void ImageExportBrowseView::InitImage()
 
 QString ImageExportBrowseView::DateText(const PHOTO_INFO& stInfo)
 {
-    return CDeviceTime::ToText(static_cast<quint64>(stInfo.tmDate), QStringLiteral("yyyy-MM-dd"));
+    return PhotoDateGroups::DateText(stInfo, PhotoDateGroups::UD_DEVICE_TIME);
 }
 
 int ImageExportBrowseView::getImagePreviewControlHeight(int nCount)
@@ -122,19 +118,12 @@ void ImageExportBrowseView::InitComboBox()
         setStyleSheetOnce(ui.label_allExpectSize, QLatin1String(kFigureStyle));
         setStyleSheetOnce(ui.label_checkSize, QLatin1String(kFigureStyle));
     }
-    // One pass: date texts, selection and counts per date.
-    QHash<QString, int> mapCounts;
     if (m_pExportBrowseData) {
-        for (PHOTO_INFO& stInfo : *m_pExportBrowseData) {
-            stInfo.strDate = DateText(stInfo);
-            stInfo.bChecked = true;
-            ++mapCounts[stInfo.strDate];
-        }
+        PhotoDateGroups stGroups
+            = PhotoDateGroups::Group(*m_pExportBrowseData, PhotoDateGroups::UD_DEVICE_TIME);
+        m_listDate = stGroups.obLDates;
+        m_listDateCount = stGroups.obLCounts;
     }
-    m_listDate = mapCounts.keys();
-    std::sort(m_listDate.begin(), m_listDate.end(), std::greater<QString>());
-    for (const QString& strDate : qAsConst(m_listDate))
-        m_listDateCount.append(mapCounts.value(strDate));
     if (!m_listDate.isEmpty())
         ui.comboBox->AddItems(m_listDate);
     for (int nCount : qAsConst(m_listDateCount))

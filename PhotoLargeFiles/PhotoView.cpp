@@ -1,19 +1,14 @@
 #include "PhotoView.h"
 
-#include "CDeviceTime.h"
 #include "CSkin.h"
 #include "CheckIndicatorSheet.h"
 #include "DeviceRecords.h"
 #include "ImagePreviewControls.h"
+#include "PhotoDateGroups.h"
 
-#include <QDateTime>
 #include <QDebug>
-#include <QHash>
 #include <QScrollBar>
 #include <QVBoxLayout>
-
-#include <algorithm>
-#include <functional>
 
 PhotoView::PhotoView(int nEraseType, QList<PHOTO_INFO>* pList, QWidget* parent)
     : PhotoView(nEraseType, pList, 0, parent)
@@ -76,12 +71,7 @@ void PhotoView::InitCtrl()
 
 QString PhotoView::DateText(const PHOTO_INFO& stInfo)
 {
-    const QString strPattern = QStringLiteral("yyyy-MM-dd");
-    if (stInfo.tmDate != 0)
-        return CDeviceTime::ToText(static_cast<quint64>(stInfo.tmDate), strPattern);
-    if (!stInfo.strDate.isEmpty())
-        return CDeviceTime::ToText(stInfo.strDate.toUInt(), strPattern);
-    return QDateTime::currentDateTime().toString(strPattern);
+    return PhotoDateGroups::DateText(stInfo, PhotoDateGroups::UD_DATE_FIELD);
 }
 
 void PhotoView::InitComboBox()
@@ -91,16 +81,10 @@ void PhotoView::InitComboBox()
     clearGridLayout();
     if (!m_pPhotoList || m_pPhotoList->isEmpty())
         return;
-    QHash<QString, int> mapCounts;
-    for (PHOTO_INFO& stInfo : *m_pPhotoList) {
-        stInfo.strDate = DateText(stInfo);
-        stInfo.bChecked = true;
-        ++mapCounts[stInfo.strDate];
-    }
-    m_listDate = mapCounts.keys();
-    std::sort(m_listDate.begin(), m_listDate.end(), std::greater<QString>());
-    for (const QString& strDate : qAsConst(m_listDate))
-        m_listDateCount.append(mapCounts.value(strDate));
+    PhotoDateGroups stGroups
+        = PhotoDateGroups::Group(*m_pPhotoList, PhotoDateGroups::UD_DATE_FIELD);
+    m_listDate = stGroups.obLDates;
+    m_listDateCount = stGroups.obLCounts;
     QStringList obLItems { tr("All Files") };
     obLItems.append(m_listDate);
     ui.comboBox->AddItems(obLItems);
