@@ -267,19 +267,18 @@ void MainView::SwitchModel(int nIndex)
             break;
         }
         if (bResults) {
-            KZMessageBox obBox(tr("If you leave, the scanning result won't be saved. Are you sure "
-                                  "you want to leave?"),
-                tr("Warning"), MBB_YES | MBB_NO, this);
-            obBox.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-            obBox.setIcon(QStringLiteral("tip_warning.png"));
-            // The device going away shows the connect page and ends the question.
-            const QMetaObject::Connection obPageGone
-                = connect(ui.widgetMain, &QStackedWidget::currentChanged, &obBox, &QDialog::reject);
-            obBox.exec();
-            disconnect(obPageGone);
+            // The device going away shows the connect page and ends the question
+            // (the connection ends with the box).
+            const int nAnswer = KZMessageBox::AskWarning(this,
+                tr("If you leave, the scanning result won't be saved. Are you sure you want to "
+                   "leave?"),
+                MBB_YES | MBB_NO, [this](KZMessageBox& obBox) {
+                    connect(
+                        ui.widgetMain, &QStackedWidget::currentChanged, &obBox, &QDialog::reject);
+                });
             if (GetCurrentModelIndex() != nCur)
                 return;
-            if (obBox.GetClickedBtn() != MBB_YES) {
+            if (nAnswer != MBB_YES) {
                 pTabs->SetCurrentTabButton(nCur);
                 return;
             }

@@ -231,15 +231,12 @@ int DeviceRestartView::StopPage() const
 
 void DeviceRestartView::OnRestartStopBtn()
 {
-    KZMessageBox obBox(tr("It may damage your data or device if you stop. Are you sure you want "
-                          "to stop now?"),
-        tr("Warning"), MBB_YES | MBB_NO, this);
-    obBox.setIcon(QStringLiteral("tip_warning.png"));
-    obBox.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
     m_bStopBoxOpen = true;
-    obBox.exec();
+    const bool bYes = KZMessageBox::AskWarning(this,
+                          tr("It may damage your data or device if you stop. Are you sure you "
+                             "want to stop now?"))
+        == MBB_YES;
     m_bStopBoxOpen = false;
-    const bool bYes = obBox.GetClickedBtn() == MBB_YES;
 
     if (m_type == ETYPE_ERASE_WAIT) {
         if (!bYes) {

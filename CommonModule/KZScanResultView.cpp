@@ -365,13 +365,7 @@ void KZScanResultView::DiscardKeptResult()
 
 void KZScanResultView::OnClickedBackBtn()
 {
-    KZMessageBox obBox(tr("If you go back, the scanning result won't be saved. Are you sure you "
-                          "want to go back?"),
-        tr("Warning"), MBB_YES | MBB_NO, this);
-    obBox.setIcon(QStringLiteral("tip_warning.png"));
-    obBox.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    obBox.exec();
-    if (obBox.GetClickedBtn() != MBB_YES)
+    if (!KZMessageBox::AskGoBack(this))
         return;
     PageReset();
     emit SignalSwitchPage(EP_START);
@@ -603,14 +597,13 @@ void KZScanResultView::WaitForLoads()
 
 void KZScanResultView::OnClickedStopBtn()
 {
-    KZMessageBox obBox(QString(), QString(), MBB_YES | MBB_NO, this);
-    obBox.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    obBox.changeText(m_bLoadPosted
-            ? tr("If you stop scanning, some data won't be detected. Are you sure to stop?")
-            : tr("If you stop analyzing, no data can be scanned. Are you sure you want to stop?"));
     const int nScan = m_nScanNumber;
-    obBox.exec();
-    if (obBox.GetClickedBtn() != MBB_YES || nScan != m_nScanNumber || !m_bEndPending)
+    const int nAnswer = KZMessageBox::Ask(this,
+        m_bLoadPosted
+            ? tr("If you stop scanning, some data won't be detected. Are you sure to stop?")
+            : tr("If you stop analyzing, no data can be scanned. Are you sure you want to stop?"),
+        QString(), MBB_YES | MBB_NO);
+    if (nAnswer != MBB_YES || nScan != m_nScanNumber || !m_bEndPending)
         return;
     if (m_bLoadPosted) {
         m_bLoadStopped = true;

@@ -71,12 +71,10 @@ void ScanAnalyzeView::slotUpdateBackupProcess(int nValue)
 
 void ScanAnalyzeView::OnClickedAnalyzeStopBtn()
 {
-    KZMessageBox obBox(
-        tr("If you stop analyzing, no data can be scanned. Are you sure you want to stop?"),
-        QString(), MBB_YES | MBB_NO, this);
-    obBox.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    obBox.exec();
-    if (obBox.GetClickedBtn() != MBB_YES)
+    if (KZMessageBox::Ask(this,
+            tr("If you stop analyzing, no data can be scanned. Are you sure you want to stop?"),
+            QString(), MBB_YES | MBB_NO)
+        != MBB_YES)
         return;
     ui.widget_3->SetResatrtGif(gSkin.GetImagePath() + QStringLiteral("cache_clean_processBar.gif"));
     ui.labelInfo_2->setText(tr("Cancelling, please wait a moment ..."));

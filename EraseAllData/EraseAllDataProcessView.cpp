@@ -108,13 +108,11 @@ void EraseAllDataProcessView::slotEraseDataProcess(int nValue)
 
 void EraseAllDataProcessView::slotStop()
 {
-    KZMessageBox obBox(
-        tr("It may damage your data or device, if you stop. Are you sure you want to stop now?"),
-        tr("Warning"), MBB_OK | MBB_CANCEL, this);
-    obBox.setIcon(QStringLiteral("/tip_warning.png"));
-    obBox.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    obBox.exec();
-    if (obBox.GetClickedBtn() == MBB_OK)
+    if (KZMessageBox::AskWarning(this,
+            tr("It may damage your data or device, if you stop. Are you sure you want to stop "
+               "now?"),
+            MBB_OK | MBB_CANCEL)
+        == MBB_OK)
         BackupStopTime();
 }
 

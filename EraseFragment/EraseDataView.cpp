@@ -86,12 +86,9 @@ void EraseDataView::SetNextStepText(QString strText)
 
 void EraseDataView::OnClickedEraseDataStopBtn()
 {
-    KZMessageBox obBox(tr("It may damage your data or device if you stop erasing. Are you sure "
-                          "you want to stop now?"),
-        tr("Warning"), MBB_YES | MBB_NO, this);
-    obBox.setIcon(QStringLiteral("/tip_warning.png"));
-    obBox.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    obBox.exec();
-    if (obBox.GetClickedBtn() == MBB_YES)
+    if (KZMessageBox::AskWarning(this,
+            tr("It may damage your data or device if you stop erasing. Are you sure you want to "
+               "stop now?"))
+        == MBB_YES)
         emit signalEraseDataClickedStopBtn(0);
 }

@@ -172,13 +172,7 @@ void KZFragmentAppView::slotCheckedSingleAppState(int aId, bool check)
 
 void KZFragmentAppView::slotClickedBackBtn()
 {
-    KZMessageBox obBox(tr("If you go back, the scanning result won't be saved. Are you sure you "
-                          "want to go back?"),
-        tr("Warning"), MBB_YES | MBB_NO, this);
-    obBox.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    obBox.setIcon(QStringLiteral("/tip_warning.png"));
-    obBox.exec();
-    if (obBox.GetClickedBtn() == MBB_YES)
+    if (KZMessageBox::AskGoBack(this))
         emit signalClickedBack(0);
 }
 

@@ -7,6 +7,7 @@
 #include "CommonTools.h"
 #include "KZCustomNOButton.h"
 #include "KZLineDelegate.h"
+#include "KZMessageBox.h"
 #include "KZStyleTableWidget.h"
 #include "KZTableSubWidget.h"
 #include "MainView.h"
@@ -344,6 +345,6 @@ void AppManagerView::slotShowBackView()
         g_bIsOneKeyScan = false;
         return;
     }
-    if (OneKeyStyle::AskGoBack(this))
+    if (KZMessageBox::AskGoBack(this))
         emit onShowBackView(OKP_HOME);
 }

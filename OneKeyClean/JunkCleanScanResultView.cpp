@@ -4,6 +4,7 @@
 #include "COneKeyKinds.h"
 #include "CSkin.h"
 #include "CommonTools.h"
+#include "KZMessageBox.h"
 #include "OneKeyClearPageIndex.h"
 #include "OneKeyStyle.h"
 
@@ -119,7 +120,7 @@ void JunkCleanScanResultView::slotBack()
         g_bIsOneKeyScan = false;
         return;
     }
-    if (OneKeyStyle::AskGoBack(this))
+    if (KZMessageBox::AskGoBack(this))
         emit onBack(OKP_HOME);
 }
 

@@ -5,6 +5,7 @@
 #include "COneKeyKinds.h"
 #include "CSkin.h"
 #include "CommonTools.h"
+#include "KZMessageBox.h"
 #include "OneKeyClearPageIndex.h"
 #include "OneKeyStyle.h"
 
@@ -179,6 +180,6 @@ void OneKeyCleanResultView::slotRescan()
 
 void OneKeyCleanResultView::slotBackHome()
 {
-    if (OneKeyStyle::AskGoBack(this))
+    if (KZMessageBox::AskGoBack(this))
         emit onBackHome(OKP_HOME);
 }

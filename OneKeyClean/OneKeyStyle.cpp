@@ -79,19 +79,11 @@ void OneKeyStyle::SetupBackButton(
 bool OneKeyStyle::AskYesNo(QWidget* pParent, const QString& strText, const QString& strTitle,
     const QString& strIcon, const QString& strYes, const QString& strNo)
 {
-    KZMessageBox obBox(strText, strTitle, MBB_YES | MBB_NO, pParent);
-    obBox.setButtonText(strYes, strNo, tr("OK"), tr("Cancel"));
-    if (!strIcon.isEmpty())
-        obBox.setIcon(strIcon);
-    obBox.exec();
-    return obBox.GetClickedBtn() == MBB_YES;
-}
-
-bool OneKeyStyle::AskGoBack(QWidget* pParent)
-{
-    return AskYesNo(pParent,
-        tr("If you go back, the scanning result won't be saved. Are you sure you want to go back?"),
-        tr("Warning"), QStringLiteral("tip_warning.png"), tr("Yes"), tr("No"));
+    return KZMessageBox::Ask(pParent, strText, strTitle, MBB_YES | MBB_NO, strIcon,
+               [&](KZMessageBox& obBox) {
+                   obBox.setButtonText(strYes, strNo, tr("OK"), tr("Cancel"));
+               })
+        == MBB_YES;
 }
 
 void OneKeyStyle::Tell(QWidget* pParent, const QString& strText, const QString& strIcon)

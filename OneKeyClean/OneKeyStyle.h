@@ -27,8 +27,6 @@ public:
     // empty icon: the box's own.
     static bool AskYesNo(QWidget* pParent, const QString& strText, const QString& strTitle,
         const QString& strIcon, const QString& strYes, const QString& strNo);
-    // The "If you go back ..." warning of the result pages.
-    static bool AskGoBack(QWidget* pParent);
     // A modal box with OK only.
     static void Tell(QWidget* pParent, const QString& strText, const QString& strIcon);
     // Plays a GIF of the image root in the label (the movie's parent).

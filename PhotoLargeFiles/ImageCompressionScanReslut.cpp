@@ -148,12 +148,6 @@ void ImageCompressionScanReslut::SLOT_ShowBackView()
         g_bIsOneKeyScan = false;
         return;
     }
-    KZMessageBox obBox(tr("If you go back, the scanning result won't be saved. Are you sure you "
-                          "want to go back?"),
-        tr("Warning"), MBB_YES | MBB_NO, this);
-    obBox.setIcon(QStringLiteral("tip_warning.png"));
-    obBox.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    obBox.exec();
-    if (obBox.GetClickedBtn() == MBB_YES)
+    if (KZMessageBox::AskGoBack(this))
         emit onShowBackView(OKP_HOME);
 }

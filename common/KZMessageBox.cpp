@@ -60,6 +60,34 @@ KZMessageBox::KZMessageBox(const QString& text, const QString& title, int button
     ui.pushButton_cancel->setVisible(m_nButtons & MBB_CANCEL);
 }
 
+int KZMessageBox::Ask(QWidget* pParent, const QString& strText, const QString& strTitle,
+    int nButtons, const QString& strIcon, const OpenHook& fnOpen)
+{
+    KZMessageBox obBox(strText, strTitle, nButtons, pParent);
+    obBox.setButtonText(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+    if (!strIcon.isEmpty())
+        obBox.setIcon(strIcon);
+    if (fnOpen)
+        fnOpen(obBox);
+    obBox.exec();
+    return obBox.GetClickedBtn();
+}
+
+int KZMessageBox::AskWarning(
+    QWidget* pParent, const QString& strText, int nButtons, const OpenHook& fnOpen)
+{
+    return Ask(
+        pParent, strText, tr("Warning"), nButtons, QStringLiteral("tip_warning.png"), fnOpen);
+}
+
+bool KZMessageBox::AskGoBack(QWidget* pParent)
+{
+    return AskWarning(pParent,
+               tr("If you go back, the scanning result won't be saved. Are you sure you want "
+                  "to go back?"))
+        == MBB_YES;
+}
+
 void KZMessageBox::setButtonText(QString yes, QString no, QString ok, QString cancel)
 {
     ui.pushButton_yes->setText(yes);

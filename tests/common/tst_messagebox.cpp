@@ -14,6 +14,8 @@ private slots:
     void answers_data();
     void answers();
     void modalAnswer();
+    void ask_data();
+    void ask();
     void titles_data();
     void titles();
     void placement();
@@ -97,6 +99,69 @@ void TestMessageBox::modalAnswer()
     });
     box.exec();
     QCOMPARE(box.GetClickedBtn(), int(MBB_CANCEL));
+}
+
+void TestMessageBox::ask_data()
+{
+    QTest::addColumn<int>("form"); // 0 Ask, 1 AskWarning, 2 AskGoBack
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("question, yes") << 0 << 3 << "pushButton_yes" << 1 << "Vestrel Kadro_Mac_wuol"
+                                   << ":/Resources//tip_mark.png";
+    QTest::newRow("warning, no") << 1 << 3 << "pushButton_no" << 2 << "Warning"
+                                 << ":/Resources/tip_warning.png";
+    QTest::newRow("warning, OK") << 1 << 12 << "pushButton_ok" << 4 << "Warning"
+                                 << ":/Resources/tip_warning.png";
+    QTest::newRow("warning closed") << 1 << 12 << "" << 0 << "Warning"
+                                    << ":/Resources/tip_warning.png";
+    QTest::newRow("go back, yes") << 2 << 3 << "pushButton_yes" << 1 << "Warning"
+                                  << ":/Resources/tip_warning.png";
+    QTest::newRow("go back, no") << 2 << 3 << "pushButton_no" << 0 << "Warning"
+                                 << ":/Resources/tip_warning.png";
+}
+
+// The asking helpers: the box they open, its captions, and the answer.
+void TestMessageBox::ask()
+{
+    QFETCH(int, form);
+    QFETCH(int, buttons);
+    QFETCH(QString, button);
+    QFETCH(int, answer);
+    QFETCH(QString, title);
+    QFETCH(QString, icon);
+    QWidget parent;
+    parent.show();
+    QStringList obLSeen;
+    QTimer::singleShot(0, &parent, [&] {
+        auto* pBox = qobject_cast<KZMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(pBox);
+        const Ui_KZMessageBox& ui = pBox->form();
+        obLSeen << ui.widget->titleLabel()->text() << ui.label->text() << ui.label_img->imagePath();
+        for (KZCustomNOButton* pButton :
+            { ui.pushButton_yes, ui.pushButton_no, ui.pushButton_ok, ui.pushButton_cancel })
+            obLSeen << pButton->text();
+        QWidget* pTarget = button.isEmpty() ? static_cast<QWidget*>(ui.widget->closeButton())
+                                            : pBox->findChild<QWidget*>(button);
+        QTest::mouseClick(pTarget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    });
+    const QString strGoBack = QStringLiteral(
+        "If you go back, the scanning result won't be saved. Are you sure you want to go back?");
+    int nGot = -1;
+    if (form == 0)
+        nGot = KZMessageBox::Ask(&parent, QStringLiteral("Stop?"), QString(), buttons);
+    else if (form == 1)
+        nGot = KZMessageBox::AskWarning(&parent, QStringLiteral("Stop?"), buttons);
+    else
+        nGot = KZMessageBox::AskGoBack(&parent) ? int(MBB_YES) : 0;
+    QCOMPARE(nGot, answer);
+    QCOMPARE(obLSeen,
+        QStringList() << title << (form == 2 ? strGoBack : QStringLiteral("Stop?")) << icon << "Yes"
+                      << "No"
+                      << "OK"
+                      << "Cancel");
 }
 
 void TestMessageBox::titles_data()
