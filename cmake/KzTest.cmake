@@ -26,13 +26,16 @@ else()
         "helper run one after another (resource lock backup_helper)")
 endif()
 
-# kz_add_test(<name> SOURCES <files...> [LIBS <targets...>] [TIMEOUT <s>] [LABELS <l...>])
+# kz_add_test(<name> SOURCES <files...> [LIBS <targets...>] [TIMEOUT <s>] [COST <s>]
+#             [LABELS <l...>])
 #
 # One Qt Test executable per concern. Each test gets a folder of its own, so
 # the files a program keeps beside its executable never collide between
-# tests run in parallel. Widgets are drawn offscreen.
+# tests run in parallel. Widgets are drawn offscreen. COST, about the seconds
+# a program runs, starts the long ones first on a build that has not run its
+# tests yet (ctest learns the costs itself after a run).
 function(kz_add_test name)
-    cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(T "" "TIMEOUT;COST" "SOURCES;LIBS;LABELS" ${ARGN})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()
@@ -60,6 +63,9 @@ function(kz_add_test name)
         TIMEOUT ${T_TIMEOUT}
         ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;QTEST_FUNCTION_TIMEOUT=${T_TIMEOUT}000")
+    if(T_COST)
+        set_tests_properties(${name} PROPERTIES COST ${T_COST})
+    endif()
     if(T_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
     endif()

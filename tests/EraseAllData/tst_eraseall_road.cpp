@@ -447,11 +447,14 @@ void TstEraseAllRoad::removals()
     QFETCH(QString, where);
     QFETCH(bool, erased);
     const QString strUdid = QStringLiteral("GONE-") + where;
-    QVERIFY(makeDevice(strUdid, "small", { where == "fill" ? "stepms=300" : "stepms=0" }));
+    QVERIFY(makeDevice(strUdid, "small"));
     const QMap<QString, int> obMBefore = kindTotals(g_obFixture.Show(strUdid));
     QVERIFY(obMBefore.value("sms-messages") > 0);
     if (where == "stage")
         QCOMPARE(g_obFixture.Vdevice({ "fault", strUdid, "stage2", "delay", "ms=8000" }), 0);
+    else
+        QCOMPARE(
+            g_obFixture.Vdevice({ "fault", strUdid, "fill", "delay", "ms=1000", "persist" }), 0);
     startErase(SL_MEDIUM);
     if (where == "stage") {
         EraseAllDataProcessView* pAnalyzing

@@ -527,8 +527,15 @@ void TstOneKeyMode::junkEndBehindAnotherRun()
 {
     // The junk clean leaves the tabs on; a scan started in Erase Private Data
     // meanwhile holds them, and the junk end must not give them back.
-    QVERIFY(Connect(m_strUdid, { "stepms=150" }));
+    // The clean is held until the scan has started, and the scan's backup
+    // until the clean has ended.
+    const QStringList obLJunkCleans = { "clean:user-storage", "clean:photo-caches",
+        "clean:downloads", "clean:crash-logs", "clean:itunes-caches" };
+    QVERIFY(Connect(m_strUdid));
     QVERIFY(RunScan(&KZOneKeyClearModel::SlotOneKeyScanJunk, OKP_JUNK_RESULT));
+    for (const QString& strClean : obLJunkCleans)
+        QCOMPARE(g_obFixture.Vdevice({ "fault", m_strUdid, strClean, "hang" }), 0);
+    QCOMPARE(g_obFixture.Vdevice({ "fault", m_strUdid, "backup", "hang" }), 0);
     m_pModel->JunkView()->form().pushButton_clean_junk->click();
     QVERIFY(WaitPage(OKP_JUNK_CLEANING));
     QVERIFY(TabsEnabled());
@@ -538,13 +545,15 @@ void TstOneKeyMode::junkEndBehindAnotherRun()
     static_cast<EraseTabPage*>(pPrivate->Page(EP_START))->form().pushButton_scan->click();
     QCOMPARE(pPrivate->CurrentPageIndex(), int(EP_SCAN_RESULT));
     QVERIFY(!TabsEnabled());
+    for (const QString& strClean : obLJunkCleans)
+        QCOMPARE(g_obFixture.Vdevice({ "fault", m_strUdid, "clear", strClean }), 0);
     QVERIFY(WaitPage(OKP_JUNK_DONE, 120000));
     QCOMPARE(m_pView->GetCurrentModelIndex(), int(eErasePrivateDataModel));
     QCOMPARE(pPrivate->CurrentPageIndex(), int(EP_SCAN_RESULT));
     QVERIFY(!TabsEnabled());
     QVERIFY(!QApplication::activeModalWidget());
     // The scan goes on to its own end, which gives the tabs back.
-    QCOMPARE(g_obFixture.Vdevice({ "set", m_strUdid, "stepms=0" }), 0);
+    QCOMPARE(g_obFixture.Vdevice({ "fault", m_strUdid, "clear", "backup" }), 0);
     QVERIFY(ShellFixture::WaitFor([this] { return TabsEnabled(); }, 120000));
     QCOMPARE(m_pView->GetCurrentModelIndex(), int(eErasePrivateDataModel));
     pPrivate->SwitchPage(EP_START);
