@@ -22,6 +22,7 @@
 KZEraseAllDataModel::KZEraseAllDataModel(QWidget* parent)
     : KZModeModel(parent)
     , KZModelInstance(this)
+    , m_obRun(eEraseAllDataModel)
 {
     // The pages are built on first use (KZModeModel).
     m_nTotalPasses = 1;
@@ -124,12 +125,6 @@ void KZEraseAllDataModel::EraseAllDataGetDeviceInfo()
         stInfo.ullFreeSpace, stInfo.ullTotalSpace);
 }
 
-bool KZEraseAllDataModel::isMyReport() const
-{
-    MainView* pMain = MainView::GetMainView();
-    return pMain && pMain->GetCurrentModelIndex() == eEraseAllDataModel && m_bRunning;
-}
-
 void KZEraseAllDataModel::setRestartNextStep()
 {
     m_pRestartView->SetNextStepText(m_nRemainingPasses > 0
@@ -139,9 +134,8 @@ void KZEraseAllDataModel::setRestartNextStep()
 
 void KZEraseAllDataModel::endRun()
 {
-    m_bRunning = false;
+    m_obRun.End();
     m_bStopping = false;
-    ++m_nRun;
 }
 
 void KZEraseAllDataModel::slotPageShown(int nPage)
@@ -166,7 +160,7 @@ void KZEraseAllDataModel::slotErase(int iPage)
     m_nTotalPasses = m_pEraseAllDataSafe->m_nSafeLevel;
     m_nRemainingPasses = m_pEraseAllDataSafe->m_nFillPasses;
     endRun();
-    m_bRunning = true;
+    m_obRun.Begin();
     m_bBackupDone = false;
     m_bRestorePosted = false;
     m_pAnalyzing->SetLabelInfo(tr("Scanning, please wait..."));
@@ -182,7 +176,7 @@ void KZEraseAllDataModel::slotErase(int iPage)
 
 void KZEraseAllDataModel::SlotBackupCallback(int nNotifyType, int nParam)
 {
-    if (!isMyReport())
+    if (!m_obRun.IsMyReport())
         return;
     if (m_bStopping) {
         // The stopped backup's end; a backup that finished at the stop
@@ -209,7 +203,7 @@ void KZEraseAllDataModel::SlotBackupCallback(int nNotifyType, int nParam)
 
 void KZEraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType)
 {
-    if (!isMyReport() || m_bStopping)
+    if (!m_obRun.IsMyReport() || m_bStopping)
         return;
     CController* pController = CController::GetInstance();
     if (nNotifyType == CBT_STAGE_FAILED
@@ -232,7 +226,7 @@ void KZEraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType)
 void KZEraseAllDataModel::SlotRestoreCallback(int nNotifyType, int nParam)
 {
     qDebug() << "KZEraseAllDataModel restore" << nNotifyType << nParam;
-    if (!isMyReport() || m_bStopping)
+    if (!m_obRun.IsMyReport() || m_bStopping)
         return;
     if (nNotifyType == CBT_RESTORE_DONE) {
         MainView::GetMainView()->SetRestrartingFlag(true);
@@ -256,7 +250,7 @@ void KZEraseAllDataModel::SlotRestoreCallback(int nNotifyType, int nParam)
 
 void KZEraseAllDataModel::SlotFillDataCallback(int nNotifyType, int nParam)
 {
-    if (!isMyReport())
+    if (!m_obRun.IsMyReport())
         return;
     if (nNotifyType == CBT_PROGRESS) {
         const int nTotal = qMax(1, m_nTotalPasses);
@@ -286,7 +280,7 @@ void KZEraseAllDataModel::stopRun()
 
 void KZEraseAllDataModel::slotStopBackupTask(int)
 {
-    if (!m_bRunning || m_bStopping)
+    if (!m_obRun.IsRunning() || m_bStopping)
         return;
     m_bStopping = true;
     stopRun();
@@ -295,9 +289,8 @@ void KZEraseAllDataModel::slotStopBackupTask(int)
         return;
     }
     // Shown at the stopped backup's end, at the latest after the delay.
-    const int nRun = m_nRun;
-    QTimer::singleShot(m_nStopDelayMs, this, [this, nRun]() {
-        if (nRun != m_nRun || !m_bStopping)
+    m_obRun.After(m_nStopDelayMs, this, [this]() {
+        if (!m_bStopping)
             return;
         m_pAnalyzing->SlotEraseStopTask();
         finishBackupStop();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KZModeModel.h"
+#include "ModelRun.h"
 
 class EraseAllDataFailureView;
 class EraseAllDataFinishedView;
@@ -37,7 +38,7 @@ public:
     void EraseAllDataGetDeviceInfo();
 
     // True from the start of a run until it ends on a result page or page 0.
-    bool IsRunning() const { return m_bRunning; }
+    bool IsRunning() const { return m_obRun.IsRunning(); }
 
     EraseAllDataView* m_pEraseAllDataSafe = nullptr;
     EraseAllDataProcessView* m_pRestartView = nullptr;
@@ -71,7 +72,6 @@ private slots:
     void slotPageShown(int nPage);
 
 private:
-    bool isMyReport() const;
     void setRestartNextStep();
     void endRun();
     void finishBackupStop();
@@ -87,10 +87,7 @@ private:
     EraseAllDataFailureView* m_pFillFailed = nullptr;
     EraseAllDataFailureView* m_pFillStopped = nullptr;
 
-    // Each run has its own number, so that late reports and timers of an
-    // ended run change nothing.
-    int m_nRun = 0;
-    bool m_bRunning = false;
+    ModelRun m_obRun;
     bool m_bStopping = false;
     bool m_bBackupDone = false;
     bool m_bRestorePosted = false;

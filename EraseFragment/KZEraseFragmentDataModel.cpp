@@ -103,6 +103,7 @@ KZEraseFragmentDataModel::KZEraseFragmentDataModel(QWidget* parent)
     : KZModeModel(parent)
     , KZModelInstance(this)
     , m_pUnlockPoll(new QTimer(this))
+    , m_obRun(eEraseFragmentDataModel)
 {
     // The pages are built on first use (KZModeModel).
     m_bSecondSizeScan = false;
@@ -222,18 +223,11 @@ void KZEraseFragmentDataModel::LoadFragmentApp()
     }
 }
 
-bool KZEraseFragmentDataModel::isMyReport() const
-{
-    MainView* pMain = MainView::GetMainView();
-    return pMain && pMain->GetCurrentModelIndex() == eEraseFragmentDataModel && m_bRunning;
-}
-
 void KZEraseFragmentDataModel::endRun()
 {
-    m_bRunning = false;
+    m_obRun.End();
     m_bSecondSizeScan = false;
     m_pUnlockPoll->stop();
-    ++m_nRun;
 }
 
 void KZEraseFragmentDataModel::slotPageShown(int nPage)
@@ -259,7 +253,7 @@ qint64 KZEraseFragmentDataModel::FragmentUnits(qint64 llStored, qint64 llCurrent
 void KZEraseFragmentDataModel::slotScanAppSize(int nPage)
 {
     endRun();
-    m_bRunning = true;
+    m_obRun.Begin();
     m_vecDevHistory.clear();
     CommonTools::ReadDevHistoryRecord(m_vecDevHistory);
     LoadFragmentApp();
@@ -272,7 +266,7 @@ void KZEraseFragmentDataModel::slotAnalyzeStopClicked()
 {
     // The page has cancelled the backup; nothing of this run may follow,
     // the size measurement included.
-    if (m_bRunning && m_pAnalyze->form().pushButton_2->isHidden()) {
+    if (m_obRun.IsRunning() && m_pAnalyze->form().pushButton_2->isHidden()) {
         endRun();
         CController::GetInstance()->PostCancalAllTask();
     }
@@ -280,7 +274,7 @@ void KZEraseFragmentDataModel::slotAnalyzeStopClicked()
 
 void KZEraseFragmentDataModel::slotAppSizeCallback()
 {
-    if (!isMyReport())
+    if (!m_obRun.IsMyReport())
         return;
     if (m_bSecondSizeScan)
         secondSizePass();
@@ -354,7 +348,7 @@ void KZEraseFragmentDataModel::secondSizePass()
 
 void KZEraseFragmentDataModel::slotFragmentBackupCallback(int nNotifyType, int nParam)
 {
-    if (!isMyReport())
+    if (!m_obRun.IsMyReport())
         return;
     if (nNotifyType == CBT_BACKUP_PROGRESS) {
         emit signalUpdateBackupData(nParam);
@@ -379,10 +373,10 @@ void KZEraseFragmentDataModel::slotFragmentPage(int nPage)
 
 void KZEraseFragmentDataModel::slotStartErase(int)
 {
-    if (!m_bRunning)
+    if (!m_obRun.IsRunning())
         return;
     // The erase part of the run starts afresh: timers of before are void.
-    ++m_nRun;
+    m_obRun.Renew();
     m_mapSelectedApp.clear();
     m_bWhatsAppErased = m_bWeChatErased = m_bKikErased = m_bViberErased = true;
     m_bEraseFailed = false;
@@ -402,7 +396,7 @@ void KZEraseFragmentDataModel::slotStartErase(int)
 
 void KZEraseFragmentDataModel::SlotFragmentFillCallback(int nNotifyType, int nParam)
 {
-    if (!isMyReport() || CurrentPageIndex() != FP_FILLING)
+    if (!m_obRun.IsMyReport() || CurrentPageIndex() != FP_FILLING)
         return;
     if (nNotifyType == CBT_SUCCESS) {
         if (m_nRemainFillTimes == 2) {
@@ -450,7 +444,7 @@ void KZEraseFragmentDataModel::eraseReported(bool& bFlag, int nNotifyType)
     if (bFlag)
         return;
     bFlag = true;
-    if (!isMyReport())
+    if (!m_obRun.IsMyReport())
         return;
     if (nNotifyType != CBT_SUCCESS)
         m_bEraseFailed = true;
@@ -479,7 +473,7 @@ void KZEraseFragmentDataModel::slotEraseKikData(int nNotifyType, int)
 
 void KZEraseFragmentDataModel::CheckEraseFinish()
 {
-    if (!isMyReport() || CurrentPageIndex() != FP_ERASING || m_bRestorePosted)
+    if (!m_obRun.IsMyReport() || CurrentPageIndex() != FP_ERASING || m_bRestorePosted)
         return;
     if (!(m_bWhatsAppErased && m_bWeChatErased && m_bKikErased && m_bViberErased))
         return;
@@ -496,16 +490,12 @@ void KZEraseFragmentDataModel::waitThenRestore()
 {
     m_bRestorePosted = true;
     MainView::GetMainView()->SetControlWidgetEnabled(false);
-    const int nRun = m_nRun;
-    QTimer::singleShot(m_nWaitMs, this, [this, nRun]() {
-        if (nRun == m_nRun)
-            slotWaitTime();
-    });
+    m_obRun.After(m_nWaitMs, this, [this]() { slotWaitTime(); });
 }
 
 void KZEraseFragmentDataModel::slotWaitTime()
 {
-    if (!m_bRunning || CurrentPageIndex() != FP_ERASING)
+    if (!m_obRun.IsRunning() || CurrentPageIndex() != FP_ERASING)
         return;
     // The restart page is up before the restore reports, so that it follows
     // the whole restore.
@@ -515,7 +505,7 @@ void KZEraseFragmentDataModel::slotWaitTime()
 
 void KZEraseFragmentDataModel::SetFragmentSwitchPage()
 {
-    if (!m_bRunning)
+    if (!m_obRun.IsRunning())
         return;
     MainView::GetMainView()->SetControlWidgetEnabled(false);
     m_pUnlockPoll->start();
@@ -524,7 +514,7 @@ void KZEraseFragmentDataModel::SetFragmentSwitchPage()
 
 void KZEraseFragmentDataModel::slotPollUnlock()
 {
-    if (!m_bRunning) {
+    if (!m_obRun.IsRunning()) {
         m_pUnlockPoll->stop();
         return;
     }

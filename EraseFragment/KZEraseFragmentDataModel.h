@@ -2,6 +2,7 @@
 
 #include "DevHistoryRecord.h"
 #include "KZModeModel.h"
+#include "ModelRun.h"
 
 #include <QMap>
 #include <QStringList>
@@ -51,7 +52,7 @@ public:
     void SendEraseTask();
     void CheckEraseFinish();
 
-    bool IsRunning() const { return m_bRunning; }
+    bool IsRunning() const { return m_obRun.IsRunning(); }
     // The size difference of an app in units of 10240 bytes, 0 below the
     // threshold; stored -1 means none kept.
     static qint64 FragmentUnits(qint64 llStored, qint64 llCurrent);
@@ -106,7 +107,6 @@ private slots:
     void slotPollUnlock();
 
 private:
-    bool isMyReport() const;
     void endRun();
     void eraseReported(bool& bFlag, int nNotifyType);
     void waitThenRestore();
@@ -121,10 +121,7 @@ private:
     QTimer* m_pUnlockPoll = nullptr;
     int m_nWaitMs = kWaitMs;
 
-    // Each run has its own number, so that late reports and timers of an
-    // ended run change nothing.
-    int m_nRun = 0;
-    bool m_bRunning = false;
+    ModelRun m_obRun;
     bool m_bEraseFailed = false;
     bool m_bRestorePosted = false;
 };
