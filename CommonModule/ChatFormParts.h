@@ -1,8 +1,12 @@
 #pragma once
 
+#include "KZStyleScrollArea.h"
+
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QString>
+#include <QVBoxLayout>
 
 // Pieces the forms of the chat views share.
 namespace ChatFormParts {
@@ -51,6 +55,55 @@ inline QLabel* makeAvatar(QWidget* parent)
     label->setScaledContents(true);
     label->setStyleSheet(QStringLiteral("border:none;"));
     return label;
+}
+
+// The chat pane beside a conversation list, built on view into column: the
+// header bar (avatar, "To:" and the contact, in plain text), the separator
+// row with its caption, and the scrolling column of messages. The names are
+// those of the "To:" label, the contact label, the caption and the messages'
+// widget.
+inline void buildChatPane(QWidget* view, const QString& toName, const QString& contactName,
+    const QString& captionName, const QString& contentsName, QVBoxLayout*& column, QWidget*& header,
+    QHBoxLayout*& headerRow, QLabel*& avatar, QLabel*& to, QLabel*& contact,
+    QHBoxLayout*& separatorRow, QFrame*& line, QLabel*& caption, QFrame*& line2,
+    KZStyleScrollArea*& detail, QWidget*& contents, QVBoxLayout*& messages)
+{
+    column = new QVBoxLayout();
+    header = makeHeaderBar(view, QStringLiteral("widget"));
+    headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(5, 0, 5, 0);
+    avatar = makeAvatar(header);
+    headerRow->addWidget(avatar);
+    to = new QLabel(header);
+    to->setObjectName(toName);
+    headerRow->addWidget(to);
+    contact = new QLabel(header);
+    contact->setObjectName(contactName);
+    contact->setTextFormat(Qt::PlainText);
+    headerRow->addWidget(contact, 1);
+    column->addWidget(header);
+
+    separatorRow = new QHBoxLayout();
+    line = makeLine(view, QStringLiteral("line"));
+    separatorRow->addWidget(line);
+    caption = makeCaption(view, captionName);
+    separatorRow->addWidget(caption);
+    line2 = makeLine(view, QStringLiteral("line_2"));
+    separatorRow->addWidget(line2);
+    column->addLayout(separatorRow);
+
+    detail = new KZStyleScrollArea(view);
+    detail->setObjectName(QStringLiteral("table_Detail"));
+    detail->setWidgetResizable(true);
+    contents = new QWidget();
+    contents->setObjectName(contentsName);
+    messages = new QVBoxLayout(contents);
+    messages->setObjectName(QStringLiteral("verticalLayout_5"));
+    messages->setSpacing(5);
+    const QMargins m = messages->contentsMargins();
+    messages->setContentsMargins(m.left(), 5, 0, 5);
+    detail->setWidget(contents);
+    column->addWidget(detail);
 }
 
 } // namespace ChatFormParts

@@ -75,6 +75,31 @@ QWidget* BuildNextStepFoot(QWidget* page, QLabel*& png, QLabel*& text)
     return foot;
 }
 
+QBoxLayout* BuildPictureRow(QWidget* page, QBoxLayout* layout, QBoxLayout::Direction eDirection,
+    QMargins margins, QWidget*& middle, QLabel*& picture)
+{
+    middle = new QWidget(page);
+    middle->setObjectName(QStringLiteral("widget_2"));
+    QBoxLayout* row = new QBoxLayout(eDirection, middle);
+    row->setContentsMargins(margins);
+    picture = new QLabel(middle);
+    picture->setObjectName(QStringLiteral("labelImageMax_2"));
+    picture->setAlignment(Qt::AlignCenter);
+    row->addWidget(picture, 1);
+    layout->addWidget(middle, 1);
+    return row;
+}
+
+QWidget* AddRuledFoot(QWidget* page, QBoxLayout* layout, const char* pszRule, QLabel*& rule,
+    QLabel*& png, QLabel*& text)
+{
+    rule = BuildRule(page, pszRule, "rgb(230, 230, 230)");
+    layout->addWidget(rule);
+    QWidget* foot = BuildNextStepFoot(page, png, text);
+    layout->addWidget(foot);
+    return foot;
+}
+
 void StyleImageButton(
     KZCustomNOButton* button, const char* pszNormal, const char* pszHover, const char* pszPressed)
 {

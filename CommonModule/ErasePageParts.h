@@ -4,13 +4,13 @@
 // band (device picture, status line over the progress row, Stop), the
 // footer with the next step, and the look of their buttons.
 
+#include <QBoxLayout>
 #include <QMargins>
 #include <QSize>
 #include <QString>
 
 class KZCustomNOButton;
 class KZProgressBarGif;
-class QBoxLayout;
 class QFont;
 class QLabel;
 class QWidget;
@@ -27,6 +27,15 @@ void BuildProgressBand(QWidget* page, QBoxLayout* layout, int nHeight, QSize min
 QLabel* BuildRule(QWidget* page, const char* pszName, const char* pszColour);
 // The footer of height 77: the next-step icon beside its text, centred.
 QWidget* BuildNextStepFoot(QWidget* page, QLabel*& png, QLabel*& text);
+// The page's middle, "widget_2", stretched in layout: a row of that direction
+// and margins holding the big device picture ("labelImageMax_2", centred,
+// stretched). Returns the row, for what stands beside the picture.
+QBoxLayout* BuildPictureRow(QWidget* page, QBoxLayout* layout, QBoxLayout::Direction eDirection,
+    QMargins margins, QWidget*& middle, QLabel*& picture);
+// The foot of the page, added to layout: a light rule of that name over the
+// next-step footer.
+QWidget* AddRuledFoot(QWidget* page, QBoxLayout* layout, const char* pszRule, QLabel*& rule,
+    QLabel*& png, QLabel*& text);
 
 // The three stop images, white text in every state, text drawn in the
 // rectangle of the button's size.

@@ -40,23 +40,15 @@ public:
         label_2 = eraseparts::BuildRule(page, "label_2", "rgb(232, 232, 232)");
         verticalLayout->addWidget(label_2);
 
-        widget_2 = new QWidget(page);
-        widget_2->setObjectName(QStringLiteral("widget_2"));
-        QHBoxLayout* middle = new QHBoxLayout(widget_2);
-        middle->setContentsMargins(40, 20, 0, 0);
-        labelImageMax_2 = new QLabel(widget_2);
-        labelImageMax_2->setObjectName(QStringLiteral("labelImageMax_2"));
-        labelImageMax_2->setAlignment(Qt::AlignCenter);
+        // The picture beside the erasing grid.
+        QBoxLayout* middle = eraseparts::BuildPictureRow(page, verticalLayout,
+            QBoxLayout::LeftToRight, QMargins(40, 20, 0, 0), widget_2, labelImageMax_2);
         widget_restart = new CEraseDataWid(widget_2);
         widget_restart->setObjectName(QStringLiteral("widget_restart"));
-        middle->addWidget(labelImageMax_2, 1);
         middle->addWidget(widget_restart, 0, Qt::AlignTop);
-        verticalLayout->addWidget(widget_2, 1);
 
-        label = eraseparts::BuildRule(page, "label", "rgb(230, 230, 230)");
-        verticalLayout->addWidget(label);
-        widgetFoot = eraseparts::BuildNextStepFoot(page, labelNotePng, labelNoteText);
-        verticalLayout->addWidget(widgetFoot);
+        widgetFoot = eraseparts::AddRuledFoot(
+            page, verticalLayout, "label", label, labelNotePng, labelNoteText);
 
         retranslateUi(page);
     }

@@ -42,46 +42,14 @@ public:
         table_Rough->setFixedWidth(314);
         horizontalLayout->addWidget(table_Rough, 0);
 
-        verticalLayout = new QVBoxLayout();
+        ChatFormParts::buildChatPane(view, QStringLiteral("label_6"), QStringLiteral("label"),
+            QStringLiteral("label_2"), QStringLiteral("scrollAreaWidgetContents_2"), verticalLayout,
+            widget, horizontalLayout_2, label_rentou, label_6, label, horizontalLayout_3, line,
+            label_2, line_2, table_Detail, scrollAreaWidgetContents_2, verticalLayout_5);
         verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-        widget = ChatFormParts::makeHeaderBar(view, QStringLiteral("widget"));
-        horizontalLayout_2 = new QHBoxLayout(widget);
-        horizontalLayout_2->setContentsMargins(5, 0, 5, 0);
-        label_rentou = ChatFormParts::makeAvatar(widget);
-        horizontalLayout_2->addWidget(label_rentou);
-        label_6 = new QLabel(widget);
-        label_6->setObjectName(QStringLiteral("label_6"));
-        horizontalLayout_2->addWidget(label_6);
-        label = new QLabel(widget);
-        label->setObjectName(QStringLiteral("label"));
         label->setWordWrap(true);
-        label->setTextFormat(Qt::PlainText);
-        horizontalLayout_2->addWidget(label, 1);
-        verticalLayout->addWidget(widget);
-
-        horizontalLayout_3 = new QHBoxLayout();
-        line = ChatFormParts::makeLine(view, QStringLiteral("line"));
-        horizontalLayout_3->addWidget(line);
-        label_2 = ChatFormParts::makeCaption(view, QStringLiteral("label_2"));
-        horizontalLayout_3->addWidget(label_2);
-        line_2 = ChatFormParts::makeLine(view, QStringLiteral("line_2"));
-        horizontalLayout_3->addWidget(line_2);
-        verticalLayout->addLayout(horizontalLayout_3);
-
-        table_Detail = new KZStyleScrollArea(view);
-        table_Detail->setObjectName(QStringLiteral("table_Detail"));
-        table_Detail->setWidgetResizable(true);
-        scrollAreaWidgetContents_2 = new QWidget();
-        scrollAreaWidgetContents_2->setObjectName(QStringLiteral("scrollAreaWidgetContents_2"));
-        verticalLayout_5 = new QVBoxLayout(scrollAreaWidgetContents_2);
-        verticalLayout_5->setObjectName(QStringLiteral("verticalLayout_5"));
-        verticalLayout_5->setSpacing(5);
-        const QMargins m = verticalLayout_5->contentsMargins();
-        verticalLayout_5->setContentsMargins(m.left(), 5, 0, 5);
         verticalLayout_5->addItem(
             new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-        table_Detail->setWidget(scrollAreaWidgetContents_2);
-        verticalLayout->addWidget(table_Detail);
         horizontalLayout->addLayout(verticalLayout, 2);
         retranslateUi(view);
     }

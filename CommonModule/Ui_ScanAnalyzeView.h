@@ -38,22 +38,14 @@ public:
         eraseparts::BuildProgressBand(page, verticalLayout, 85, QSize(31, 42), QSize(60, 21),
             labelImageMini_2, labelInfo_2, widget_3, pushButton_2);
 
-        widget_2 = new QWidget(page);
-        widget_2->setObjectName(QStringLiteral("widget_2"));
-        QVBoxLayout* body = new QVBoxLayout(widget_2);
-        body->setContentsMargins(32, 0, 32, 0);
+        // The picture under a rule.
+        QBoxLayout* body = eraseparts::BuildPictureRow(page, verticalLayout,
+            QBoxLayout::TopToBottom, QMargins(32, 0, 32, 0), widget_2, labelImageMax_2);
         label = eraseparts::BuildRule(widget_2, "label", "#e6e6e6");
-        body->addWidget(label);
-        labelImageMax_2 = new QLabel(widget_2);
-        labelImageMax_2->setObjectName(QStringLiteral("labelImageMax_2"));
-        labelImageMax_2->setAlignment(Qt::AlignCenter);
-        body->addWidget(labelImageMax_2, 1);
-        verticalLayout->addWidget(widget_2, 1);
+        body->insertWidget(0, label);
 
-        labelFootLine = eraseparts::BuildRule(page, "labelFootLine", "rgb(230, 230, 230)");
-        verticalLayout->addWidget(labelFootLine);
-        widgetFoot = eraseparts::BuildNextStepFoot(page, labelNotePng, labelNoteText);
-        verticalLayout->addWidget(widgetFoot);
+        widgetFoot = eraseparts::AddRuledFoot(
+            page, verticalLayout, "labelFootLine", labelFootLine, labelNotePng, labelNoteText);
 
         retranslateUi(page);
     }

@@ -46,12 +46,9 @@ public:
         column->addStretch();
         column->addWidget(label_image, 0, Qt::AlignHCenter);
         column->addStretch();
-        label = eraseparts::BuildRule(page, "label", "rgb(230,230,230)");
-        column->addWidget(label);
-
-        widgetFoot = eraseparts::BuildNextStepFoot(page, labelNotePng, labelNoteText);
+        widgetFoot
+            = eraseparts::AddRuledFoot(page, column, "label", label, labelNotePng, labelNoteText);
         labelNotePng->setScaledContents(true);
-        column->addWidget(widgetFoot);
 
         labelInfo_2->setText(
             QCoreApplication::translate("EraseAllDataProcessView", "Scanning, please wait..."));

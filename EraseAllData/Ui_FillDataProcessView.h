@@ -82,11 +82,9 @@ public:
         middle->addStretch();
         column->addWidget(widget_3, 1);
 
-        label = eraseparts::BuildRule(page, "label", "rgb(230,230,230)");
-        column->addWidget(label);
-        widgetFoot = eraseparts::BuildNextStepFoot(page, labelNotePng, labelNoteText);
+        widgetFoot
+            = eraseparts::AddRuledFoot(page, column, "label", label, labelNotePng, labelNoteText);
         labelNotePng->setScaledContents(true);
-        column->addWidget(widgetFoot);
 
         labelInfo_2->setText(tr("Start unrecoverable erasing...               "));
         pushButton_stop->setText(tr("Stop"));

@@ -34,8 +34,8 @@ EraseDataView::EraseDataView(QWidget* parent)
     m_pList->setObjectName(QStringLiteral("widget_4"));
     pGrid->addWidget(m_pList, 0, 0);
     pColumn->addWidget(pListArea, 1);
-    pColumn->addWidget(eraseparts::BuildRule(this, "label", "rgb(230, 230, 230)"));
-    pColumn->addWidget(eraseparts::BuildNextStepFoot(this, m_pNotePng, m_pNoteText));
+    QLabel* pRule = nullptr;
+    eraseparts::AddRuledFoot(this, pColumn, "label", pRule, m_pNotePng, m_pNoteText);
     m_pNotePng->setScaledContents(true);
     InitCtrl();
     InitView();
