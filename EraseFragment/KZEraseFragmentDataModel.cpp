@@ -17,11 +17,11 @@
 #include "KZFragmentAppView.h"
 #include "MainView.h"
 #include "ScanAnalyzeView.h"
+#include "ThreadForLockState.h"
 
 #include <kzdriver/KzTypes.h>
 
 #include <QStackedWidget>
-#include <QTimer>
 
 namespace {
 
@@ -102,7 +102,6 @@ bool measuredSize(const QMap<QString, unsigned long long>& mapSizes, const QStri
 KZEraseFragmentDataModel::KZEraseFragmentDataModel(QWidget* parent)
     : KZModeModel(parent)
     , KZModelInstance(this)
-    , m_pUnlockPoll(new QTimer(this))
     , m_obRun(eEraseFragmentDataModel)
 {
     // The pages are built on first use (KZModeModel).
@@ -110,8 +109,6 @@ KZEraseFragmentDataModel::KZEraseFragmentDataModel(QWidget* parent)
     m_nFillTimes = 1;
     m_nRemainFillTimes = 1;
     CGlobalData::GetInstance()->m_obLFragmentApp.clear();
-    m_pUnlockPoll->setInterval(kUnlockPollMs);
-    connect(m_pUnlockPoll, &QTimer::timeout, this, &KZEraseFragmentDataModel::slotPollUnlock);
 
     CTaskCallback* pHub = CTaskCallback::GetInstance();
     connect(pHub, &CTaskCallback::signalBackupDevData, this,
@@ -128,6 +125,12 @@ KZEraseFragmentDataModel::KZEraseFragmentDataModel(QWidget* parent)
         &KZEraseFragmentDataModel::slotEraseViberData);
     connect(pHub, &CTaskCallback::signalEraseKikData, this,
         &KZEraseFragmentDataModel::slotEraseKikData);
+}
+
+KZEraseFragmentDataModel::~KZEraseFragmentDataModel()
+{
+    // A poller still asking is stopped and awaited.
+    delete m_pLockPoller;
 }
 
 void KZEraseFragmentDataModel::BuildPages()
@@ -227,7 +230,16 @@ void KZEraseFragmentDataModel::endRun()
 {
     m_obRun.End();
     m_bSecondSizeScan = false;
-    m_pUnlockPoll->stop();
+    stopLockPoller();
+}
+
+void KZEraseFragmentDataModel::stopLockPoller()
+{
+    // The poller ends at its next step and then frees itself; nothing it
+    // still reports is heard.
+    if (m_pLockPoller)
+        m_pLockPoller->RequestStop();
+    m_pLockPoller = nullptr;
 }
 
 void KZEraseFragmentDataModel::slotPageShown(int nPage)
@@ -508,20 +520,27 @@ void KZEraseFragmentDataModel::SetFragmentSwitchPage()
     if (!m_obRun.IsRunning())
         return;
     MainView::GetMainView()->SetControlWidgetEnabled(false);
-    m_pUnlockPoll->start();
-    slotPollUnlock();
+    // Sizes measured on a locked device would be partial: the measurement
+    // waits for the first unlocked reading of a poller of its own.
+    stopLockPoller();
+    ThreadForLockState* pPoller = new ThreadForLockState();
+    m_pLockPoller = pPoller;
+    connect(pPoller, &ThreadForLockState::SignalLockState, this, [this, pPoller](int nState) {
+        if (pPoller == m_pLockPoller)
+            slotLockState(nState);
+    });
+    connect(pPoller, &QThread::finished, pPoller, &QObject::deleteLater);
+    connect(pPoller, &QThread::finished, this, [this, pPoller]() {
+        if (pPoller == m_pLockPoller)
+            m_pLockPoller = nullptr;
+    });
+    pPoller->start();
 }
 
-void KZEraseFragmentDataModel::slotPollUnlock()
+void KZEraseFragmentDataModel::slotLockState(int nState)
 {
-    if (!m_obRun.IsRunning()) {
-        m_pUnlockPoll->stop();
+    if (nState != 0 || !m_obRun.IsRunning())
         return;
-    }
-    // Sizes measured on a locked device would be partial.
-    if (CController::GetInstance()->TestDevLockState())
-        return;
-    m_pUnlockPoll->stop();
     m_bSecondSizeScan = true;
     CController::GetInstance()->PostLoadAppSizeTask(m_strListAppName);
 }

@@ -17,7 +17,7 @@ class EraseSafeConfirm;
 class EraseTabPage;
 class ErasingReturnView;
 class KZFragmentAppView;
-class QTimer;
+class ThreadForLockState;
 class ScanAnalyzeView;
 
 // Pages of "Erase Private Fragments".
@@ -43,6 +43,7 @@ class KZEraseFragmentDataModel : public KZModeModel,
     Q_OBJECT
 public:
     explicit KZEraseFragmentDataModel(QWidget* parent = nullptr);
+    ~KZEraseFragmentDataModel() override;
 
     void FragmentDataGetDeviceInfo();
     void LoadFragmentApp();
@@ -78,7 +79,6 @@ public:
     static constexpr int kWaitMs = 5000;
     void SetWaitMs(int nMs) { m_nWaitMs = nMs; }
     int WaitMs() const { return m_nWaitMs; }
-    static constexpr int kUnlockPollMs = 1000;
 
 signals:
     void signalUpdateBackupData(int nPercent);
@@ -104,10 +104,11 @@ private slots:
     void slotFillStop(int nPage);
     void slotPageShown(int nPage);
     void slotAnalyzeStopClicked();
-    void slotPollUnlock();
 
 private:
     void endRun();
+    void stopLockPoller();
+    void slotLockState(int nState);
     void eraseReported(bool& bFlag, int nNotifyType);
     void waitThenRestore();
     void firstSizePass();
@@ -118,7 +119,8 @@ private:
     EraseDataView* m_pErasing = nullptr;
     ErasingReturnView* m_pStopped = nullptr;
     CompleteEraseView* m_pFilling = nullptr;
-    QTimer* m_pUnlockPoll = nullptr;
+    // The lock poller of the run's second size measurement, while it runs.
+    ThreadForLockState* m_pLockPoller = nullptr;
     int m_nWaitMs = kWaitMs;
 
     ModelRun m_obRun;

@@ -129,6 +129,8 @@ private slots:
     void sizes_data();
     void sizes();
     void grid();
+    void lockState_data();
+    void lockState();
     void clean_data();
     void clean();
     void failures_data();
@@ -355,6 +357,43 @@ void TstFragmentRoad::grid()
     QTest::mouseClick(pGrid->backButton(), Qt::LeftButton);
     QCOMPARE(model()->CurrentPageIndex(), int(FP_START));
     QCOMPARE(enabledTabs(m_pView), 5);
+}
+
+void TstFragmentRoad::lockState_data()
+{
+    QTest::addColumn<bool>("ended");
+    QTest::newRow("unlocked during the run") << false;
+    QTest::newRow("unlocked after the run") << true;
+}
+
+// The second size measurement waits for the device's lock poller to read it
+// unlocked; a run that has ended hears nothing more of it.
+void TstFragmentRoad::lockState()
+{
+    QFETCH(bool, ended);
+    const QString strUdid = ended ? QStringLiteral("LOCK-ENDED") : QStringLiteral("LOCK-RUN");
+    QVERIFY(makePaddedDevice(strUdid));
+    QCOMPARE(scan(), QString());
+    QCOMPARE(g_obFixture.Vdevice({ "lock", strUdid }), 0);
+    model()->SetFragmentSwitchPage();
+    // A reading every 2 s, each of them locked: nothing is measured.
+    QTest::qWait(4500);
+    QVERIFY(!model()->m_bSecondSizeScan);
+    QCOMPARE(model()->CurrentPageIndex(), int(FP_APP_LIST));
+    if (ended) {
+        model()->SwitchPage(FP_START);
+        QVERIFY(!model()->IsRunning());
+    }
+    QCOMPARE(g_obFixture.Vdevice({ "unlock", strUdid }), 0);
+    if (!ended) {
+        QVERIFY(waitPage(FP_FINISHED, 20000));
+        QVERIFY(!model()->m_bSecondSizeScan);
+        return;
+    }
+    QTest::qWait(4500);
+    QVERIFY(settled());
+    QVERIFY(!model()->m_bSecondSizeScan);
+    QCOMPARE(model()->CurrentPageIndex(), int(FP_START));
 }
 
 void TstFragmentRoad::clean_data()
