@@ -14,8 +14,28 @@ DeviceConnectModel::DeviceConnectModel(QWidget* parent)
 {
     connect(m_pNullView, &DevConnectNullView::SignalLinkClicked, this,
         &DeviceConnectModel::SlotShowConnectGuidePage);
+    // the first page added is the current one
     AddWidget(CP_NOT_CONNECTED, m_pNullView);
-    SwitchPage(CP_NOT_CONNECTED);
+}
+
+DevConnectView* DeviceConnectModel::ConnectView()
+{
+    PreparePages();
+    return m_pConnectView;
+}
+
+CDevConnectGuide* DeviceConnectModel::Guide()
+{
+    PreparePages();
+    return m_pGuide;
+}
+
+void DeviceConnectModel::PreparePages()
+{
+    // The connecting page and the guide are not on the first screen: they
+    // are made when first asked for or switched to.
+    if (m_pConnectView)
+        return;
     m_pConnectView = new DevConnectView(PageParent());
     AddWidget(CP_CONNECTING, m_pConnectView);
     m_pGuide = new CDevConnectGuide(PageParent());

@@ -18,12 +18,16 @@ public:
 
     int CurrentPageIndex() const;
     DevConnectNullView* NullView() const { return m_pNullView; }
-    DevConnectView* ConnectView() const { return m_pConnectView; }
-    CDevConnectGuide* Guide() const { return m_pGuide; }
+    // Made on first use (see PreparePages).
+    DevConnectView* ConnectView();
+    CDevConnectGuide* Guide();
 
 public slots:
     void SlotShowDisConnectPage();
     void SlotShowConnectGuidePage();
+
+protected:
+    void PreparePages() override;
 
 private:
     DevConnectNullView* m_pNullView;

@@ -182,6 +182,9 @@ void MainView::InitModel()
     // pages on first use: the window shows with the connect page alone, and
     // the modes are built one after the other once it is on screen.
     QStackedWidget* pStack = ui.widgetMain;
+    // The window has its fixed size: the page stack takes its own now, so
+    // that the pages are laid out once, at the size they are shown at.
+    layout()->activate();
     m_pOneKeyClearModel = new KZOneKeyClearModel(pStack);
     pStack->addWidget(m_pOneKeyClearModel);
 
@@ -208,7 +211,14 @@ void MainView::InitModel()
 
 void MainView::BuildNextMode()
 {
-    // One mode per turn of the event loop, in tab order.
+    // The connect model's other pages first (a device may be plugged in
+    // already), then one mode per turn of the event loop, in tab order.
+    if (!m_bConnectPagesBuilt) {
+        m_bConnectPagesBuilt = true;
+        m_pDeviceConnectModel->ConnectView();
+        QTimer::singleShot(0, this, &MainView::BuildNextMode);
+        return;
+    }
     for (int i = eOneKeyClearModel; i <= eEraseFragmentDataModel; ++i) {
         auto* pModel = qobject_cast<KZModeModel*>(ui.widgetMain->widget(i));
         if (pModel && !pModel->PagesBuilt()) {

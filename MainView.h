@@ -160,6 +160,7 @@ private:
     DeviceConnectModel* m_pDeviceConnectModel = nullptr;
     bool m_bCloseWhenIdle = false;
     bool m_bModesScheduled = false;
+    bool m_bConnectPagesBuilt = false;
     bool m_bExitAgreed = false;
     QTimer* m_pIdleTimer = nullptr;
 

@@ -11,12 +11,20 @@ KZModel::KZModel(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     m_pStackedWidget->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pStackedWidget);
+    // A model made under a stack that has its size takes it at once, so that
+    // its pages are laid out at their final size when they are first shown,
+    // not at a default size and then again when the window shows.
+    if (parent && parent->testAttribute(Qt::WA_Resized)) {
+        resize(parent->contentsRect().size());
+        layout->activate();
+    }
 }
 
 void KZModel::AddWidget(int index, QWidget* page)
 {
     if (index < 0 || !page)
         return;
+    page->resize(m_pStackedWidget->contentsRect().size());
     if (index > m_pStackedWidget->count())
         m_pStackedWidget->addWidget(page);
     else
