@@ -4,17 +4,10 @@
 #include "CNetworkThread.h"
 #include "ChatAppRecords.h"
 
-#include <curl/curl.h>
-
-#include <mutex>
-
 CNetWorkManager* CNetWorkManager::m_pInitance = nullptr;
 
 CNetWorkManager::CNetWorkManager()
 {
-    // Once per process, before the queue thread can use libcurl.
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_ALL); });
     CDefaultDownloadTask::RemoveLeftovers();
     m_pNetworkThread = new CNetworkThread(this);
 }

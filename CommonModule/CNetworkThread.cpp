@@ -2,6 +2,10 @@
 
 #include "CNetworkTask.h"
 
+#include <curl/curl.h>
+
+#include <mutex>
+
 CNetworkThread::CNetworkThread(QObject* parent)
     : QThread(parent)
 {
@@ -17,6 +21,10 @@ void CNetworkThread::AddTaskToQueue(CNetworkTask* task)
 
 void CNetworkThread::run()
 {
+    // Once per process, before any task can use libcurl; here rather than on
+    // the thread that makes the queue, as loading the library takes a while.
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_ALL); });
     while (m_bRunning) {
         CNetworkTask* task = nullptr;
         {
