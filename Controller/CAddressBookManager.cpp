@@ -108,6 +108,16 @@ void CAddressBookManager::NumberIndex::Runs::Build(const std::vector<Key>& vKeys
         nSize *= 2;
     m_vSlots.assign(nSize, Slot());
     m_nMask = nSize - 1;
+    // Eight bits per run: most hashes asked for belong to no stored number,
+    // and a bit in a small table answers them without touching the slots.
+    m_nBitShift = 64 - 6;
+    while ((size_t(1) << (64 - m_nBitShift)) < nRuns * 8)
+        --m_nBitShift;
+    m_vBits.assign((size_t(1) << (64 - m_nBitShift)) / 64, 0);
+    for (const Key& stKey : vKeys) {
+        const size_t nBit = BitOf(stKey.ullHash);
+        m_vBits[nBit / 64] |= quint64(1) << (nBit % 64);
+    }
     for (size_t i = 0; i < vKeys.size();) {
         size_t j = i + 1;
         while (j < vKeys.size() && vKeys[j].ullHash == vKeys[i].ullHash)
@@ -125,9 +135,17 @@ size_t CAddressBookManager::NumberIndex::Runs::SlotOf(quint64 ullHash) const
     return size_t((ullHash * 0x9E3779B97F4A7C15ULL) >> 32) & m_nMask;
 }
 
+size_t CAddressBookManager::NumberIndex::Runs::BitOf(quint64 ullHash) const
+{
+    return size_t((ullHash * 0xC2B2AE3D27D4EB4FULL) >> m_nBitShift);
+}
+
 std::pair<int, int> CAddressBookManager::NumberIndex::Runs::Find(quint64 ullHash) const
 {
     if (m_vSlots.empty())
+        return { 0, 0 };
+    const size_t nBit = BitOf(ullHash);
+    if (!(m_vBits[nBit / 64] & (quint64(1) << (nBit % 64))))
         return { 0, 0 };
     for (size_t nSlot = SlotOf(ullHash); m_vSlots[nSlot].nLast != 0;
          nSlot = (nSlot + 1) & m_nMask) {
@@ -177,6 +195,9 @@ int CAddressBookManager::NumberIndex::FindHolder(const QString& strQuery, int nB
     // run shared by the fewest.
     constexpr ptrdiff_t kFewCandidates = 16;
     const int nLength = strQuery.length();
+    // Only a longer number can hold it, and only one before nBefore counts.
+    if (nLength + 1 >= int(m_vLengths.size()) || nBefore == 0)
+        return nBefore;
     auto rangeAt = [&](int i) {
         const auto [nFirst, nLast]
             = m_obPartRuns.Find(hashOf(strQuery.constData() + i, kShortestPart));

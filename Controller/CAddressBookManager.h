@@ -50,8 +50,12 @@ public:
                 int nLast = 0; // 0: a free slot (a run has at least one key)
             };
             size_t SlotOf(quint64 ullHash) const;
+            size_t BitOf(quint64 ullHash) const;
             std::vector<Slot> m_vSlots;
             size_t m_nMask = 0;
+            // One bit per hash value range, set where some run's hash falls.
+            std::vector<quint64> m_vBits;
+            int m_nBitShift = 58;
         };
         // The first stored number, from nBefore on, equal to the characters.
         int FindWhole(const QChar* pChars, int nLength, quint64 ullHash, int nBefore) const;
