@@ -39,10 +39,12 @@ CGlobalData* store()
     return CGlobalData::GetInstance();
 }
 
-// Keeps the order of the kept entries.
+// Keeps the order of the kept entries; the others are dropped, not freed.
 template <class T, class Pred> void keepIf(QList<T>& obList, Pred fnKeep)
 {
-    obList.erase(std::stable_partition(obList.begin(), obList.end(), fnKeep), obList.end());
+    obList.erase(std::remove_if(obList.begin(), obList.end(),
+                     [&fnKeep](const T& stEntry) { return !fnKeep(stEntry); }),
+        obList.end());
 }
 
 // A conversation is kept when one of its messages matches.
