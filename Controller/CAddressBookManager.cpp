@@ -79,12 +79,13 @@ CAddressBookManager::NumberIndex::NumberIndex(const QList<CONTACT_INFO>& obLCont
             m_vNumbers.push_back(strStored);
             m_vContact.push_back(nContact);
             const int nLength = strStored.length();
-            m_vWhole.push_back({ hashOf(strStored.constData(), nLength), nNumber });
+            m_vWhole.push_back({ hashOf(strStored.constData(), nLength), nNumber, nLength });
             if (int(m_vLengths.size()) <= nLength)
                 m_vLengths.resize(size_t(nLength) + 1, false);
             m_vLengths[size_t(nLength)] = true;
             for (int i = 0; i + kShortestPart <= nLength; ++i)
-                m_vParts.push_back({ hashOf(strStored.constData() + i, kShortestPart), nNumber });
+                m_vParts.push_back(
+                    { hashOf(strStored.constData() + i, kShortestPart), nNumber, nLength });
         }
     }
     std::sort(m_vWhole.begin(), m_vWhole.end());
@@ -179,9 +180,8 @@ int CAddressBookManager::NumberIndex::FindWhole(
     const auto [nFirst, nLast] = m_obWholeRuns.Find(ullHash);
     const auto end = m_vWhole.begin() + nLast;
     for (auto it = m_vWhole.begin() + nFirst; it != end && it->nNumber < nBefore; ++it) {
-        const QString& strStored = m_vNumbers[size_t(it->nNumber)];
-        if (strStored.length() == nLength
-            && std::equal(pChars, pChars + nLength, strStored.constData()))
+        if (it->nLength == nLength
+            && std::equal(pChars, pChars + nLength, m_vNumbers[size_t(it->nNumber)].constData()))
             return it->nNumber;
     }
     return nBefore;
@@ -212,8 +212,7 @@ int CAddressBookManager::NumberIndex::FindHolder(const QString& strQuery, int nB
         }
     }
     for (auto it = first; it != last && it->nNumber < nBefore; ++it) {
-        const QString& strStored = m_vNumbers[size_t(it->nNumber)];
-        if (strStored.length() > nLength && strStored.contains(strQuery))
+        if (it->nLength > nLength && m_vNumbers[size_t(it->nNumber)].contains(strQuery))
             return it->nNumber;
     }
     return nBefore;

@@ -23,11 +23,13 @@ public:
         QString MatchedName(const QString& strNumber) const;
 
     private:
-        // A hash of a run of characters and the stored number it was taken
-        // from; sorted by hash, then number.
+        // A hash of a run of characters, the stored number it was taken from
+        // and that number's length (read without reaching for the number);
+        // sorted by hash, then number.
         struct Key {
             quint64 ullHash;
             int nNumber;
+            int nLength;
             bool operator<(const Key& o) const
             {
                 return ullHash != o.ullHash ? ullHash < o.ullHash : nNumber < o.nNumber;
