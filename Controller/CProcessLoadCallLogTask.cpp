@@ -14,21 +14,31 @@ CProcessLoadCallLogTask::CProcessLoadCallLogTask(ReportFn pfnCallback)
 QString CProcessLoadCallLogTask::FormatDuration(int nSeconds)
 {
     // "%1:%2:%3", each at least two digits wide padded with "0"; written
-    // directly, once per call record.
-    QString strText;
-    strText.reserve(9);
-    auto append = [&strText](int nValue) {
-        const QString strDigits = QString::number(nValue);
-        if (strDigits.size() < 2)
-            strText += QLatin1Char('0');
-        strText += strDigits;
+    // into a buffer and made into a text once, as this runs per call record.
+    QChar aText[40];
+    int nSize = 0;
+    auto append = [&aText, &nSize](int nValue) {
+        char szDigits[12];
+        int n = 0;
+        bool bNegative = nValue < 0;
+        unsigned int uValue = bNegative ? 0u - unsigned(nValue) : unsigned(nValue);
+        do {
+            szDigits[n++] = char('0' + uValue % 10);
+            uValue /= 10;
+        } while (uValue > 0);
+        if (bNegative)
+            szDigits[n++] = '-';
+        if (n < 2)
+            aText[nSize++] = QLatin1Char('0');
+        while (n > 0)
+            aText[nSize++] = QLatin1Char(szDigits[--n]);
     };
     append(nSeconds / 3600);
-    strText += QLatin1Char(':');
+    aText[nSize++] = QLatin1Char(':');
     append((nSeconds % 3600) / 60);
-    strText += QLatin1Char(':');
+    aText[nSize++] = QLatin1Char(':');
     append(nSeconds % 60);
-    return strText;
+    return QString(aText, nSize);
 }
 
 void CProcessLoadCallLogTask::ClearLists()
