@@ -10,6 +10,51 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
+namespace {
+
+// A dialog that no script answers holds the test inside the dialog's own
+// event loop, where no wait of the test can run out, until the whole program
+// is stopped for its time. After a minute such a dialog fails the test
+// function with its text and is closed, so the test goes on to its end.
+constexpr int kStrayDialogMs = 60000;
+
+void guardStrayDialogs()
+{
+    struct Open {
+        QPointer<QWidget> pDialog;
+        QElapsedTimer obSince;
+    };
+    const auto pOpen = std::make_shared<Open>();
+    QTimer* pTimer = new QTimer(qApp);
+    QObject::connect(pTimer, &QTimer::timeout, qApp, [pOpen] {
+        QWidget* pModal = QApplication::activeModalWidget();
+        if (!pModal || !pModal->isVisible()) {
+            pOpen->pDialog = nullptr;
+            return;
+        }
+        if (pModal != pOpen->pDialog.data()) {
+            pOpen->pDialog = pModal;
+            pOpen->obSince.start();
+            return;
+        }
+        if (pOpen->obSince.elapsed() < kStrayDialogMs)
+            return;
+        const QString strSeen = QLatin1String(pModal->metaObject()->className()) + QLatin1Char(' ')
+            + ModalScript::BoxText(pModal);
+        QTest::qFail(qPrintable(QStringLiteral("a dialog nobody answered for a minute: ") + strSeen),
+            __FILE__, __LINE__);
+        pOpen->pDialog = nullptr;
+        pModal->close();
+    });
+    pTimer->start(1000);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(guardStrayDialogs)
+
 ModalScript::ModalScript(const QList<Step>& obLSteps)
     : m_obLSteps(obLSteps)
     , m_fnOtherwise(Close())
