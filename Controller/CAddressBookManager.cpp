@@ -1,5 +1,8 @@
 #include "CAddressBookManager.h"
 
+#include <QStringView>
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <climits>
 
@@ -25,22 +28,26 @@ quint64 hashOf(const QChar* pChars, int nLength)
     return ullHash;
 }
 
+// The characters stored numbers are kept without: no-break spaces, spaces
+// and hyphens.
+bool isDropped(QChar c)
+{
+    return c == QChar(0x00A0) || c == QLatin1Char(' ') || c == QLatin1Char('-');
+}
+
 } // namespace
 
 QString CAddressBookManager::StripPhoneNumber(const QString& strNumber)
 {
-    auto dropped = [](QChar c) {
-        return c == QChar(0x00A0) || c == QLatin1Char(' ') || c == QLatin1Char('-');
-    };
     const QChar* pBegin = strNumber.constData();
     const QChar* pEnd = pBegin + strNumber.size();
-    if (std::none_of(pBegin, pEnd, dropped))
+    if (std::none_of(pBegin, pEnd, isDropped))
         return strNumber;
     // One pass, one new string: this runs for every number of every load.
     QString strStripped(strNumber.size(), Qt::Uninitialized);
     QChar* pOut = strStripped.data();
     for (const QChar* p = pBegin; p != pEnd; ++p) {
-        if (!dropped(*p))
+        if (!isDropped(*p))
             *pOut++ = *p;
     }
     strStripped.truncate(int(pOut - strStripped.constData()));
@@ -187,20 +194,19 @@ int CAddressBookManager::NumberIndex::FindWhole(
     return nBefore;
 }
 
-int CAddressBookManager::NumberIndex::FindHolder(const QString& strQuery, int nBefore) const
+int CAddressBookManager::NumberIndex::FindHolder(const QChar* pQuery, int nLength, int nBefore) const
 {
     // Every number holding the query holds each of its runs of six, so the
     // numbers of any one run are the candidates. The last run (a number's
     // end tells numbers apart best) unless many numbers share it; then the
     // run shared by the fewest.
     constexpr ptrdiff_t kFewCandidates = 16;
-    const int nLength = strQuery.length();
     // Only a longer number can hold it, and only one before nBefore counts.
     if (nLength + 1 >= int(m_vLengths.size()) || nBefore == 0)
         return nBefore;
     auto rangeAt = [&](int i) {
         const auto [nFirst, nLast]
-            = m_obPartRuns.Find(hashOf(strQuery.constData() + i, kShortestPart));
+            = m_obPartRuns.Find(hashOf(pQuery + i, kShortestPart));
         return std::make_pair(m_vParts.begin() + nFirst, m_vParts.begin() + nLast);
     };
     auto [first, last] = rangeAt(nLength - kShortestPart);
@@ -212,7 +218,8 @@ int CAddressBookManager::NumberIndex::FindHolder(const QString& strQuery, int nB
         }
     }
     for (auto it = first; it != last && it->nNumber < nBefore; ++it) {
-        if (it->nLength > nLength && m_vNumbers[size_t(it->nNumber)].contains(strQuery))
+        if (it->nLength > nLength
+            && QStringView(m_vNumbers[size_t(it->nNumber)]).contains(QStringView(pQuery, nLength)))
             return it->nNumber;
     }
     return nBefore;
@@ -220,13 +227,21 @@ int CAddressBookManager::NumberIndex::FindHolder(const QString& strQuery, int nB
 
 QString CAddressBookManager::NumberIndex::MatchedName(const QString& strNumber) const
 {
-    const QString strQuery = StripPhoneNumber(strNumber);
-    const int nLength = strQuery.length();
-    if (nLength == 0 || m_vNumbers.empty())
+    if (m_vNumbers.empty())
+        return QString();
+    // Stripped as StripPhoneNumber does, into a buffer on the stack: this
+    // runs for every number of every load.
+    QVarLengthArray<QChar, 64> obQuery;
+    for (const QChar c : strNumber) {
+        if (!isDropped(c))
+            obQuery.append(c);
+    }
+    const int nLength = obQuery.size();
+    if (nLength == 0)
         return QString();
     // Numbers are ranked in the order of the book, so the lowest match is
     // the first contact's.
-    const QChar* pQuery = strQuery.constData();
+    const QChar* pQuery = obQuery.constData();
     int nFirst = FindWhole(pQuery, nLength, hashOf(pQuery, nLength), INT_MAX);
     // Shorter stored numbers of six or more characters inside the query.
     const int nLongest = std::min(nLength - 1, int(m_vLengths.size()) - 1);
@@ -240,6 +255,6 @@ QString CAddressBookManager::NumberIndex::MatchedName(const QString& strNumber) 
     }
     // Longer stored numbers holding a query of six or more characters.
     if (nLength >= kShortestPart)
-        nFirst = FindHolder(strQuery, nFirst);
+        nFirst = FindHolder(pQuery, nLength, nFirst);
     return nFirst == INT_MAX ? QString() : m_obLNames.at(m_vContact[size_t(nFirst)]);
 }

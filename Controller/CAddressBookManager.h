@@ -63,7 +63,7 @@ public:
         int FindWhole(const QChar* pChars, int nLength, quint64 ullHash, int nBefore) const;
         // The first stored number, from nBefore on, longer than the query and
         // holding it.
-        int FindHolder(const QString& strQuery, int nBefore) const;
+        int FindHolder(const QChar* pQuery, int nLength, int nBefore) const;
 
         QStringList m_obLNames;
         // Stored numbers in the order the book lists them, and their contacts.

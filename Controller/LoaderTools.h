@@ -25,11 +25,15 @@ bool CompareKikOutByDate(const KIK_SMS& stFirst, const KIK_SMS& stSecond);
 bool CompareCalendarByDate(const CALENDAR& stFirst, const CALENDAR& stSecond);
 void SortCalendarByDate(QList<CALENDAR>* pList);
 
-// Binary insertion, newest first by an unsigned 32-bit key: a record whose
-// key equals the one the search lands on goes in front of it.
-template <class T, class Key> void InsertNewestFirst(QList<T>& obList, const T& stRecord, Key key)
+// Where a record of the key goes in a list kept newest first by an unsigned
+// 32-bit key: binary search, a record whose key equals the one the search
+// lands on goes in front of it.
+template <class T, class Key> int NewestFirstPosition(const QList<T>& obList, quint32 nKey, Key key)
 {
-    const quint32 nKey = key(stRecord);
+    // The libraries hand most lists out newest first already: a record older
+    // than the last one goes at the end, where the search would put it too.
+    if (!obList.isEmpty() && key(obList.last()) > nKey)
+        return obList.size();
     int nLo = 0;
     int nHi = obList.size();
     while (nLo != nHi) {
@@ -44,7 +48,13 @@ template <class T, class Key> void InsertNewestFirst(QList<T>& obList, const T& 
             break;
         }
     }
-    obList.insert(nLo, stRecord);
+    return nLo;
+}
+
+// Binary insertion, newest first by an unsigned 32-bit key (see above).
+template <class T, class Key> void InsertNewestFirst(QList<T>& obList, const T& stRecord, Key key)
+{
+    obList.insert(NewestFirstPosition(obList, key(stRecord), key), stRecord);
 }
 
 // A chat time text (decimal seconds since 2001, possibly with a fraction)
