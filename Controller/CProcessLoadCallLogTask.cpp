@@ -2,6 +2,13 @@
 
 #include <kzdriver/kzdriver.h>
 
+#include <QHash>
+
+#include <algorithm>
+#include <system_error>
+#include <thread>
+#include <vector>
+
 #include "CDeviceTime.h"
 #include "CGlobalData.h"
 #include "LoaderTools.h"
@@ -54,19 +61,71 @@ CProcessLoadTask::LoadResult CProcessLoadCallLogTask::Load(IPrivacyDataManager* 
     if (!pManager || !RunLoad(pManager->LoadCallLogData()))
         return LR_DONE;
     const CAddressBookManager::NumberIndex& obBook = pData->m_obAddressBookManager.Index();
-    return ForEachItem(pManager, true, [pData, &obBook](CCalllog* pCall) {
-        CALL_LOG_SESSION stCall;
-        stCall.llId = reinterpret_cast<quint64>(pCall);
-        stCall.strNumber = QString::fromStdString(pCall->strNumber);
-        stCall.strName = obBook.MatchedName(stCall.strNumber);
-        if (stCall.strName.isEmpty())
-            stCall.strName = stCall.strNumber;
-        stCall.tmDate = pCall->nDate;
-        stCall.strDate = CDeviceTime::ToText(stCall.tmDate, QStringLiteral("MM/dd/yyyy HH:mm:ss"));
-        stCall.strDuration = FormatDuration(pCall->nDuration);
-        stCall.nType = pCall->nCallType;
-        stCall.bDeleted = pCall->nDeleted != 0;
-        InsertNewestFirst(pData->m_obLCallLogSession, stCall,
+    const int nCount = pManager->GetCount();
+    // The records are made apart, a large history in parts on several
+    // threads (the name look-ups and texts are most of a load), then put in
+    // the list one by one in the library's order, as they come.
+    std::vector<CALL_LOG_SESSION> vCalls(size_t(std::max(0, nCount)));
+    std::vector<char> vMade(vCalls.size(), 0);
+    auto makePart = [&](int nFirst, int nLast) {
+        const QString strPattern = QStringLiteral("MM/dd/yyyy HH:mm:ss");
+        // Many calls last as long as others (all missed ones 0 s): one
+        // shared text per length.
+        QHash<int, QString> obDurations;
+        for (int i = nFirst; i < nLast; ++i) {
+            if (IsCancelled())
+                return;
+            CCalllog* pCall = pManager->GetItem(i);
+            if (!pCall)
+                continue;
+            CALL_LOG_SESSION& stCall = vCalls[size_t(i)];
+            stCall.llId = reinterpret_cast<quint64>(pCall);
+            stCall.strNumber = QString::fromStdString(pCall->strNumber);
+            stCall.strName = obBook.MatchedName(stCall.strNumber);
+            if (stCall.strName.isEmpty())
+                stCall.strName = stCall.strNumber;
+            stCall.tmDate = pCall->nDate;
+            stCall.strDate = CDeviceTime::ToText(stCall.tmDate, strPattern);
+            auto itDuration = obDurations.find(pCall->nDuration);
+            if (itDuration == obDurations.end())
+                itDuration
+                    = obDurations.insert(pCall->nDuration, FormatDuration(pCall->nDuration));
+            stCall.strDuration = itDuration.value();
+            stCall.nType = pCall->nCallType;
+            stCall.bDeleted = pCall->nDeleted != 0;
+            vMade[size_t(i)] = 1;
+        }
+    };
+    constexpr int kRecordsPerPart = 2048;
+    const int nParts = std::max(1,
+        std::min({ nCount / kRecordsPerPart, 4, int(std::thread::hardware_concurrency()) }));
+    const int nPartSize = (nCount + nParts - 1) / nParts;
+    std::vector<std::thread> vThreads;
+    for (int nPart = 1; nPart < nParts; ++nPart) {
+        const int nFirst = nPart * nPartSize;
+        const int nLast = std::min(nCount, nFirst + nPartSize);
+        try {
+            vThreads.emplace_back(makePart, nFirst, nLast);
+        } catch (const std::system_error&) {
+            // no thread to be had: this one makes the part
+            makePart(nFirst, nLast);
+        }
+    }
+    makePart(0, std::min(nCount, nPartSize));
+    for (std::thread& obThread : vThreads)
+        obThread.join();
+    if (IsCancelled())
+        return LR_CANCELLED;
+
+    QList<CALL_LOG_SESSION>& obList = pData->m_obLCallLogSession;
+    obList.reserve(nCount);
+    for (size_t i = 0; i < vCalls.size(); ++i) {
+        if (!vMade[i])
+            continue;
+        const int nAt = NewestFirstPosition(obList, vCalls[i].tmDate,
             [](const CALL_LOG_SESSION& stRecord) { return stRecord.tmDate; });
-    });
+        obList.insert(nAt, CALL_LOG_SESSION());
+        std::swap(obList[nAt], vCalls[i]);
+    }
+    return LR_DONE;
 }

@@ -68,8 +68,9 @@ void TstLoadersPersonal::initTestCase()
     qputenv("TZ", "UTC");
     tzset();
     QVERIFY(m_obFixture.Init());
-    QVERIFY(m_obFixture.CreateDevice(
-        kUdid, { "--preset", "demo", "--seed", "11", "--apps=0", "--files=0" }));
+    // Calls enough that the history is made in parts on several threads.
+    QVERIFY(m_obFixture.CreateDevice(kUdid,
+        { "--preset", "demo", "--seed", "11", "--apps=0", "--files=0", "--calls=9000" }));
     QVERIFY(m_obFixture.PlugAndConnect(kUdid));
     m_obKinds = m_obFixture.Kinds(kUdid);
     QCOMPARE(m_obFixture.Backup(), int(CBT_BACKUP_DONE));
