@@ -20,10 +20,30 @@ KZModel::KZModel(QWidget* parent)
     }
 }
 
+namespace {
+
+// A see-through widget (WA_NoSystemBackground, which WA_TranslucentBackground
+// sets) never paints its auto-fill, but a fill left on still counts it as
+// opaque: what lies beneath it is then not repainted, and the pixels of the
+// page shown before stay on screen behind it. QScrollArea turns the fill on
+// for the widget it holds, after the page has made that widget see-through.
+void dropHiddenFills(QWidget* pPage)
+{
+    QList<QWidget*> obLWidgets = pPage->findChildren<QWidget*>();
+    obLWidgets.prepend(pPage);
+    for (QWidget* pWidget : obLWidgets) {
+        if (pWidget->testAttribute(Qt::WA_NoSystemBackground) && pWidget->autoFillBackground())
+            pWidget->setAutoFillBackground(false);
+    }
+}
+
+} // namespace
+
 void KZModel::AddWidget(int index, QWidget* page)
 {
     if (index < 0 || !page)
         return;
+    dropHiddenFills(page);
     page->resize(m_pStackedWidget->contentsRect().size());
     if (index > m_pStackedWidget->count())
         m_pStackedWidget->addWidget(page);

@@ -554,6 +554,11 @@ QStringList LayoutCheck::Faults(const QString& strPage, QWidget* pPage) const
                     .arg(nameOf(stPair.first), nameOf(stPair.second),
                         sizeText((stPair.first->geometry() & stPair.second->geometry()).size())));
         }
+        // See-through, yet counted opaque through its auto-fill: it paints
+        // nothing, and the page shown before stays on screen behind it.
+        if (pWidget->testAttribute(Qt::WA_NoSystemBackground) && pWidget->autoFillBackground())
+            Fault(obLFaults, strPage, pWidget, QStringLiteral("background"),
+                QStringLiteral("see-through but filled, so nothing beneath it is repainted"));
         Drawn d;
         if (const auto* pLabel = qobject_cast<const QLabel*>(pWidget)) {
             if (!pLabel->text().isEmpty())
