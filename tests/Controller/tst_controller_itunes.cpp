@@ -106,7 +106,7 @@ void TstControllerItunes::stopsOnlyTheWatchedProgram()
 void TstControllerItunes::leavesAnotherUsersProgram()
 {
     if (!kztest::canRunAsOtherUser())
-        QSKIP("starting a process of another user needs root and setpriv");
+        QSKIP("starting a process of another user needs root");
     CheckItunesThread obWatcher(&countReport);
     g_nReports = 0;
     QProcess obOthers;

@@ -136,8 +136,8 @@ private slots:
         const qint64 llFree = QStorageInfo(QFileInfo(cache).path()).bytesAvailable();
         QFile big(QString::fromStdString(env.device("backup-no-room").folder()) + "/media/big.MOV");
         QVERIFY(big.open(QIODevice::WriteOnly));
-        if (!big.resize(llFree + (qint64(1) << 30)))
-            QSKIP("the file system holds no file larger than its free space");
+        QVERIFY2(big.resize(llFree + (qint64(1) << 30)),
+            "a sparse file larger than the free space could not be made");
         big.close();
         // Were the copy to start, the helper would stop at 64 MiB written.
         rlimit stSaved {};

@@ -94,7 +94,7 @@ void TstPlatform::findAndKillByExactName()
 void TstPlatform::otherUsersProcessesAreLeftAlone()
 {
     if (!kztest::canRunAsOtherUser())
-        QSKIP("starting a process of another user needs root and setpriv");
+        QSKIP("starting a process of another user needs root");
     QTemporaryDir dir;
     const QString prog = dir.filePath("kzothers");
     QVERIFY(QFile::copy("/bin/sleep", prog));

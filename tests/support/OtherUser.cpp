@@ -19,7 +19,7 @@ QString setprivPath()
 
 bool canRunAsOtherUser()
 {
-    return geteuid() == 0 && !setprivPath().isEmpty();
+    return geteuid() == 0;
 }
 
 bool startAsOtherUser(QProcess& obProcess, const QString& strProgram, const QStringList& obLArgs)

@@ -12,8 +12,9 @@ namespace kztest {
 // The user the process runs as (nobody).
 constexpr unsigned kOtherUid = 65534;
 
-// True when the test can start processes as another user (it runs as root
-// and setpriv is there).
+// True when the test can start processes as another user: it runs as root.
+// setpriv comes with util-linux, which every Debian system has; without it
+// startAsOtherUser fails.
 bool canRunAsOtherUser();
 // Starts the program as kOtherUid through setpriv, after opening its folder
 // to that user; true once it runs.
