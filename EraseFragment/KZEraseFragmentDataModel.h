@@ -54,6 +54,8 @@ public:
     void CheckEraseFinish();
 
     bool IsRunning() const { return m_obRun.IsRunning(); }
+    // The lock poller of the run's second size measurement, while it runs.
+    ThreadForLockState* LockPoller() const { return m_pLockPoller; }
     // The size difference of an app in units of 10240 bytes, 0 below the
     // threshold; stored -1 means none kept.
     static qint64 FragmentUnits(qint64 llStored, qint64 llCurrent);

@@ -25,6 +25,8 @@ public:
 
     // Adds a step; it is dropped with its owner.
     void Request(QObject* pOwner, Step fnStep);
+    // True when no step waits for a turn.
+    bool IsIdle() const { return m_obLEntries.isEmpty(); }
 
 private:
     KZTurnQueue();

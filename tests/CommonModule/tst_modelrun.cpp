@@ -2,6 +2,7 @@
 // a new part of it begins or the next run begins.
 
 #include "ModelRun.h"
+#include "TimerWait.h"
 
 #include "MainView.h"
 
@@ -41,7 +42,7 @@ void TstModelRun::waitingCalls()
         obRun.Renew();
     else if (meanwhile == "begin")
         obRun.Begin();
-    QTest::qWait(60);
+    kztest::waitPast(10);
     QCOMPARE(nCalls, called ? 1 : 0);
     QCOMPARE(obRun.IsRunning(), meanwhile != "end");
 }

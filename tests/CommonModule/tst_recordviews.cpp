@@ -12,6 +12,7 @@
 #include "KZScanResultView.h"
 #include "KZStyleCheckBoxDH.h"
 #include "KZStyleTabelWidgetCheckBox.h"
+#include "KZTurnQueue.h"
 #include "KzOtherappView.h"
 #include "MessageView.h"
 #include "MyMessageControl.h"
@@ -287,7 +288,7 @@ void TstRecordViews::turnsShowRowsInViewFirst()
     const QString strClicked = other.ShownKey();
     QCOMPARE(strClicked, QString::number(list.at(3).llId));
     QTRY_COMPARE(other.PendingRowCount(), 0);
-    QTest::qWait(20);
+    QTRY_VERIFY(KZTurnQueue::Instance()->IsIdle());
     QCOMPARE(other.ShownKey(), strClicked);
 }
 

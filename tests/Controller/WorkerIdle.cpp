@@ -3,7 +3,6 @@
 #include "CController.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTest>
 
 namespace kztest {
@@ -11,26 +10,16 @@ namespace kztest {
 bool waitWorkerIdle(int nTimeoutMs)
 {
     CController* pController = CController::GetInstance();
-    QElapsedTimer obTimer;
-    obTimer.start();
-    for (;;) {
-        if (pController->GetActiveTaskKinds() == 0) {
+    return QTest::qWaitFor(
+        [pController] {
+            if (pController->GetActiveTaskKinds() != 0)
+                return false;
             // A task's reports are posted before the worker counts it done.
             QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents();
-            if (pController->GetActiveTaskKinds() == 0)
-                return true;
-        }
-        if (obTimer.elapsed() > nTimeoutMs)
-            return false;
-        QTest::qWait(20);
-    }
-}
-
-void waitPast(int nMs)
-{
-    QTest::qWait(nMs);
-    QCoreApplication::processEvents();
+            return pController->GetActiveTaskKinds() == 0;
+        },
+        nTimeoutMs);
 }
 
 } // namespace kztest

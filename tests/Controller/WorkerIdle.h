@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TimerWait.h"
+
 namespace kztest {
 
 // Waits until the worker has no task queued or running and the GUI thread
@@ -7,9 +9,5 @@ namespace kztest {
 // posted in turn; false when the time is up first. A GUI timer still
 // pending is not seen: a test shortens such a timer and waits past it.
 bool waitWorkerIdle(int nTimeoutMs = 60000);
-
-// Waits nMs, then runs the timers due by then: a GUI timer started before
-// the call with at most nMs has fired, however late the wait ended.
-void waitPast(int nMs);
 
 } // namespace kztest

@@ -28,10 +28,12 @@
 #include "KZFragmentAppView.h"
 #include "MainView.h"
 #include "ScanAnalyzeView.h"
+#include "ThreadForLockState.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDirIterator>
+#include <QPointer>
 #include <QSettings>
 #include <QtTest>
 
@@ -376,8 +378,15 @@ void TstFragmentRoad::lockState()
     QCOMPARE(scan(), QString());
     QCOMPARE(g_obFixture.Vdevice({ "lock", strUdid }), 0);
     model()->SetFragmentSwitchPage();
-    // A reading every 2 s, each of them locked: nothing is measured.
-    QTest::qWait(4500);
+    const QPointer<ThreadForLockState> pPoller = model()->LockPoller();
+    QVERIFY(pPoller);
+    QSignalSpy obReadings(pPoller.data(), &ThreadForLockState::SignalLockState);
+    QSignalSpy obFinished(pPoller.data(), &QThread::finished);
+    // Two readings, both locked, handled by the model: nothing is measured.
+    QTRY_VERIFY_WITH_TIMEOUT(obReadings.count() >= 2, 20000);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(obReadings.at(0).at(0).toInt(), 1);
+    QCOMPARE(obReadings.at(1).at(0).toInt(), 1);
     QVERIFY(!model()->m_bSecondSizeScan);
     QCOMPARE(model()->CurrentPageIndex(), int(FP_APP_LIST));
     if (ended) {
@@ -390,7 +399,8 @@ void TstFragmentRoad::lockState()
         QVERIFY(!model()->m_bSecondSizeScan);
         return;
     }
-    QTest::qWait(4500);
+    // The ended run's poller stops; what it may still have read is handled.
+    QVERIFY(obFinished.count() > 0 || obFinished.wait(20000));
     QVERIFY(settled());
     QVERIFY(!model()->m_bSecondSizeScan);
     QCOMPARE(model()->CurrentPageIndex(), int(FP_START));
