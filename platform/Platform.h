@@ -102,6 +102,48 @@ bool copyPath(const std::string& from, const std::string& to);
 // Removes a file, a link (not its target) or a whole folder tree.
 bool removePath(const std::string& path);
 
+// ---- locks -------------------------------------------------------------------
+
+// A lock that lasts exactly as long as its holder keeps it: flock() on a
+// descriptor of its own that no started program inherits, so the system
+// gives it up when the holding process ends, however it ends (a crash, a
+// kill, the power), and no lock is ever left behind. Two holders in one
+// process exclude each other as two processes do. The holder's process id
+// is written into the file for messages; the file is removed on release.
+class FileLock {
+public:
+    enum Result {
+        Taken,   // this object holds the lock now
+        Held,    // another holder has it
+        Failed,  // the lock file could not be made or locked (see error)
+    };
+
+    FileLock() = default;
+    ~FileLock();
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    // Takes the lock at path without waiting. A final link is never
+    // followed and anything but a regular file at path fails. On Failed,
+    // error (when given) says why, as the system's text of errno.
+    Result tryLock(const std::string& path, std::string* error = nullptr);
+    // The same below an open folder: name is one entry of dirFd.
+    Result tryLockAt(int dirFd, const std::string& name, std::string* error = nullptr);
+    bool locked() const { return m_fd >= 0; }
+    // Gives the lock up and removes its file.
+    void release();
+
+    // The process id written into a lock file by its holder, 0 when none.
+    static int holderOf(const std::string& path);
+
+private:
+    int m_fd = -1;
+    int m_dirFd = -1;
+    std::string m_name;
+};
+
 // ---- fonts (kzplatform_qt) -------------------------------------------------
 
 // Maps the fonts the look names (Avenir and its styles) to installed ones.

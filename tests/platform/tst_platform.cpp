@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +23,10 @@ private slots:
     void findAndKillByExactName();
     void otherUsersProcessesAreLeftAlone();
     void copyAndRemoveTree();
+    void fileLockHolders();
+    void fileLockDiesWithItsHolder();
+    void fileLockRefusesWhatIsNoFile_data();
+    void fileLockRefusesWhatIsNoFile();
 };
 
 void TstPlatform::homeFromEnvironment()
@@ -135,6 +140,86 @@ void TstPlatform::copyAndRemoveTree()
     QVERIFY(platform::removePath(dir.filePath("src").toStdString()));
     QVERIFY(!QFileInfo::exists(dir.filePath("src")));
     QVERIFY(QFileInfo::exists(dir.filePath("outside")));  // link target kept
+}
+
+void TstPlatform::fileLockHolders()
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("a.lock").toStdString();
+    platform::FileLock first, second;
+    QCOMPARE(first.tryLock(path), platform::FileLock::Taken);
+    QCOMPARE(platform::FileLock::holderOf(path), int(::getpid()));
+    // a second holder in the same process is refused as another process would be
+    QCOMPARE(second.tryLock(path), platform::FileLock::Held);
+    first.release();
+    QVERIFY(!QFileInfo::exists(QString::fromStdString(path)));
+    QCOMPARE(second.tryLock(path), platform::FileLock::Taken);
+    platform::FileLock moved(std::move(second));
+    QVERIFY(moved.locked() && !second.locked());
+    QCOMPARE(first.tryLock(path), platform::FileLock::Held);
+}
+
+void TstPlatform::fileLockDiesWithItsHolder()
+{
+    // A holder that ends without releasing (here: _exit after starting a
+    // program that outlives it) leaves nothing that holds the lock.
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("held.lock").toStdString();
+    int report[2];
+    QVERIFY(::pipe(report) == 0);
+    const pid_t holder = ::fork();
+    QVERIFY(holder >= 0);
+    if (holder == 0) {
+        platform::FileLock lock;
+        int child = 0;
+        if (lock.tryLock(path) == platform::FileLock::Taken)
+            platform::spawnProcess("sleep", {"60"}, &child, false, nullptr);
+        (void)!::write(report[1], &child, sizeof child);
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    int sleeper = 0;
+    QCOMPARE(::read(report[0], &sleeper, sizeof sleeper), ssize_t(sizeof sleeper));
+    ::close(report[0]);
+    QVERIFY(sleeper > 0);
+    int status = 0;
+    QCOMPARE(::waitpid(holder, &status, 0), holder);
+    platform::FileLock next;
+    const platform::FileLock::Result result = next.tryLock(path);
+    ::kill(sleeper, SIGKILL);
+    ::waitpid(sleeper, &status, 0);
+    QCOMPARE(result, platform::FileLock::Taken);
+}
+
+void TstPlatform::fileLockRefusesWhatIsNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("error");
+    QTest::newRow("folder") << "folder" << EISDIR;
+    QTest::newRow("link") << "link" << ELOOP;
+    QTest::newRow("missing folder") << "missing" << ENOENT;
+}
+
+void TstPlatform::fileLockRefusesWhatIsNoFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(kind == "missing" ? "gone/x.lock" : "x.lock");
+    QFile target(dir.filePath("target"));
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    target.write("kept");
+    target.close();
+    if (kind == "folder")
+        QVERIFY(QDir().mkpath(path));
+    else if (kind == "link")
+        QVERIFY(QFile::link(target.fileName(), path));
+    platform::FileLock lock;
+    std::string reason;
+    QCOMPARE(lock.tryLock(path.toStdString(), &reason), platform::FileLock::Failed);
+    QCOMPARE(reason, std::string(std::strerror(error)));
+    QVERIFY(target.open(QIODevice::ReadOnly));
+    QCOMPARE(target.readAll(), QByteArray("kept"));
 }
 
 QTEST_GUILESS_MAIN(TstPlatform)
