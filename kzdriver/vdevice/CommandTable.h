@@ -22,7 +22,8 @@ struct Command {
 
 using CommandTable = std::vector<Command>;
 
-// A UDID is a plain folder name directly below the root (CoreCommands.cpp).
+// A UDID names a folder directly below the root: 1 to 64 letters, digits,
+// '-', '_' and '.', the first a letter or digit (CoreCommands.cpp).
 bool validUdid(const std::string& udid);
 
 // Each source file of the tool registers its commands with one function.

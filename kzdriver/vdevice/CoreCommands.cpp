@@ -4,6 +4,7 @@
 #include "core/VirtualDevice.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <map>
 
@@ -174,7 +175,13 @@ int faultCommand(const Invocation& in)
 
 bool validUdid(const std::string& udid)
 {
-    return !udid.empty() && udid != "." && udid != ".." && udid.find('/') == std::string::npos;
+    // 1 to 64 letters, digits, '-', '_' and '.', beginning with a letter or a
+    // digit: never an option, a hidden name, or one with blanks or line breaks
+    if (udid.empty() || udid.size() > 64 || !std::isalnum((unsigned char)udid[0]))
+        return false;
+    return std::all_of(udid.begin(), udid.end(), [](char c) {
+        return std::isalnum((unsigned char)c) || c == '-' || c == '_' || c == '.';
+    });
 }
 
 void registerCoreCommands(CommandTable& table)

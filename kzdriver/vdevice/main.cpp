@@ -7,11 +7,13 @@
 
 namespace {
 
-void printUsage(const vdevice::CommandTable& table)
+void printUsage(const vdevice::CommandTable& table, FILE* out)
 {
-    std::fprintf(stderr, "usage: vdevice [--root <folder>] <command> ... [--machine]\n");
+    std::fprintf(out, "usage: vdevice [--root <folder>] <command> ... [--machine]\n");
     for (const vdevice::Command& command : table)
-        std::fprintf(stderr, "  vdevice %s\n", command.usage.c_str());
+        std::fprintf(out, "  vdevice %s\n", command.usage.c_str());
+    std::fprintf(out,
+        "A UDID is 1 to 64 letters, digits, '-', '_' and '.', beginning with a letter or digit.\n");
 }
 
 } // namespace
@@ -21,6 +23,14 @@ int main(int argc, char** argv)
     vdevice::CommandTable table;
     vdevice::registerCoreCommands(table);
     vdevice::registerDataCommands(table);
+
+    // help anywhere is only help: an option never names a device
+    for (int a = 1; a < argc; ++a) {
+        if (std::string(argv[a]) == "--help" || std::string(argv[a]) == "-h") {
+            printUsage(table, stdout);
+            return 0;
+        }
+    }
 
     vdevice::Invocation invocation;
     invocation.root = kz::devicesRoot();
@@ -49,6 +59,6 @@ int main(int argc, char** argv)
         if (command.name == name)
             return command.run(invocation);
     }
-    printUsage(table);
+    printUsage(table, stderr);
     return 2;
 }

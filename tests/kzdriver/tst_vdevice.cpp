@@ -144,6 +144,50 @@ private slots:
         QTest::newRow("bad fault") << QStringList { "fault", "tool-1", "backup", "boom" } << 2;
         QTest::newRow("fault path as udid")
             << QStringList { "fault", "../root/tool-1", "backup", "fail" } << 1;
+        // options are never device names; help is only help
+        QTest::newRow("create help") << QStringList { "create", "--help" } << 0;
+        QTest::newRow("lock help") << QStringList { "lock", "-h" } << 0;
+        QTest::newRow("create option as udid") << QStringList { "create", "-x" } << 2;
+        QTest::newRow("create blank in udid") << QStringList { "create", "my phone" } << 2;
+        QTest::newRow("create line break in udid") << QStringList { "create", "a\nb" } << 2;
+        QTest::newRow("create hidden udid") << QStringList { "create", ".phone" } << 2;
+        QTest::newRow("create long udid") << QStringList { "create", QString(65, 'a') } << 2;
+    }
+
+    // The documented forms: a maker's 25 or 40 character UDID and a name.
+    void acceptsDeviceIds_data()
+    {
+        QTest::addColumn<QString>("udid");
+        QTest::newRow("25 characters") << "00008030-001A2B3C4D5E6F70";
+        QTest::newRow("40 hex digits") << QString(40, 'f');
+        QTest::newRow("name") << "DEMO_Phone.2";
+    }
+
+    void acceptsDeviceIds()
+    {
+        QFETCH(QString, udid);
+        QCOMPARE(vdevice({ "create", udid, "--preset", "empty" }), 0);
+        QVERIFY(kz::VirtualDevice(m_root.toStdString() + "/" + udid.toStdString()).exists());
+    }
+
+    // set changes its keys and nothing else of device.ini: keys the library
+    // does not know, comments and other sections stay as they were.
+    void setKeepsWhatItDoesNotKnow()
+    {
+        const QString file = QString::fromStdString(device().stateFile());
+        const QByteArray before = readFile(file);
+        QVERIFY(before.contains("Name=Tool Phone\n"));
+        const QByteArray blob(1 << 20, 'x');
+        const QByteArray head = "; made by hand\n[Owner]\nNote=" + blob + "\n\n";
+        const QByteArray tail = "Colour=red\n# end\n[Later]\nName=not the device's\n";
+        QByteArray hand = head + before + tail;
+        writeFile(file, hand);
+        QCOMPARE(vdevice({ "set", "tool-1", "Name=Renamed", "Locked=1" }), 0);
+        QByteArray expected = hand;
+        expected.replace("Name=Tool Phone\n", "Name=Renamed\n");
+        expected.replace("Locked=false\n", "Locked=true\n");
+        QCOMPARE(readFile(file), expected);
+        QCOMPARE(device().readState().name, std::string("Renamed"));
     }
 
     // A refused command changes nothing: not the device's state file (its

@@ -70,30 +70,27 @@ bool flag(const Section& ini, const char* key, bool fallback)
     return value == "1" || value == "true" || value == "yes" || value == "on";
 }
 
-// One line of the section; a line break in a value would start a new key.
-std::string line(const char* key, const std::string& value)
+// One value of the section; a line break in a value would start a new key.
+std::string value(const std::string& text)
 {
-    std::string clean = value;
+    std::string clean = text;
     std::replace(clean.begin(), clean.end(), '\n', ' ');
     std::replace(clean.begin(), clean.end(), '\r', ' ');
-    return std::string(key) + "=" + clean + "\n";
+    return clean;
 }
 
-std::string line(const char* key, bool value)
+std::string value(bool flag)
 {
-    return line(key, std::string(value ? "true" : "false"));
+    return flag ? "true" : "false";
 }
 
-template <class Number> std::string numberLine(const char* key, Number value)
+template <class Number> std::string number(Number n)
 {
-    return line(key, std::to_string(value));
+    return std::to_string(n);
 }
 
-// device.ini of a device folder: a regular file, never read through a link.
-DeviceState readIni(const std::string& folder, const std::string& udid)
+DeviceState stateFrom(const std::string& content, const std::string& udid)
 {
-    std::string content;
-    ConfinedFolder(folder).read("device.ini", &content);
     const Section ini = readSection(content);
     DeviceState defaults;
     DeviceState s;
@@ -124,36 +121,104 @@ DeviceState readIni(const std::string& folder, const std::string& udid)
     return s;
 }
 
-bool writeIni(const std::string& folder, const DeviceState& s)
+// device.ini of a device folder: a regular file, never read through a link.
+std::string iniContent(const std::string& folder)
 {
-    std::string out = "[Device]\n";
-    out += line("UDID", s.udid);
-    out += line("Name", s.name);
-    out += line("ProductType", s.productType);
-    out += line("ProductVersion", s.productVersion);
-    out += line("SerialNumber", s.serialNumber);
-    out += line("PhoneNumber", s.phoneNumber);
-    out += line("ActivationState", s.activationState);
-    out += line("PasscodeSet", s.passcodeSet);
-    out += line("Locked", s.locked);
-    out += line("Trusted", s.trusted);
-    out += line("FindMyiPhone", s.findMyIPhone);
-    out += line("BackupEncrypted", s.backupEncrypted);
-    out += line("BackupPasswordSalt", s.backupPasswordSalt);
-    out += line("BackupPasswordHash", s.backupPasswordHash);
-    out += numberLine("Capacity", s.capacity);
-    out += line("Plugged", s.plugged);
-    out += line("Valid", s.valid);
-    out += line("ScrubCore", s.scrubCore);
-    out += line("SetUp", s.setUp);
-    out += numberLine("HandshakeMs", s.handshakeMs);
-    out += numberLine("RebootSeconds", s.rebootSeconds);
-    out += numberLine("RemovalDelayMs", s.removalDelayMs);
-    out += numberLine("AutoUnlockSeconds", s.autoUnlockSeconds);
-    out += numberLine("FillLimit", s.fillLimit);
-    out += numberLine("StepMs", s.stepMs);
-    // written aside and renamed: readers never see a half-written file
-    return ConfinedFolder(folder).write("device.ini", out);
+    std::string content;
+    ConfinedFolder(folder).read("device.ini", &content);
+    return content;
+}
+
+// The state's keys in the order a new device.ini lists them.
+std::vector<std::pair<std::string, std::string>> stateLines(const DeviceState& s)
+{
+    return {
+        { "UDID", value(s.udid) },
+        { "Name", value(s.name) },
+        { "ProductType", value(s.productType) },
+        { "ProductVersion", value(s.productVersion) },
+        { "SerialNumber", value(s.serialNumber) },
+        { "PhoneNumber", value(s.phoneNumber) },
+        { "ActivationState", value(s.activationState) },
+        { "PasscodeSet", value(s.passcodeSet) },
+        { "Locked", value(s.locked) },
+        { "Trusted", value(s.trusted) },
+        { "FindMyiPhone", value(s.findMyIPhone) },
+        { "BackupEncrypted", value(s.backupEncrypted) },
+        { "BackupPasswordSalt", value(s.backupPasswordSalt) },
+        { "BackupPasswordHash", value(s.backupPasswordHash) },
+        { "Capacity", number(s.capacity) },
+        { "Plugged", value(s.plugged) },
+        { "Valid", value(s.valid) },
+        { "ScrubCore", value(s.scrubCore) },
+        { "SetUp", value(s.setUp) },
+        { "HandshakeMs", number(s.handshakeMs) },
+        { "RebootSeconds", number(s.rebootSeconds) },
+        { "RemovalDelayMs", number(s.removalDelayMs) },
+        { "AutoUnlockSeconds", number(s.autoUnlockSeconds) },
+        { "FillLimit", number(s.fillLimit) },
+        { "StepMs", number(s.stepMs) },
+    };
+}
+
+// The old content with the state's keys set: every other line (keys the
+// library does not know, comments, other sections) stays as it was; a known
+// key is written once, at its first place in [Device], or at the section's
+// end when it was missing.
+std::string mergedIni(const std::string& old, const DeviceState& s)
+{
+    const auto lines = stateLines(s);
+    std::map<std::string, size_t> index;
+    for (size_t i = 0; i < lines.size(); ++i)
+        index[lines[i].first] = i;
+    std::vector<bool> written(lines.size(), false);
+    auto rest = [&] {
+        std::string out;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (!written[i])
+                out += lines[i].first + "=" + lines[i].second + "\n";
+            written[i] = true;
+        }
+        return out;
+    };
+    std::string out;
+    bool inDevice = false;
+    bool sawDevice = false;
+    size_t start = 0;
+    while (start < old.size()) {
+        size_t end = old.find('\n', start);
+        const bool lastLine = end == std::string::npos;
+        if (lastLine)
+            end = old.size();
+        const std::string raw = old.substr(start, end - start);
+        start = end + 1;
+        const std::string line = trimmed(raw);
+        if (!line.empty() && line[0] == '[') {
+            if (inDevice)
+                out += rest();
+            inDevice = line == "[Device]";
+            sawDevice = sawDevice || inDevice;
+        } else if (inDevice && !line.empty() && line[0] != ';' && line[0] != '#') {
+            const auto eq = line.find('=');
+            const auto known
+                = eq == std::string::npos ? index.end() : index.find(trimmed(line.substr(0, eq)));
+            if (known != index.end()) {
+                if (!written[known->second])
+                    out += known->first + "=" + lines[known->second].second + "\n";
+                written[known->second] = true; // a later copy would outrank this one
+                continue;
+            }
+        }
+        out += raw + (lastLine ? "" : "\n");
+    }
+    if (inDevice) {
+        if (!out.empty() && out.back() != '\n')
+            out += "\n";
+        out += rest();
+    }
+    if (!sawDevice)
+        out = "[Device]\n" + rest() + out;
+    return out;
 }
 
 } // namespace
@@ -214,7 +279,7 @@ bool VirtualDevice::exists() const
 
 DeviceState VirtualDevice::readState() const
 {
-    return readIni(m_folder, udid());
+    return stateFrom(iniContent(m_folder), udid());
 }
 
 bool VirtualDevice::writeState(const DeviceState& state) const
@@ -227,9 +292,11 @@ bool VirtualDevice::updateState(const std::function<void(DeviceState&)>& change)
     QLockFile lock(q(stateFile() + ".lock"));
     if (!lock.tryLock(5000))
         return false;
-    DeviceState state = readIni(m_folder, udid());
+    const std::string old = iniContent(m_folder);
+    DeviceState state = stateFrom(old, udid());
     change(state);
-    return writeIni(m_folder, state);
+    // written aside and renamed: readers never see a half-written file
+    return ConfinedFolder(m_folder).write("device.ini", mergedIni(old, state));
 }
 
 unsigned long long VirtualDevice::usedBytes() const
