@@ -341,13 +341,20 @@ void TstScanFlow::logHoldsNoRecordContent()
 {
     static QStringList s_obLLog;
     s_obLLog.clear();
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
+    // Every message of every category is captured, whatever filter rules the
+    // environment sets (QT_LOGGING_RULES outranks setFilterRules): a filter
+    // of our own decides instead of the rules.
+    const QLoggingCategory::CategoryFilter pfnPreviousFilter
+        = QLoggingCategory::installFilter([](QLoggingCategory* pCategory) {
+              for (QtMsgType eType : { QtDebugMsg, QtInfoMsg, QtWarningMsg, QtCriticalMsg })
+                  pCategory->setEnabled(eType, true);
+          });
     const QtMessageHandler pfnPrevious
         = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&,
                                      const QString& strMessage) { s_obLLog << strMessage; });
-    const auto obRestore = qScopeGuard([pfnPrevious] {
+    const auto obRestore = qScopeGuard([pfnPrevious, pfnPreviousFilter] {
         qInstallMessageHandler(pfnPrevious);
-        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+        QLoggingCategory::installFilter(pfnPreviousFilter);
     });
     KZScanResultView* pResult = scan(QStringLiteral("LOGS1"), kPrivate);
     QVERIFY(pResult);
@@ -378,6 +385,9 @@ void TstScanFlow::logHoldsNoRecordContent()
         obLContent << stCall.strNumber;
     QVERIFY(nWeChat > 0);
     const QString strLog = s_obLLog.join('\n');
+    // the scan's own lines and the record views' were captured
+    QVERIFY2(strLog.contains(QLatin1String("load data End!")), qPrintable(strLog.left(2000)));
+    QVERIFY(strLog.contains(QLatin1String("TreeItemClicked(")));
     int nChecked = 0;
     for (const QString& strContent : obLContent) {
         if (strContent.size() < 8)
