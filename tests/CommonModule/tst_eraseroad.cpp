@@ -43,6 +43,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <sqlite3.h>
+
 #include <memory>
 
 namespace {
@@ -111,6 +113,9 @@ private:
     // Unticks every record and box of the scan result.
     static void UntickAll(KZScanResultView* pView);
     static QStringList Folders(const QString& strUdid);
+    // Gives a database a trigger that copies each deleted message's text
+    // into a table of its own.
+    static bool CopyDeletedMessages(const QString& strDb);
     // The first file of those folders holding the bytes; empty when none.
     static QString WhereOnDisk(const QString& strUdid, const QByteArray& obNeedle);
 
@@ -160,6 +165,22 @@ bool TstEraseRoad::Scan(KZModeModel* pModel)
     return ShellFixture::WaitFor(
         [&] { return ScanIsOverFlag && m_pView->TabBar()->GetTabBtnPointer(2)->isEnabled(); },
         120000);
+}
+
+bool TstEraseRoad::CopyDeletedMessages(const QString& strDb)
+{
+    sqlite3* pDb = nullptr;
+    bool bOk = sqlite3_open_v2(
+                   QFile::encodeName(strDb).constData(), &pDb, SQLITE_OPEN_READWRITE, nullptr)
+        == SQLITE_OK;
+    bOk = bOk
+        && sqlite3_exec(pDb,
+               "CREATE TABLE kept(text TEXT); CREATE TRIGGER keep_text AFTER DELETE ON message"
+               " BEGIN INSERT INTO kept VALUES(old.text); END;",
+               nullptr, nullptr, nullptr)
+            == SQLITE_OK;
+    sqlite3_close(pDb);
+    return bOk;
 }
 
 void TstEraseRoad::WriteLevel(int nLevel)
@@ -496,25 +517,30 @@ void TstEraseRoad::StopRoadColumns()
     QTest::addColumn<int>("on"); // the page the action is taken on
     QTest::addColumn<int>("page"); // the page the road ends on; -1 the 1-Click home page
     QTest::addColumn<bool>("erased"); // the ticked conversation left the device
-    QTest::addColumn<bool>("unreadable"); // the backup's sms.db breaks before the erase
+    // "unreadable": the backup's sms.db breaks before the erase; "copying":
+    // the device's sms.db copies each deleted message aside; "": neither
+    QTest::addColumn<QString>("database");
 }
 
 void TstEraseRoad::stops_data()
 {
     StopRoadColumns();
     QTest::newRow("a failed erase")
-        << 3 << QStringList { "erase:sms", "fail", "code=1022" } << "" << -1 << 8 << false << false;
+        << 3 << QStringList { "erase:sms", "fail", "code=1022" } << "" << -1 << 8 << false << "";
     QTest::newRow("an unreadable database")
-        << 3 << QStringList {} << "" << -1 << 8 << false << true;
+        << 3 << QStringList {} << "" << -1 << 8 << false << "unreadable";
+    // The library refuses a database that would keep what it erases.
+    QTest::newRow("a database that keeps a copy in mode 2")
+        << 2 << QStringList {} << "" << -1 << 8 << false << "copying";
     QTest::newRow("Stop on the wait page")
-        << 3 << kSlowErase << "stop" << int(EP_ERASING) << 7 << false << false;
+        << 3 << kSlowErase << "stop" << int(EP_ERASING) << 7 << false << "";
     QTest::newRow("Stop on the restore page")
-        << 3 << kSlowRestore << "stop" << int(EP_RESTARTING) << 7 << false << false;
+        << 3 << kSlowRestore << "stop" << int(EP_RESTARTING) << 7 << false << "";
     QTest::newRow("Stop on the fill page")
-        << 3 << QStringList {} << "stop" << int(EP_FILLING) << 7 << true << false;
+        << 3 << QStringList {} << "stop" << int(EP_FILLING) << 7 << true << "";
     // The helper ending by itself is a failed restore, not a stop.
     QTest::newRow("helper killed on the restore page")
-        << 3 << QStringList {} << "kill" << int(EP_RESTARTING) << 8 << false << false;
+        << 3 << QStringList {} << "kill" << int(EP_RESTARTING) << 8 << false << "";
 }
 
 void TstEraseRoad::removals_data()
@@ -525,11 +551,11 @@ void TstEraseRoad::removals_data()
     for (int nMode : { 3, 2 }) {
         const QString strMode = QString(" (mode %1)").arg(nMode);
         QTest::newRow(qPrintable("on the wait page" + strMode))
-            << nMode << kSlowErase << "unplug" << int(EP_ERASING) << -1 << false << false;
+            << nMode << kSlowErase << "unplug" << int(EP_ERASING) << -1 << false << "";
         QTest::newRow(qPrintable("on the restore page" + strMode))
-            << nMode << kSlowRestore << "unplug" << int(EP_RESTARTING) << -1 << false << false;
+            << nMode << kSlowRestore << "unplug" << int(EP_RESTARTING) << -1 << false << "";
         QTest::newRow(qPrintable("on the fill page" + strMode))
-            << nMode << QStringList {} << "unplug" << int(EP_FILLING) << -1 << true << false;
+            << nMode << QStringList {} << "unplug" << int(EP_FILLING) << -1 << true << "";
     }
 }
 
@@ -541,9 +567,13 @@ void TstEraseRoad::StopRoad()
     QFETCH(int, on);
     QFETCH(int, page);
     QFETCH(bool, erased);
-    QFETCH(bool, unreadable);
+    QFETCH(QString, database);
     const QString strUdid = QString("STOP-%1").arg(QTest::currentDataTag()).replace(' ', '-');
     QVERIFY(g_obFixture.MakeDevice(strUdid, { "--preset", "small" }, { "filllimit=67108864" }));
+    const QString strDeviceDb = g_obFixture.DeviceDir(strUdid) + "/data/sms.db";
+    if (database == "copying")
+        QVERIFY(CopyDeletedMessages(strDeviceDb));
+    const QByteArray obDeviceDb = kztest::readFile(strDeviceDb);
     const QJsonObject obBefore = g_obFixture.Kinds(strUdid);
     QVERIFY(Connect(strUdid));
     WriteLevel(SL_MEDIUM);
@@ -566,7 +596,7 @@ void TstEraseRoad::StopRoad()
     }
     if (!fault.isEmpty())
         QCOMPARE(g_obFixture.Vdevice(QStringList { "fault", strUdid } + fault), 0);
-    if (unreadable) {
+    if (database == "unreadable") {
         // a ticked kind whose database the erase cannot read
         const QString strDb
             = g_obFixture.Home() + "/Vestrel_backup_cache/" + strUdid + "/backup/data/sms.db";
@@ -633,6 +663,7 @@ void TstEraseRoad::StopRoad()
     const QJsonObject obAfter = g_obFixture.Kinds(strUdid);
     if (!erased) {
         QCOMPARE(obAfter, obBefore);
+        QVERIFY(kztest::readFile(strDeviceDb) == obDeviceDb);
     } else {
         const auto total = [](const QJsonObject& obKinds) {
             return ShellFixture::Existing(obKinds, "sms-messages")

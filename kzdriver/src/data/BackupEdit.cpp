@@ -19,7 +19,7 @@ BackupEdit::BackupEdit(std::string root, const std::string& file)
     if (!folder.entry("data/" + file, &st))
         return; // an empty kind
     // a failed edit discards the whole copy, so the journal needs no file
-    m_ok = m_db.openIn(folder, "data/" + file, false, SqliteDb::Journal::InMemory) && m_db.begin();
+    m_ok = m_db.openForErase(folder, "data/" + file) && m_db.begin();
     m_open = m_ok;
 }
 

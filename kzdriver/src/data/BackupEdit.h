@@ -15,8 +15,9 @@ public:
     // root: the backup folder; file: the database below data/.
     BackupEdit(std::string root, const std::string& file);
 
-    // False when the database exists but cannot be opened. A missing
-    // database is an empty kind: nothing to erase.
+    // False when the database exists but cannot be opened, or may keep a
+    // copy of what is erased (SqliteDb::openForErase: then it is left as
+    // it was). A missing database is an empty kind: nothing to erase.
     bool ok() const { return m_ok; }
     bool empty() const { return !m_db.isOpen(); }
     SqliteDb& db() { return m_db; }

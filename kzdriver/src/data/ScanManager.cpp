@@ -273,16 +273,21 @@ std::string ScanManager::exportCopy(const Found& f, const std::string& folder) c
     return device.copyOut(f.rel, target.toStdString()) ? target.toStdString() : std::string();
 }
 
-bool ScanManager::removeFromDevice(const Found& f) const
+bool ScanManager::openCameraRoll(SqliteDb& photos, const std::vector<Found>& files) const
+{
+    if (m_kind != ScannerKind::PhotoExport || files.empty())
+        return true;
+    return photos.openForErase(ConfinedFolder(m_session->device().folder()), "data/photos.db");
+}
+
+bool ScanManager::removeFromDevice(const Found& f, SqliteDb& photos) const
 {
     const ConfinedFolder device(m_session->device().folder());
     bool ok = device.shred(f.rel);
     if (m_kind == ScannerKind::PhotoExport) {
         if (!f.thumbRel.empty())
             ok = device.shred(f.thumbRel) && ok;
-        SqliteDb db;
-        ok = db.openIn(device, "data/photos.db", false, SqliteDb::Journal::InMemory) && ok;
-        auto st = db.prepare("DELETE FROM asset WHERE path=?");
+        auto st = photos.prepare("DELETE FROM asset WHERE path=?");
         ok = st.bind(1, f.rel).exec() && ok;
     }
     return ok;
@@ -351,10 +356,13 @@ ITask* ScanManager::CreateCleanTask(CCallBack* cb)
     const std::string op = std::string("clean:") + kindName(m_kind);
     return makeTask<BodyTask>(m_session, cb, op, [this, files](BodyTask& task) {
         int code = task.fault(0);
+        SqliteDb photos;
+        if (code == 0 && !openCameraRoll(photos, files))
+            code = KZE_INTERNAL;
         for (size_t i = 0; code == 0 && i < files.size(); ++i) {
             if ((code = task.itemFault(i)) != 0)
                 break;
-            if (!removeFromDevice(files[i]))
+            if (!removeFromDevice(files[i], photos))
                 continue; // already gone
             task.stepPause();
             if (task.report(CBT_PROGRESS, 0, 0, files[i].record) == CBR_CANCEL)
@@ -419,13 +427,16 @@ ITask* ScanManager::CreateApplyTask(CCallBack* cb)
             BodyTask& task, const std::vector<Found>& files, const std::string& folder) {
             // compress: the originals are copied first (71 each), then compressed
             // (18 each); otherwise each file is exported and deleted (18 each)
+            SqliteDb photos;
+            if (!compressing && !openCameraRoll(photos, files))
+                return int(KZE_INTERNAL);
             for (size_t i = 0; i < files.size(); ++i) {
                 if (const int code = task.itemFault(i))
                     return code;
                 if (exportCopy(files[i], folder).empty())
                     return int(KZE_PC_STORAGE_FULL);
                 task.stepPause();
-                if (!compressing && !removeFromDevice(files[i]))
+                if (!compressing && !removeFromDevice(files[i], photos))
                     return int(KZE_INTERNAL);
                 const CallBackType type = compressing ? CBT_ITEM_EXPORTED : CBT_PROGRESS;
                 if (task.report(type, 0, 0, files[i].record) == CBR_CANCEL)

@@ -13,6 +13,7 @@
 namespace kz {
 
 class BodyTask;
+class SqliteDb;
 
 // One of the nine one-click scanners of a device. It works on the device
 // itself: scans find the kind's files, cleans remove them, exports copy
@@ -56,7 +57,12 @@ private:
     static int close(BodyTask& task, int code, size_t count);
     std::vector<Found> takeAdded();
     std::string exportCopy(const Found& f, const std::string& folder) const;
-    bool removeFromDevice(const Found& f) const;
+    // The camera roll's database opened for removing the rows of the photos
+    // about to go (refused when it keeps copies elsewhere); true without
+    // opening it for the other kinds and when nothing is to go.
+    bool openCameraRoll(SqliteDb& photos, const std::vector<Found>& files) const;
+    // photos: the camera roll's database (openCameraRoll).
+    bool removeFromDevice(const Found& f, SqliteDb& photos) const;
     bool compress(const Found& f) const;
 
     ScannerKind m_kind;

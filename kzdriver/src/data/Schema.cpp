@@ -2,8 +2,44 @@
 
 #include "SqliteDb.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 namespace kz {
 namespace Schema {
+
+namespace {
+
+// SQLite compares names without regard to ASCII case.
+std::string folded(std::string name)
+{
+    std::transform(name.begin(), name.end(), name.begin(),
+        [](unsigned char c) { return char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c); });
+    return name;
+}
+
+// The tables of each database as the library's DDL makes them.
+const std::set<std::string>& ownTables(const std::string& file)
+{
+    static const std::map<std::string, std::set<std::string>> tables = [] {
+        std::map<std::string, std::set<std::string>> out;
+        for (const Database& d : databases()) {
+            SqliteDb db;
+            if (!db.open(":memory:", false) || !db.exec(d.ddl))
+                continue;
+            auto st = db.prepare("SELECT name FROM sqlite_master WHERE type='table'");
+            while (st.step())
+                out[d.file].insert(folded(st.text(0)));
+        }
+        return out;
+    }();
+    static const std::set<std::string> none;
+    const auto it = tables.find(file);
+    return it == tables.end() ? none : it->second;
+}
+
+} // namespace
 
 const std::vector<Database>& databases()
 {
@@ -143,6 +179,27 @@ bool create(SqliteDb& db, const std::string& file)
             return db.exec(d.ddl);
     }
     return false;
+}
+
+std::vector<std::string> copyKeepers(SqliteDb& db, const std::string& file)
+{
+    const std::set<std::string>& own = ownTables(file);
+    std::vector<std::string> keepers;
+    // rootpage 0: a virtual table (views and triggers have none either)
+    auto st = db.prepare("SELECT type, name, tbl_name, rootpage FROM sqlite_master ORDER BY rowid");
+    while (st.step()) {
+        const std::string type = st.text(0);
+        const std::string name = st.text(1);
+        const std::string key = folded(name);
+        if (type == "trigger")
+            keepers.push_back("trigger " + name + " on " + st.text(2));
+        else if (type == "table" && st.integer(3) == 0)
+            keepers.push_back("virtual table " + name);
+        else if (type == "table" && !own.count(key) && key != "sqlite_sequence"
+            && key != "sqlite_stat1")
+            keepers.push_back("table " + name);
+    }
+    return keepers;
 }
 
 } // namespace Schema

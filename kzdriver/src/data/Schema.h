@@ -32,5 +32,17 @@ const std::vector<CountedKind>& countedKinds();
 // Creates the tables of a database file (data/<file>) when missing.
 bool create(SqliteDb& db, const std::string& file);
 
+// The objects of the open database data/<file> that may keep a copy of
+// what an erase deletes from the library's tables, named for a log line
+// ("trigger keep on message", "virtual table message_fts", "table kept"):
+// every trigger (it may copy a row as it is deleted, or did so as it was
+// written), every virtual table, and every table the library's schema of
+// the file does not have, the shadow tables of a virtual table among them
+// (what such a table holds is not the library's to know). SQLite's own
+// sqlite_sequence and sqlite_stat1 hold names and counts only. Views and
+// indexes keep nothing of a deleted row. A schema that cannot be read
+// leaves db.failed() set.
+std::vector<std::string> copyKeepers(SqliteDb& db, const std::string& file);
+
 } // namespace Schema
 } // namespace kz

@@ -1,6 +1,10 @@
 #include "SqliteDb.h"
 
+#include "Schema.h"
+
 #include "core/ConfinedFolder.h"
+
+#include <QtGlobal>
 
 #include <sqlite3.h>
 
@@ -209,6 +213,11 @@ bool SqliteDb::open(const std::string& path, bool readOnly, Journal journal)
     return ok;
 }
 
+bool SqliteDb::openIn(const ConfinedFolder& folder, const std::string& rel, bool readOnly)
+{
+    return openIn(folder, rel, readOnly, Journal::OnDisk);
+}
+
 bool SqliteDb::openIn(
     const ConfinedFolder& folder, const std::string& rel, bool readOnly, Journal journal)
 {
@@ -220,6 +229,29 @@ bool SqliteDb::openIn(
         return false;
     }
     return open(folder.path(rel), readOnly, journal);
+}
+
+bool SqliteDb::openForErase(const ConfinedFolder& folder, const std::string& rel)
+{
+    // read only first: a refused database is left exactly as it was
+    if (!openIn(folder, rel, true))
+        return false;
+    const std::vector<std::string> keepers
+        = Schema::copyKeepers(*this, rel.substr(rel.rfind('/') + 1));
+    close();
+    if (m_failed)
+        return false;
+    if (!keepers.empty()) {
+        std::string names;
+        for (const std::string& keeper : keepers)
+            names += (names.empty() ? "" : ", ") + keeper;
+        m_failed = true;
+        m_error = "objects that may keep a copy of erased rows: " + names;
+        qWarning("kzdriver: %s not erased, its schema holds %s", folder.path(rel).c_str(),
+            m_error.c_str());
+        return false;
+    }
+    return openIn(folder, rel, false, Journal::InMemory);
 }
 
 void SqliteDb::noteError(int rc)

@@ -12,9 +12,9 @@ namespace kz {
 class ConfinedFolder;
 
 // A SQLite database of a data kind. Opened with secure_delete on and
-// temporary data kept in memory. Edits that erase rows keep their rollback
-// journal in memory too (Journal::InMemory): an on-disk journal would hold
-// the pages from before the erase and be unlinked with them unwiped. Other
+// temporary data kept in memory. Edits that erase rows (openForErase) keep
+// their rollback journal in memory too: an on-disk journal would hold the
+// pages from before the erase and be unlinked with them unwiped. Other
 // writers use a rollback journal deleted after each transaction.
 //
 // A database that cannot be read (not a database, damaged pages, a table
@@ -82,8 +82,14 @@ public:
     // The database rel below an untrusted folder: only a regular file reached
     // without links; one to be written that has other names (hard links) is
     // first given a copy of its own, so the edit reaches this name only.
-    bool openIn(const ConfinedFolder& folder, const std::string& rel, bool readOnly,
-        Journal journal = Journal::OnDisk);
+    bool openIn(const ConfinedFolder& folder, const std::string& rel, bool readOnly);
+    // The same for an edit that erases rows of a kind's database (rel is
+    // data/<file>), the journal in memory. Every erase opens its database
+    // here: one whose schema holds objects that may keep a copy of what is
+    // erased (Schema::copyKeepers) is refused before anything is written,
+    // not even given a copy of its own: false, with error() and a warning
+    // in the log naming the database and the objects.
+    bool openForErase(const ConfinedFolder& folder, const std::string& rel);
     bool isOpen() const { return m_db != nullptr; }
     void close();
     const std::string& path() const { return m_path; }
@@ -115,6 +121,8 @@ public:
     static bool noLeftovers(const std::string& path);
 
 private:
+    bool openIn(
+        const ConfinedFolder& folder, const std::string& rel, bool readOnly, Journal journal);
     void noteError(int rc);
 
     sqlite3* m_db = nullptr;

@@ -1,5 +1,7 @@
 #include "DataTestSupport.h"
 
+#include "data/SqliteDb.h"
+
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -32,12 +34,43 @@ QByteArray bytes(const std::string& s)
     return QByteArray::fromStdString(s);
 }
 
-void addText(Plan& plan, const std::string& text)
+// A text long enough to be told apart from others by a byte scan.
+bool distinct(const std::string& text)
 {
     QByteArray b = bytes(text);
     b.replace(kOfc, "");
-    if (b.trimmed().size() > 8)
+    return b.trimmed().size() > 8;
+}
+
+void addText(Plan& plan, const std::string& text)
+{
+    if (distinct(text))
         plan.gone << bytes(text);
+}
+
+// The texts of the deleted messages of an sms.db that no kept message shares.
+QList<QByteArray> deletedTexts(const QString& database)
+{
+    QList<QByteArray> out;
+    kz::SqliteDb db;
+    if (!db.open(database.toStdString(), true))
+        return out;
+    auto st = db.prepare("SELECT text FROM message WHERE deleted<>0"
+                         " AND text NOT IN (SELECT text FROM message WHERE deleted=0)");
+    while (st.step()) {
+        if (distinct(st.text(0)))
+            out << bytes(st.text(0));
+    }
+    return out;
+}
+
+// Matches a log line that names every one of the words.
+QRegularExpression namingAll(const QStringList& words)
+{
+    QString pattern = "^";
+    for (const QString& word : words)
+        pattern += "(?=.*" + QRegularExpression::escape(word) + ")";
+    return QRegularExpression(pattern);
 }
 
 void addFile(Plan& plan, const std::string& path)
@@ -124,7 +157,8 @@ class TestErases : public QObject {
     IPrivacyDataManager* data() { return privacy(m_device.core); }
     QString backup() const
     {
-        return QString::fromStdString(Environment::get().backupDir("erase-demo"));
+        return QString::fromStdString(
+            Environment::get().backupDir(m_device.device->GetDeviceUUID()));
     }
 
     Plan sms(const QString& row)
@@ -479,17 +513,18 @@ class TestErases : public QObject {
         return p;
     }
 
-private slots:
-    void initTestCase()
+    Plan plan(const QString& row)
     {
-        m_device = createDevice("erase-demo");
-        QVERIFY(m_device.core);
-        QVERIFY(backUp(m_device.core));
-        m_deviceBefore = userDataSnapshot(
-            QString::fromStdString(Environment::get().device("erase-demo").folder()));
+        return row.startsWith("sms") ? sms(row)
+            : row.startsWith("whatsapp") || row.startsWith("viber") || row.startsWith("line")
+                || row.startsWith("kik")
+            ? apps(row)
+            : row.startsWith("wechat") ? wechat(row)
+                                       : records(row);
     }
 
-    void erase_data()
+    // One row per erase the library offers, for each kind and form.
+    static void eraseRows()
     {
         QTest::addColumn<QString>("row");
         for (const char* row :
@@ -504,15 +539,26 @@ private slots:
             QTest::newRow(row) << QString(row);
     }
 
+    int m_keepDevices = 0;
+    bool m_keepersPlanted = false;
+    std::map<QString, QByteArray> m_keepersBackup;
+
+private slots:
+    void initTestCase()
+    {
+        m_device = createDevice("erase-demo");
+        QVERIFY(m_device.core);
+        QVERIFY(backUp(m_device.core));
+        m_deviceBefore = userDataSnapshot(
+            QString::fromStdString(Environment::get().device("erase-demo").folder()));
+    }
+
+    void erase_data() { eraseRows(); }
+
     void erase()
     {
         QFETCH(QString, row);
-        Plan p = row.startsWith("sms") ? sms(row)
-            : row.startsWith("whatsapp") || row.startsWith("viber") || row.startsWith("line")
-                || row.startsWith("kik")
-            ? apps(row)
-            : row.startsWith("wechat") ? wechat(row)
-                                       : records(row);
+        Plan p = plan(row);
         QVERIFY(p.task);
         // rows without texts of their own are checked by the counts alone
         if (!QRegularExpression("contacts|calllog|cookies|bookmarks").match(row).hasMatch())
@@ -681,6 +727,128 @@ private slots:
         for (const QByteArray& text : p.gone)
             QVERIFY2(!folderContains(folder, text), text.constData());
         QCOMPARE(show("erase-demo", false).value("kinds"), show("erase-demo", true).value("kinds"));
+    }
+
+    void copyKeepers_data()
+    {
+        QTest::addColumn<QString>("sql"); // run on the device's sms.db before its backup
+        QTest::addColumn<QStringList>("named"); // what the refusal names; empty: erased
+        QTest::newRow("after delete trigger")
+            << "CREATE TABLE kept(text TEXT); CREATE TRIGGER keep_text AFTER DELETE ON message"
+               " BEGIN INSERT INTO kept VALUES(old.text); END;"
+            << QStringList { "trigger keep_text on message", "table kept" };
+        QTest::newRow("before delete trigger")
+            << "CREATE TABLE kept(text TEXT); CREATE TRIGGER keep_text BEFORE DELETE ON message"
+               " BEGIN INSERT INTO kept VALUES(old.text); END;"
+            << QStringList { "trigger keep_text on message", "table kept" };
+        QTest::newRow("fts4 index")
+            << "CREATE VIRTUAL TABLE message_index USING fts4(text);"
+               " INSERT INTO message_index(docid, text) SELECT id, text FROM message;"
+            << QStringList { "virtual table message_index", "table message_index_content" };
+        QTest::newRow("fts5 index")
+            << "CREATE VIRTUAL TABLE message_index USING fts5(text);"
+               " INSERT INTO message_index(rowid, text) SELECT id, text FROM message;"
+            << QStringList { "virtual table message_index", "table message_index_data" };
+        QTest::newRow("external-content fts5 kept by a delete trigger")
+            << "CREATE VIRTUAL TABLE message_index"
+               " USING fts5(text, content='message', content_rowid='id');"
+               " CREATE TRIGGER message_index_delete AFTER DELETE ON message BEGIN"
+               " INSERT INTO message_index(message_index, rowid, text)"
+               " VALUES('delete', old.id, old.text); END;"
+               " INSERT INTO message_index(message_index) VALUES('rebuild');"
+            << QStringList { "virtual table message_index", "table message_index_data",
+                   "trigger message_index_delete on message" };
+        QTest::newRow("a table the library does not know")
+            << "CREATE TABLE recent(text TEXT);"
+               " INSERT INTO recent SELECT text FROM message WHERE deleted<>0;"
+            << QStringList { "table recent" };
+        QTest::newRow("view only")
+            << "CREATE VIEW deleted_texts AS SELECT text FROM message WHERE deleted<>0;"
+            << QStringList {};
+        QTest::newRow("index of the text")
+            << "CREATE INDEX message_text ON message(text);" << QStringList {};
+    }
+
+    // A database whose schema may keep a copy of erased rows elsewhere in
+    // its file is not erased: 15/1022, the backup as it was, the database
+    // and the objects named in the log. A view or an index keeps nothing:
+    // the erase goes through and no erased text is left in the file.
+    void copyKeepers()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QStringList, named);
+        const std::string udid = "keep-" + std::to_string(++m_keepDevices);
+        Connection device = createDevice(udid, { "--preset", "small" });
+        QVERIFY(device.core);
+        {
+            kz::SqliteDb db;
+            QVERIFY(db.open(Environment::get().device(udid).folder() + "/data/sms.db", false));
+            QVERIFY2(db.exec(sql.toStdString()), db.error().c_str());
+        }
+        QVERIFY(backUp(device.core));
+        const QString backupDir = QString::fromStdString(Environment::get().backupDir(udid));
+        const QString database = backupDir + "/data/sms.db";
+        const QList<QByteArray> gone = deletedTexts(database);
+        QVERIFY(!gone.isEmpty());
+        const auto before = userDataSnapshot(backupDir);
+        if (!named.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, namingAll(QStringList { database } + named));
+
+        RecordingCallback cb;
+        runOnWorker(get(privacy(device.core), &IPrivacyDataManager::GetSmsManager)
+                        ->CreateEraseDeletedTask(&cb));
+        if (named.isEmpty()) {
+            QCOMPARE(cb.types(), std::vector<int> { CBT_SUCCESS });
+            const QByteArray bytes = readFile(database);
+            for (const QByteArray& text : gone)
+                QVERIFY2(!bytes.contains(text), text.constData());
+        } else {
+            QCOMPARE(cb.types(), std::vector<int> { CBT_FAILED });
+            QCOMPARE(cb.notes().front().code(), int(KZE_INTERNAL));
+            QCOMPARE(userDataSnapshot(backupDir), before);
+        }
+    }
+
+    void refusedOnEveryRoad_data() { eraseRows(); }
+
+    // Every erase refuses a database with a trigger before it changes
+    // anything: the attachments' and the WeChat accounts' too.
+    void refusedOnEveryRoad()
+    {
+        QFETCH(QString, row);
+        if (!m_keepersPlanted) {
+            // the plans from here on erase on a device of their own
+            m_device = createDevice("erase-keep");
+            QVERIFY(m_device.core);
+            QVERIFY(backUp(m_device.core));
+            QDirIterator it(backup() + "/data", { "*.db" }, QDir::Files);
+            while (it.hasNext()) {
+                kz::SqliteDb db;
+                QVERIFY(db.open(it.next().toStdString(), false));
+                std::string table;
+                {
+                    auto first = db.prepare("SELECT name FROM sqlite_master WHERE type='table'");
+                    QVERIFY(first.step());
+                    table = first.text(0);
+                }
+                const std::string keep = "CREATE TABLE kept(id INTEGER); CREATE TRIGGER keep"
+                                         " AFTER DELETE ON "
+                    + table + " BEGIN INSERT INTO kept VALUES(old.rowid); END;";
+                QVERIFY2(db.exec(keep), db.error().c_str());
+            }
+            m_keepersBackup = userDataSnapshot(backup());
+            m_keepersPlanted = true;
+        }
+        Plan p = plan(row);
+        QVERIFY(p.task);
+        QTest::ignoreMessage(QtWarningMsg, namingAll({ "/data/", "trigger keep on " }));
+        const size_t notesBefore = m_cb.notes().size();
+        runOnWorker(p.task);
+        const std::vector<Note> notes = m_cb.notes();
+        QCOMPARE(notes.size(), notesBefore + 1);
+        QCOMPARE(notes.back().type, int(CBT_FAILED));
+        QCOMPARE(notes.back().code(), int(KZE_INTERNAL));
+        QCOMPARE(userDataSnapshot(backup()), m_keepersBackup);
     }
 };
 

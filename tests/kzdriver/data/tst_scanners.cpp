@@ -1,5 +1,7 @@
 #include "DataTestSupport.h"
 
+#include "data/SqliteDb.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QtTest>
@@ -253,6 +255,46 @@ private slots:
         QCOMPARE(total(before, "photos") + total(before, "videos") - 2,
             total(after, "photos") + total(after, "videos"));
         QCOMPARE(int(QDir(m_out.path() + "/photos").entryList(QDir::Files).size()), 2);
+    }
+
+    void cameraRollThatKeepsCopies_data()
+    {
+        QTest::addColumn<bool>("apply"); // export and delete; else the clean
+        QTest::newRow("export and delete") << true;
+        QTest::newRow("clean") << false;
+    }
+
+    // Removing photos from a camera roll whose database may keep a copy of
+    // the rows it loses is refused before anything is exported or removed.
+    void cameraRollThatKeepsCopies()
+    {
+        QFETCH(bool, apply);
+        const std::string udid = std::string("scan-keep-") + (apply ? "apply" : "clean");
+        Connection device = createDevice(udid, { "--preset", "small" });
+        QVERIFY(device.core);
+        const QString folder = QString::fromStdString(Environment::get().device(udid).folder());
+        {
+            kz::SqliteDb db;
+            QVERIFY(db.open(folder.toStdString() + "/data/photos.db", false));
+            QVERIFY(db.exec("CREATE TABLE gone(path TEXT); CREATE TRIGGER keep_path AFTER DELETE"
+                            " ON asset BEGIN INSERT INTO gone VALUES(old.path); END;"));
+        }
+        IScanManager* s = get(device.core, &IPhoneScrubCore::GetPhotoExportScanner);
+        const std::vector<CScanFileInfo*> found = scan(s);
+        QVERIFY(found.size() >= 2);
+        const QString out = m_out.path() + "/" + QString::fromStdString(udid);
+        QCOMPARE(s->SetBackupPath(out.toStdString()), 0);
+        add(s, found[0]);
+        add(s, found[1]);
+        const auto before = userDataSnapshot(folder);
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression("/data/photos\\.db.*table gone.*trigger keep_path on asset"));
+        RecordingCallback cb;
+        runOnWorker(apply ? s->CreateApplyTask(&cb) : s->CreateCleanTask(&cb));
+        QCOMPARE(cb.types(), std::vector<int> { CBT_FAILED });
+        QCOMPARE(cb.notes().front().code(), int(KZE_INTERNAL));
+        QCOMPARE(userDataSnapshot(folder), before);
+        QVERIFY(QDir(out).entryList(QDir::Files).isEmpty());
     }
 
     // A scan stopped at an item keeps only what it reported before: a later
