@@ -1,5 +1,4 @@
 #include "AppStartUp.h"
-#include "KZMessageBox.h"
 #include "MainView.h"
 #include "SingleInstance.h"
 
@@ -14,16 +13,12 @@ int main(int argc, char* argv[])
     QTranslator obTranslator;
     AppStartUp::DefaultQmFile(&obTranslator, &obApp);
     AppStartUp::SetUpSkin();
-    // one kadropro per home: a later start shows the running window instead
+    // one kadropro per home and data folder: a later start shows the running
+    // window instead, and one that cannot make its claim says why
     SingleInstance obInstance;
-    if (!obInstance.Claim()) {
-        if (!obInstance.BringRunningForward()) {
-            KZMessageBox obBox(
-                SingleInstance::tr("Kadro Pro is already running."), QString(), MBB_OK);
-            obBox.exec();
-        }
-        return 0;
-    }
+    const int nEnd = obInstance.ClaimForStart();
+    if (nEnd >= 0)
+        return nEnd;
     platform::openApplication("ravelin");
     int nResult = 0;
     {

@@ -25,12 +25,21 @@ std::string userConfigDir();
 std::string libraryPath(const std::string& relative);
 // The device library's backup cache: the home folder + "/Vestrel_backup_cache".
 std::string backupCacheDir();
-// Creates a folder and its parents; true when it exists afterwards.
-bool makePath(const std::string& path);
+// Creates a folder and its parents; true when it exists afterwards. On
+// failure, error (when given) says why, as the system's text of errno.
+bool makePath(const std::string& path, std::string* error = nullptr);
 // Creates the Linux counterparts of the user's Library folders the
 // application writes into: the data folder with "vestrel/backup" and
 // "vestrel/temp", and the configuration folder. True when all exist.
 bool makeLibraryFolders();
+// A folder for this user's sockets, where no other user can put or take a
+// name: XDG_RUNTIME_DIR when it is such a folder, else "vestrel-<uid>" in
+// the temporary folder (TMPDIR, else /tmp), made with mode 0700 when
+// missing. Such a folder is a real folder (not a link) owned by this
+// process's effective user, with no group or other bits; one that is not is
+// refused, never changed or followed. Empty when neither will do; refused
+// (when given) says which were refused and why.
+std::string privateRuntimeDir(std::string* refused = nullptr);
 
 // ---- the running program --------------------------------------------------
 

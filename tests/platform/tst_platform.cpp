@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +28,9 @@ private slots:
     void fileLockDiesWithItsHolder();
     void fileLockRefusesWhatIsNoFile_data();
     void fileLockRefusesWhatIsNoFile();
+    void privateRuntimeDir_data();
+    void privateRuntimeDir();
+    void makePathSaysWhy();
 };
 
 void TstPlatform::homeFromEnvironment()
@@ -220,6 +224,126 @@ void TstPlatform::fileLockRefusesWhatIsNoFile()
     QCOMPARE(reason, std::string(std::strerror(error)));
     QVERIFY(target.open(QIODevice::ReadOnly));
     QCOMPARE(target.readAll(), QByteArray("kept"));
+}
+
+// kind of the folder XDG_RUNTIME_DIR names ("none": unset), kind of the
+// fallback folder found in TMPDIR ("none": missing), which is chosen.
+void TstPlatform::privateRuntimeDir_data()
+{
+    QTest::addColumn<QString>("runtime");
+    QTest::addColumn<QString>("fallback");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("runtime folder") << "own"
+                                    << "none"
+                                    << "runtime";
+    QTest::newRow("no runtime folder") << "none"
+                                       << "none"
+                                       << "fallback";
+    QTest::newRow("fallback made before") << "none"
+                                          << "own"
+                                          << "fallback";
+    QTest::newRow("runtime a link to a folder of ours") << "link"
+                                                        << "none"
+                                                        << "fallback";
+    QTest::newRow("runtime another user's") << "other"
+                                            << "none"
+                                            << "fallback";
+    QTest::newRow("runtime open to others") << "open"
+                                            << "none"
+                                            << "fallback";
+    QTest::newRow("runtime a file") << "file"
+                                    << "none"
+                                    << "fallback";
+    QTest::newRow("fallback another user's") << "none"
+                                             << "other"
+                                             << "none";
+    QTest::newRow("fallback open to others") << "open"
+                                             << "open"
+                                             << "none";
+    QTest::newRow("fallback a link to a folder of ours") << "none"
+                                                         << "link"
+                                                         << "none";
+}
+
+void TstPlatform::privateRuntimeDir()
+{
+    QFETCH(QString, runtime);
+    QFETCH(QString, fallback);
+    QFETCH(QString, chosen);
+    if ((runtime == "other" || fallback == "other") && !kztest::canRunAsOtherUser())
+        QSKIP("a folder of another user needs root");
+    QTemporaryDir dir;
+    const QString ours = dir.filePath("ours");
+    QVERIFY(QDir().mkpath(ours));
+    QVERIFY(QFile::setPermissions(ours, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    // a folder of the kind, made at path; its mode afterwards tells whether it was changed
+    auto make = [&](const QString& kind, const QString& path) {
+        const bool privateMode = kind != "open";
+        if (kind == "link")
+            return QFile::link(ours, path);
+        if (kind == "file") {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly);
+        }
+        return QDir().mkpath(path)
+            && ::chmod(QFile::encodeName(path), privateMode ? 0700 : 0755) == 0
+            && (kind != "other"
+                || ::chown(QFile::encodeName(path), kztest::kOtherUid, kztest::kOtherUid) == 0);
+    };
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    const QString temp = dir.filePath("tmp");
+    QVERIFY(QDir().mkpath(temp));
+    qputenv("TMPDIR", QFile::encodeName(temp));
+    const QString runtimePath = dir.filePath("runtime");
+    const QString fallbackPath = temp + "/vestrel-" + QString::number(::geteuid());
+    if (runtime == "none")
+        qunsetenv("XDG_RUNTIME_DIR");
+    else {
+        QVERIFY(make(runtime, runtimePath));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimePath));
+    }
+    if (fallback != "none")
+        QVERIFY(make(fallback, fallbackPath));
+    const QFileInfo before(fallbackPath);
+    std::string refused;
+    const QString found = QString::fromStdString(platform::privateRuntimeDir(&refused));
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    qputenv("TMPDIR", savedTemp);
+
+    const QString expected = chosen == "runtime" ? runtimePath
+        : chosen == "fallback"                   ? fallbackPath
+                                                 : QString();
+    QCOMPARE(found, expected);
+    QCOMPARE(refused.empty(), (runtime == "none" || runtime == "own") && chosen != "none");
+    if (chosen == "fallback") {
+        struct stat st;
+        QVERIFY(::lstat(QFile::encodeName(fallbackPath), &st) == 0);
+        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(st.st_mode & 0777, mode_t(0700));
+        QCOMPARE(st.st_uid, ::geteuid());
+    }
+    if (fallback != "none") {
+        // what was refused is left as it was found
+        const QFileInfo after(fallbackPath);
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QCOMPARE(after.permissions(), before.permissions());
+        QCOMPARE(after.ownerId(), before.ownerId());
+    }
+}
+
+void TstPlatform::makePathSaysWhy()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("file"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    std::string reason;
+    QVERIFY(platform::makePath(dir.filePath("a/b").toStdString(), &reason));
+    QVERIFY(!platform::makePath(dir.filePath("file/b").toStdString(), &reason));
+    QCOMPARE(reason, std::string(std::strerror(ENOTDIR)));
+    QVERIFY(!platform::makePath(std::string(), &reason));
+    QCOMPARE(reason, std::string(std::strerror(ENOENT)));
 }
 
 QTEST_GUILESS_MAIN(TstPlatform)

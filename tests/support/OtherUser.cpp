@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <grp.h>
 #include <unistd.h>
 
 namespace kztest {
@@ -34,6 +35,30 @@ bool startAsOtherUser(QProcess& obProcess, const QString& strProgram, const QStr
         QStringList { "--reuid=" + strUid, "--regid=" + strUid, "--clear-groups", "--", strProgram }
             + obLArgs);
     return obProcess.waitForStarted();
+}
+
+ActingAsOtherUser::ActingAsOtherUser()
+{
+    if (!canRunAsOtherUser())
+        return;
+    const int nGroups = ::getgroups(0, nullptr);
+    m_obLGroups.resize(qMax(nGroups, 0));
+    if (nGroups < 0 || ::getgroups(nGroups, m_obLGroups.data()) != nGroups)
+        return;
+    m_nGroup = ::getegid();
+    m_bChanged = true;
+    // the groups first: once the user is another, they cannot change
+    m_bActive
+        = ::setgroups(0, nullptr) == 0 && ::setegid(kOtherUid) == 0 && ::seteuid(kOtherUid) == 0;
+}
+
+ActingAsOtherUser::~ActingAsOtherUser()
+{
+    if (!m_bChanged)
+        return;
+    // root again first, which may then set the group and the groups back
+    if (::seteuid(0) == 0 && ::setegid(m_nGroup) == 0)
+        ::setgroups(size_t(m_obLGroups.size()), m_obLGroups.data());
 }
 
 } // namespace kztest
