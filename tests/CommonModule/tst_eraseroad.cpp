@@ -568,7 +568,7 @@ void TstEraseRoad::StopRoad()
     QFETCH(int, page);
     QFETCH(bool, erased);
     QFETCH(QString, database);
-    const QString strUdid = QString("STOP-%1").arg(QTest::currentDataTag()).replace(' ', '-');
+    const QString strUdid = kztest::udidFor("STOP-", QTest::currentDataTag());
     QVERIFY(g_obFixture.MakeDevice(strUdid, { "--preset", "small" }, { "filllimit=67108864" }));
     const QString strDeviceDb = g_obFixture.DeviceDir(strUdid) + "/data/sms.db";
     if (database == "copying")

@@ -156,7 +156,7 @@ void TstEraseAllRoad::road()
     QFETCH(int, level);
     QFETCH(QString, nextStep);
     QFETCH(QStringList, progress);
-    const QString strUdid = QStringLiteral("ROAD-") + QTest::currentDataTag();
+    const QString strUdid = kztest::udidFor("ROAD-", QTest::currentDataTag());
     QVERIFY(makeDevice(strUdid, "small"));
     const QString strDevice = g_obFixture.DeviceDir(strUdid);
     const QMap<QString, QString> obMIdentity = identity(strUdid);
@@ -275,8 +275,7 @@ void TstEraseAllRoad::failures()
     QFETCH(int, page);
     QFETCH(QString, boxText);
     QFETCH(bool, deviceKept);
-    const QString strUdid
-        = QStringLiteral("FAIL-%1").arg(QTest::currentDataTag()).replace(' ', '-');
+    const QString strUdid = kztest::udidFor("FAIL-", QTest::currentDataTag());
     QVERIFY(makeDevice(strUdid, "small"));
     const QMap<QString, int> obMBefore = kindTotals(g_obFixture.Show(strUdid));
     const bool bKill = fault == "kill";
@@ -331,7 +330,7 @@ void TstEraseAllRoad::stops_data()
 void TstEraseAllRoad::stops()
 {
     QFETCH(QString, where);
-    const QString strUdid = QStringLiteral("STOP-%1").arg(where).replace(' ', '-');
+    const QString strUdid = kztest::udidFor("STOP-", where);
     const bool bBackup = where == "backup";
     const bool bStage = where == "stage";
     model()->SetStopDelayMs(kStopDelayMs);
@@ -446,7 +445,7 @@ void TstEraseAllRoad::removals()
     // run had done by then.
     QFETCH(QString, where);
     QFETCH(bool, erased);
-    const QString strUdid = QStringLiteral("GONE-") + where;
+    const QString strUdid = kztest::udidFor("GONE-", where);
     QVERIFY(makeDevice(strUdid, "small"));
     const QMap<QString, int> obMBefore = kindTotals(g_obFixture.Show(strUdid));
     QVERIFY(obMBefore.value("sms-messages") > 0);

@@ -300,8 +300,7 @@ void TstFragmentRoad::sizes()
     QFETCH(QString, kept);
     QFETCH(QString, shown);
     QFETCH(bool, ticked);
-    const QString strUdid
-        = QStringLiteral("SIZE-%1").arg(QTest::currentDataTag()).replace(' ', '-');
+    const QString strUdid = kztest::udidFor("SIZE-", QTest::currentDataTag());
     if (!kept.isEmpty()) {
         QSettings obIni(ShellFixture::BesideExecutable("clean.ini"), QSettings::IniFormat);
         obIni.setValue(strUdid + "/" + app + "SpaceSize", kept);
@@ -416,7 +415,7 @@ void TstFragmentRoad::clean_data()
 void TstFragmentRoad::clean()
 {
     QFETCH(int, level);
-    const QString strUdid = QStringLiteral("CLEAN-") + QTest::currentDataTag();
+    const QString strUdid = kztest::udidFor("CLEAN-", QTest::currentDataTag());
     QVERIFY(makeDevice(strUdid, "small", [](const QString& strDevice) {
         padApp(strDevice, "WhatsApp", "WhatsApp", 4 * 1048576);
         padApp(strDevice, "Snapchat", "Snapchat", 4 * 1048576 + 100);
@@ -501,8 +500,7 @@ void TstFragmentRoad::failures_data()
 void TstFragmentRoad::failures()
 {
     QFETCH(QString, fault);
-    const QString strUdid
-        = QStringLiteral("FFAIL-%1").arg(QTest::currentDataTag()).replace(' ', '-');
+    const QString strUdid = kztest::udidFor("FFAIL-", QTest::currentDataTag());
     {
         QSettings obIni(ShellFixture::BesideExecutable("clean.ini"), QSettings::IniFormat);
         obIni.setValue(strUdid + "/WhatsAppSpaceSize", "1");
@@ -537,7 +535,7 @@ void TstFragmentRoad::helperKilled()
 {
     QFETCH(int, page);
     QFETCH(int, end);
-    const QString strUdid = QStringLiteral("FKILL-%1").arg(QTest::currentDataTag());
+    const QString strUdid = kztest::udidFor("FKILL-", QTest::currentDataTag());
     shortenDelays();
     QVERIFY(makePaddedDevice(strUdid));
     const QJsonObject obBefore = g_obFixture.Show(strUdid);
@@ -578,7 +576,7 @@ void TstFragmentRoad::stops()
 {
     QFETCH(int, page);
     QFETCH(int, stopped);
-    const QString strUdid = QStringLiteral("FSTOP-%1").arg(QTest::currentDataTag());
+    const QString strUdid = kztest::udidFor("FSTOP-", QTest::currentDataTag());
     shortenDelays();
     QVERIFY(makePaddedDevice(strUdid));
     const QJsonObject obBefore = g_obFixture.Show(strUdid);

@@ -1,5 +1,6 @@
 #include "TestHome.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -7,6 +8,24 @@
 #include <QTest>
 
 namespace kztest {
+
+QString udidFor(const QString& strPrefix, const QString& strTag)
+{
+    QString strName = strPrefix + strTag;
+    bool bChanged = false;
+    for (QChar& c : strName) {
+        const bool bKept = (c.unicode() < 128 && c.isLetterOrNumber()) || c == '-' || c == '_'
+            || c == '.';
+        if (!bKept) {
+            c = '-';
+            bChanged = true;
+        }
+    }
+    if (bChanged)
+        strName += '-'
+            + QCryptographicHash::hash(strTag.toUtf8(), QCryptographicHash::Sha1).toHex().left(6);
+    return strName.right(64);
+}
 
 int runVdeviceIn(const QString& strRoot, const QStringList& obLArgs, QByteArray* pOut)
 {

@@ -17,6 +17,11 @@ namespace kztest {
 // not end normally in time.
 int runVdeviceIn(const QString& strRoot, const QStringList& obLArgs, QByteArray* pOut = nullptr);
 
+// A device name for a test row: the prefix and the row's tag in the form a
+// UDID takes (letters, digits, '-', '_' and '.'), other characters as '-',
+// with a short hash of the tag when it had any, so rows stay apart.
+QString udidFor(const QString& strPrefix, const QString& strTag);
+
 // Waits, running the event loop, until fnDone holds or the time is up.
 bool waitFor(const std::function<bool()>& fnDone, int nTimeoutMs = 30000);
 
