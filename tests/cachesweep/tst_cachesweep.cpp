@@ -1,5 +1,6 @@
 #include "CacheSweep.h"
 #include "KZAppDelegate.h"
+#include "RawImage.h"
 #include "TestFiles.h"
 
 #include <QtTest>
@@ -16,6 +17,7 @@ private slots:
     void init();
     void sweepsTheCache_data();
     void sweepsTheCache();
+    void noErasedNameInFreeBlocks();
     void helpers();
     void deleteFileLeavesLinksAndTop();
     void checkVestrelApp();
@@ -98,6 +100,32 @@ void TestCachesweep::sweepsTheCache()
     left.sort();
     QCOMPARE(left, (QStringList { "Vestrel_backup_cache_other", "neighbour" }));
     QVERIFY(QFileInfo::exists(m_root + "/outside/kept"));
+}
+
+// On a file system of its own: a file an erase removed from the cache before
+// the exit leaves its name in no free block once cachesweep has removed the
+// folder that held it (the folder goes after its emptied blocks have reached
+// the disk).
+void TestCachesweep::noErasedNameInFreeBlocks()
+{
+    kztest::RawImage image;
+    if (!image.Mount(16 << 20)) {
+        if (!image.Unavailable().isEmpty())
+            QSKIP(qPrintable(image.Unavailable()));
+        QFAIL(qPrintable(image.Error()));
+    }
+    const QString home = image.MountPoint() + "/home";
+    const QString camera = home + "/Vestrel_backup_cache/DEVICE/backup/media/DCIM/100APPLE";
+    writeFile(camera + "/IMG_0001.JPG", "kept");
+    writeFile(camera + "/IMG_0002-erased.JPG", "erased");
+    image.Sync();
+    QVERIFY(QFile::remove(camera + "/IMG_0002-erased.JPG"));
+
+    QCOMPARE(run(home).exitCode, 0);
+    QVERIFY(!QFileInfo::exists(home + "/Vestrel_backup_cache"));
+    QList<QByteArray> found;
+    QVERIFY2(image.NamesInFreeBlocks({ "IMG_0002-erased.JPG" }, &found), qPrintable(image.Error()));
+    QCOMPARE(found, QList<QByteArray>());
 }
 
 void TestCachesweep::helpers()

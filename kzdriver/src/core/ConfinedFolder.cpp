@@ -138,7 +138,20 @@ bool shredAt(int dirFd, const std::string& name, const struct stat& st)
     return ::unlinkat(dirFd, name.c_str(), 0) == 0 || errno == ENOENT;
 }
 
-// Removes every entry of a folder (overwriting files when shredding).
+// Before a folder emptied here is removed, the file system writes its blocks
+// back: Linux wipes a removed entry's name in the folder's block, but a block
+// freed before it is written keeps on the disk the names it last had there.
+// A sync of the folder alone is not enough: ext4 writes its blocks into the
+// journal only, and drops their write in place when they are freed; the sync
+// of the whole file system writes them where they are. Its result tells of
+// other files of the file system too, so it is not taken for ours.
+void writeBack(int folderFd)
+{
+    ::syncfs(folderFd);
+}
+
+// Removes every entry of a folder (overwriting files when shredding); each
+// folder below it goes once its emptied blocks are on the disk.
 bool clearFolder(int dirFd, bool shredding)
 {
     bool ok = true;
@@ -155,6 +168,7 @@ bool clearFolder(int dirFd, bool shredding)
                 continue;
             }
             ok = clearFolder(child, shredding) && ok;
+            writeBack(child);
             ::close(child);
             ok = (::unlinkat(dirFd, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT) && ok;
         } else if (shredding) {
@@ -425,6 +439,7 @@ bool ConfinedFolder::removeTree(const std::string& rel, bool shredding) const
     if (!folder.valid())
         return false;
     const bool ok = clearFolder(folder.get(), shredding);
+    writeBack(folder.get());
     return (::unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT) && ok;
 }
 

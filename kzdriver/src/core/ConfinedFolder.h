@@ -91,10 +91,13 @@ public:
     // file under its other names. A link or special file is removed as
     // itself. True when the entry is gone (or was missing).
     bool shred(const std::string& rel) const;
-    // shred() for every entry below a folder, then the folders; an entry
+    // shred() for every entry below a folder, then the folders, each once
+    // the file system has written its emptied blocks back (a folder block
+    // freed before keeps the names removed from it on the disk); an entry
     // that is no folder is shredded alone.
     bool shredTree(const std::string& rel) const;
-    // Removes an entry or a whole tree without overwriting.
+    // Removes an entry or a whole tree without overwriting (folders go as
+    // in shredTree).
     bool remove(const std::string& rel) const;
     // renameat() of two entries below the folder.
     bool rename(const std::string& from, const std::string& to) const;

@@ -1,28 +1,15 @@
 #include "DataTestSupport.h"
 
+#include "RawImage.h"
 #include "data/SqliteDb.h"
 
 #include <QDirIterator>
-#include <QProcess>
 #include <QSet>
-#include <QStandardPaths>
 #include <QtTest>
-
-#include <sched.h>
-#include <sys/mount.h>
-#include <unistd.h>
 
 using namespace kztest;
 
 namespace {
-
-bool runProgram(const QString& program, const QStringList& args)
-{
-    QProcess process;
-    process.start(program, args);
-    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
-        && process.exitCode() == 0;
-}
 
 // True when no file below folder but the one named holds the text.
 bool onlyIn(const QString& folder, const QString& file, const QByteArray& text)
@@ -77,44 +64,20 @@ QList<QByteArray> texts(const QString& device, const QString& database, const ch
 class TestRawDisk : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_outside;
-    QString m_image;
-    QString m_mount;
-    bool m_mounted = false;
+    RawImage m_image;
 
 private slots:
     void initTestCase()
     {
-        if (geteuid() != 0)
-            QSKIP("mounting a file-system image needs root");
-        if (!QFile::exists("/dev/loop-control"))
-            QSKIP("no loop devices here");
-        // mkfs.ext4 comes with every Debian system (e2fsprogs)
-        const QString mkfs = QStandardPaths::findExecutable("mkfs.ext4", { "/usr/sbin", "/sbin" });
-        QVERIFY2(!mkfs.isEmpty(), "mkfs.ext4 not found");
-        // a mount namespace of this process: the image is seen by nobody else
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr))
-            QSKIP("no mount namespace here");
-        m_image = m_outside.path() + "/disk.img";
-        m_mount = m_outside.path() + "/mnt";
-        QVERIFY(QDir().mkpath(m_mount));
-        QFile image(m_image);
-        QVERIFY(image.open(QIODevice::WriteOnly) && image.resize(160ll << 20));
-        image.close();
-        QVERIFY(runProgram(mkfs, { "-q", "-F", m_image }));
-        if (!runProgram("mount", { "-o", "loop", m_image, m_mount }))
-            QSKIP("loop mounts are not available here");
-        m_mounted = true;
+        if (!m_image.Mount(160ll << 20)) {
+            if (!m_image.Unavailable().isEmpty())
+                QSKIP(qPrintable(m_image.Unavailable()));
+            QFAIL(qPrintable(m_image.Error()));
+        }
         // home, devices root and temporary files all on the image
-        QVERIFY(QDir().mkpath(m_mount + "/tmp"));
-        qputenv("TMPDIR", QFile::encodeName(m_mount + "/tmp"));
-        QVERIFY(Environment::get().root().startsWith(m_mount));
-    }
-
-    void cleanupTestCase()
-    {
-        if (m_mounted)
-            runProgram("umount", { "-l", m_mount });
+        QVERIFY(QDir().mkpath(m_image.MountPoint() + "/tmp"));
+        qputenv("TMPDIR", QFile::encodeName(m_image.MountPoint() + "/tmp"));
+        QVERIFY(Environment::get().root().startsWith(m_image.MountPoint()));
     }
 
     void noErasedTextInTheRawImage()
@@ -149,7 +112,7 @@ private slots:
         QVERIFY(backUp(device.core));
         // the backup is on the disk before the erases begin, as it is after
         // the minutes of a scan in the window
-        sync();
+        m_image.Sync();
         IPrivacyDataManager* d = privacy(device.core);
         ISmsManager* sms = get(d, &IPrivacyDataManager::GetSmsManager);
         runOnWorker(sms->LoadSmsData());
@@ -170,7 +133,7 @@ private slots:
         }
         QVERIFY(gone.size() >= 10);
         for (const QByteArray& text : gone)
-            QVERIFY2(folderContains(m_mount, text), text.constData());
+            QVERIFY2(folderContains(m_image.MountPoint(), text), text.constData());
         RecordingCallback cb;
         for (ITask* task :
             { sms->CreateEraseSelectedTask({ first }, &cb), sms->CreateEraseDeletedTask(&cb),
@@ -197,21 +160,10 @@ private slots:
 
         // No live file holds them, and no block of the image either.
         for (const QByteArray& text : gone)
-            QVERIFY2(!folderContains(m_mount, text), text.constData());
-        sync();
-        QFile image(m_image);
-        QVERIFY(image.open(QIODevice::ReadOnly));
-        const qint64 chunk = 8 << 20, overlap = 4096;
-        QStringList found;
-        for (qint64 at = 0; at < image.size(); at += chunk) {
-            QVERIFY(image.seek(at));
-            const QByteArray bytes = image.read(chunk + overlap);
-            for (const QByteArray& text : gone) {
-                if (bytes.contains(text) && !found.contains(QString::fromUtf8(text)))
-                    found << QString::fromUtf8(text);
-            }
-        }
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(" | ")));
+            QVERIFY2(!folderContains(m_image.MountPoint(), text), text.constData());
+        QList<QByteArray> found;
+        QVERIFY2(m_image.InImage(gone, &found), qPrintable(m_image.Error()));
+        QVERIFY2(found.isEmpty(), found.join(" | ").constData());
     }
 };
 
