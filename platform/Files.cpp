@@ -1,5 +1,6 @@
 #include "Platform.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <dirent.h>
@@ -34,19 +35,10 @@ bool copyFileData(const std::string& from, const std::string& to, mode_t mode)
             ok = false;
             break;
         }
-        ssize_t off = 0;
-        while (off < n) {
-            ssize_t w = write(out, buf + off, static_cast<size_t>(n - off));
-            if (w < 0) {
-                if (errno == EINTR)
-                    continue;
-                ok = false;
-                break;
-            }
-            off += w;
-        }
-        if (!ok)
+        if (!writeAll(out, buf, static_cast<size_t>(n))) {
+            ok = false;
             break;
+        }
     }
     close(in);
     if (close(out) != 0)
@@ -81,6 +73,52 @@ bool forEachEntry(const std::string& dir, bool stopAtFailure,
 }
 
 }  // namespace
+
+bool writeAll(int fd, const void* data, size_t size)
+{
+    const char* bytes = static_cast<const char*>(data);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool readAll(int fd, std::string* content)
+{
+    content->clear();
+    struct stat st;
+    // room for a regular file's bytes at once; others grow as they come
+    size_t room = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0
+        ? static_cast<size_t>(st.st_size) + 1
+        : 4096;
+    size_t used = 0;
+    for (;;) {
+        if (content->size() < used + 1)
+            content->resize(std::max(room, used * 2));
+        const ssize_t n = read(fd, &(*content)[used], content->size() - used);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            content->clear();
+            return false;
+        }
+        if (n == 0)
+            break;
+        used += static_cast<size_t>(n);
+    }
+    content->resize(used);
+    return true;
+}
 
 bool pathExists(const std::string& path)
 {

@@ -110,6 +110,12 @@ bool isDirectory(const std::string& path);  // following links
 bool copyPath(const std::string& from, const std::string& to);
 // Removes a file, a link (not its target) or a whole folder tree.
 bool removePath(const std::string& path);
+// Writes all of data to fd, going on after interruptions and short writes;
+// false (errno set) when a write fails.
+bool writeAll(int fd, const void* data, size_t size);
+// Reads fd from where it stands to its end into content (replacing it),
+// going on after interruptions; false (errno set) when a read fails.
+bool readAll(int fd, std::string* content);
 
 // ---- locks -------------------------------------------------------------------
 

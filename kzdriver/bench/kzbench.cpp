@@ -1,5 +1,6 @@
-// Times the library's backup, loads and a 10,000-message erase on one device
-// of the devices root; prints "<name> <milliseconds>" lines for run.sh.
+// Times the library's backup, loads, the photo export scan and a
+// 10,000-message erase on one device of the devices root; prints
+// "<name> <milliseconds>" lines for run.sh.
 
 #include <kzdriver/kzdriver.h>
 
@@ -130,6 +131,10 @@ int main(int argc, char** argv)
     repeated("load-contacts", [&] { contacts->LoadContactData()->Run(); });
     repeated("load-calllog", [&] { calls->LoadCallLogData()->Run(); });
     repeated("load-photos", [&] { photos->LoadPhotoData()->Run(); });
+    // the 1-Click photo export scan: every camera-roll item found and reported
+    IScanManager* exportScanner = get(core, &IPhoneScrubCore::GetPhotoExportScanner);
+    LastCode scanned;
+    repeated("scan-photo-export", [&] { exportScanner->CreateScanTask(&scanned)->Run(); });
     // the work of each load: the records it hands out, sorted by date
     long long smsRows = sms->GetCount();
     for (int i = 0; i < sms->GetCount(); ++i)

@@ -86,5 +86,10 @@ load_line load-sms "$sms"
 load_line load-contacts "$contacts"
 load_line load-calllog "$calls"
 load_line load-photos "$photos"
+# the 1-Click photo export scan against the library's own photo load
+printf '%-16s %10s %5s %10s %5s %7s\n' scan-photo-export "$(lib scan-photo-export)" \
+    "$(awk '$1 == "scan-photo-export" { print $3 }' "$work/lib.txt")" "$(lib load-photos)" \
+    "$(awk '$1 == "load-photos" { print $3 }' "$work/lib.txt")" \
+    "$(ratio "$(lib scan-photo-export)" "$(lib load-photos)")"
 printf '%-16s %10s %5s %10s %5s %7s\n' "erase $(lib erase-messages)" "$(lib erase)" 1 "$erase_ms" 1 \
     "$(ratio "$(lib erase)" "$erase_ms")"

@@ -53,7 +53,7 @@ i=1
 while [ "$i" -le "$runs" ]; do
     log "run $i of $runs: the device library against sqlite3 and cp -r"
     "$src/kzdriver/bench/run.sh" "$build" > "$work/lib-$i.txt"
-    for step in backup load-contacts load-photos; do
+    for step in backup load-contacts load-photos scan-photo-export; do
         awk -v k="$step" '$1 == k { print $6 }' "$work/lib-$i.txt" >> "$work/r-$step"
     done
 
@@ -102,6 +102,7 @@ row "gallery first screen, 20,000 photos, TZ unset, ms" "< 200" "$(spread "$work
 row "gallery re-fill of an open page, ms" "< 100" "$(spread "$work/v-refill")"
 row "library load / sqlite3, contacts" "<= 1.0" "$(spread "$work/r-load-contacts")"
 row "library load / sqlite3, photos" "<= 1.0" "$(spread "$work/r-load-photos")"
+row "1-Click photo export scan / the library's photo load" "<= 3" "$(spread "$work/r-scan-photo-export")"
 row "backup through the helper / cp -r" "<= 1.05" "$(spread "$work/r-backup")"
 row "resident memory after the scan, MiB" "" "$(spread "$work/v-rss-scan")"
 row "resident memory after the gallery's first screen, MiB" "" "$(spread "$work/v-rss-gallery")"

@@ -249,22 +249,40 @@ int ConfinedFolder::rootFd() const
     return m_rootFd.get();
 }
 
-ConfinedFolder::Fd ConfinedFolder::walk(const std::vector<std::string>& parts, size_t count) const
+int ConfinedFolder::folderAt(const std::vector<std::string>& parts, size_t count) const
 {
     const int root = rootFd();
-    if (root < 0)
-        return Fd();
+    if (root < 0 || count == 0)
+        return root;
     const std::string rel = joined(parts, count);
-    if (m_cachedFd.valid() && m_cachedRel == rel)
-        return Fd(::fcntl(m_cachedFd.get(), F_DUPFD_CLOEXEC, 0));
-    Fd current(::fcntl(root, F_DUPFD_CLOEXEC, 0));
-    for (size_t i = 0; i < count && current.valid(); ++i)
-        current = Fd(::openat(current.get(), parts[i].c_str(), kFolderFlags));
-    if (current.valid()) {
-        m_cachedRel = rel;
-        m_cachedFd = Fd(::fcntl(current.get(), F_DUPFD_CLOEXEC, 0));
+    // the walk starts from the deepest folder on the way that is open already
+    size_t from = 0;
+    int start = root;
+    for (const Cached& cached : m_cached) {
+        if (cached.rel == rel)
+            return cached.fd.get();
+        if (cached.depth > from && cached.depth < count
+            && rel.compare(0, cached.rel.size(), cached.rel) == 0
+            && rel[cached.rel.size()] == '/') {
+            from = cached.depth;
+            start = cached.fd.get();
+        }
     }
-    return current;
+    Fd current(::openat(start, parts[from].c_str(), kFolderFlags));
+    for (size_t i = from + 1; i < count && current.valid(); ++i)
+        current = Fd(::openat(current.get(), parts[i].c_str(), kFolderFlags));
+    if (!current.valid())
+        return -1;
+    if (m_cached.size() >= kCachedFolders)
+        m_cached.erase(m_cached.begin());
+    m_cached.push_back({ rel, count, std::move(current) });
+    return m_cached.back().fd.get();
+}
+
+ConfinedFolder::Fd ConfinedFolder::walk(const std::vector<std::string>& parts, size_t count) const
+{
+    const int folder = folderAt(parts, count);
+    return folder < 0 ? Fd() : Fd(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
 }
 
 ConfinedFolder::Fd ConfinedFolder::openParent(const std::string& rel, std::string* name) const
@@ -288,14 +306,25 @@ ConfinedFolder::Fd ConfinedFolder::openFolder(const std::string& rel) const
 
 bool ConfinedFolder::entry(const std::string& rel, struct stat* st) const
 {
+    // a file of a folder looked into before (a scan's next file): its name
+    // alone is looked up there
+    const auto slash = rel.rfind('/');
+    if (slash != std::string::npos && slash + 1 < rel.size()) {
+        const char* name = rel.c_str() + slash + 1;
+        if (std::strcmp(name, "..") != 0 && std::strcmp(name, ".") != 0) {
+            for (auto it = m_cached.rbegin(); it != m_cached.rend(); ++it) {
+                if (it->rel.size() == slash && rel.compare(0, slash, it->rel) == 0)
+                    return ::fstatat(it->fd.get(), name, st, AT_SYMLINK_NOFOLLOW) == 0;
+            }
+        }
+    }
     std::vector<std::string> parts;
     if (!split(rel, &parts))
         return false;
     if (parts.empty())
         return rootFd() >= 0 && ::fstat(rootFd(), st) == 0;
-    const Fd parent = walk(parts, parts.size() - 1);
-    return parent.valid()
-        && ::fstatat(parent.get(), parts.back().c_str(), st, AT_SYMLINK_NOFOLLOW) == 0;
+    const int parent = folderAt(parts, parts.size() - 1);
+    return parent >= 0 && ::fstatat(parent, parts.back().c_str(), st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 bool ConfinedFolder::isFile(const std::string& rel) const
@@ -339,7 +368,7 @@ bool ConfinedFolder::makeFolders(const std::string& rel) const
     std::vector<std::string> parts;
     if (!split(rel, &parts) || rootFd() < 0)
         return false;
-    m_cachedFd = Fd();
+    m_cached.clear();
     Fd current(::fcntl(rootFd(), F_DUPFD_CLOEXEC, 0));
     for (const std::string& part : parts) {
         if (!current.valid())
@@ -426,7 +455,7 @@ bool ConfinedFolder::removeTree(const std::string& rel, bool shredding) const
     const Fd parent = openParent(rel, &name);
     if (!parent.valid())
         return errno == ENOENT;
-    m_cachedFd = Fd();
+    m_cached.clear();
     struct stat st;
     if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT;
@@ -448,7 +477,7 @@ bool ConfinedFolder::rename(const std::string& from, const std::string& to) cons
     std::string fromName, toName;
     const Fd fromParent = openParent(from, &fromName);
     const Fd toParent = openParent(to, &toName);
-    m_cachedFd = Fd();
+    m_cached.clear();
     return fromParent.valid() && toParent.valid()
         && ::renameat(fromParent.get(), fromName.c_str(), toParent.get(), toName.c_str()) == 0;
 }

@@ -17,8 +17,8 @@ namespace kz {
 //
 // Paths are relative to the folder ("files/Downloads/a.part"); "" is the
 // folder itself; absolute paths and ".." components are refused. An object
-// keeps the folder open and remembers the last folder it looked into, so a
-// run of lookups in one folder is cheap; use one object per thread.
+// keeps the folder open and remembers the last folders it looked into, so
+// a run of lookups in a few folders is cheap; use one object per thread.
 class ConfinedFolder {
 public:
     // An open file descriptor, closed with its owner.
@@ -116,15 +116,27 @@ public:
 private:
     // The folder holding rel's last component, and that component.
     Fd openParent(const std::string& rel, std::string* name) const;
-    // The folder given by its components, from the root's descriptor.
+    // The folder given by its first count components, from the root's
+    // descriptor: kept open by this object (the root or a cached folder;
+    // valid until the cache changes), -1 when it cannot be reached.
+    int folderAt(const std::vector<std::string>& parts, size_t count) const;
+    // The same folder as a descriptor of the caller's own.
     Fd walk(const std::vector<std::string>& parts, size_t count) const;
     int rootFd() const;
     bool removeTree(const std::string& rel, bool shredding) const;
 
+    // The folders looked into last, kept open: the files of a scan or a
+    // shred come folder by folder, or from a few folders in turn.
+    struct Cached {
+        std::string rel;
+        size_t depth;
+        Fd fd;
+    };
+    static constexpr size_t kCachedFolders = 8;
+
     std::string m_root;
     mutable Fd m_rootFd;
-    mutable std::string m_cachedRel;
-    mutable Fd m_cachedFd;
+    mutable std::vector<Cached> m_cached;
 };
 
 } // namespace kz

@@ -9,6 +9,7 @@ OperationTask::OperationTask(SessionPtr session, CCallBack* cb, std::string oper
     : m_session(std::move(session))
     , m_cb(cb)
     , m_operation(std::move(operation))
+    , m_deviceFolder(m_session->device().folder())
 {
 }
 
@@ -29,6 +30,18 @@ OperationTask::Step OperationTask::checkpoint(const std::string& operation, int 
 {
     if (!attached())
         return Gone;
+    // Most checkpoints find no faults file. Without one, the next look waits
+    // a millisecond (a fault armed while the task runs is met at a later
+    // item anyway; one armed before is met at its very point): a scan's
+    // thousands of items cost no look each.
+    const auto now = std::chrono::steady_clock::now();
+    if (now < m_nextFaultLook)
+        return Go;
+    struct stat st;
+    if (!m_deviceFolder.entry("faults", &st)) {
+        m_nextFaultLook = now + std::chrono::milliseconds(1);
+        return Go;
+    }
     const std::optional<Fault> fault = FaultControl::take(device(), operation, point);
     if (!fault)
         return Go;
@@ -78,9 +91,11 @@ bool OperationTask::pause(int ms) const
 
 void OperationTask::stepPause() const
 {
-    const int ms = device().readState().stepMs;
-    if (ms > 0)
-        pause(ms);
+    // read once per task: a scan makes a step per item found
+    if (m_stepMs < 0)
+        m_stepMs = device().readState().stepMs;
+    if (m_stepMs > 0)
+        pause(m_stepMs);
 }
 
 } // namespace kz

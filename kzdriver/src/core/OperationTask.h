@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConfinedFolder.h"
 #include "DeviceSession.h"
 #include "FaultControl.h"
 
@@ -7,6 +8,7 @@
 #include <kzdriver/ITask.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -48,7 +50,8 @@ protected:
     int checkpointCode(int point) { return checkpointCode(m_operation, point); }
     int checkpointCode(const std::string& operation, int point);
 
-    // The pause between progress steps (the device's StepMs), honouring removal.
+    // The pause between progress steps (the device's StepMs as the task's
+    // first step reads it), honouring removal.
     void stepPause() const;
     // Sleeps up to ms in short slices; false when the device went away.
     bool pause(int ms) const;
@@ -64,6 +67,9 @@ private:
     std::string m_operation;
     std::atomic<bool> m_ran { false };
     int m_failCode = 0;
+    ConfinedFolder m_deviceFolder; // checkpoints look for the faults file here
+    std::chrono::steady_clock::time_point m_nextFaultLook; // after none was found
+    mutable int m_stepMs = -1; // the device's StepMs, read at the first step
 };
 
 // Creates a task owned by its session.

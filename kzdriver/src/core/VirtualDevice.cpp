@@ -7,9 +7,13 @@
 #include <QDir>
 #include <QLockFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 #include <sstream>
 
 namespace kz {
@@ -127,6 +131,55 @@ std::string iniContent(const std::string& folder)
     std::string content;
     ConfinedFolder(folder).read("device.ini", &content);
     return content;
+}
+
+// The states read last, by device folder. device.ini is only ever replaced
+// whole (written aside and renamed) or edited by hand, so a state read from
+// a file of the same identity, size and times is the state still: the
+// steps of a long scan and the watcher's polls read it without parsing.
+class StateCache {
+public:
+    DeviceState read(const std::string& folder, const std::string& udid)
+    {
+        const ConfinedFolder::Fd fd
+            = ConfinedFolder(folder).openFile("device.ini", O_RDONLY | O_NONBLOCK);
+        struct stat st;
+        if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+            return stateFrom(std::string(), udid);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            const auto it = m_states.find(folder);
+            if (it != m_states.end() && same(it->second.st, st))
+                return it->second.state;
+        }
+        std::string content;
+        platform::readAll(fd.get(), &content);
+        const DeviceState state = stateFrom(content, udid);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_states[folder] = { st, state };
+        return state;
+    }
+
+private:
+    static bool same(const struct stat& a, const struct stat& b)
+    {
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size
+            && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec
+            && a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+    }
+
+    struct Entry {
+        struct stat st;
+        DeviceState state;
+    };
+    std::mutex m_mutex;
+    std::map<std::string, Entry> m_states;
+};
+
+StateCache& stateCache()
+{
+    static StateCache cache;
+    return cache;
 }
 
 // The state's keys in the order a new device.ini lists them.
@@ -279,7 +332,7 @@ bool VirtualDevice::exists() const
 
 DeviceState VirtualDevice::readState() const
 {
-    return stateFrom(iniContent(m_folder), udid());
+    return stateCache().read(m_folder, udid());
 }
 
 bool VirtualDevice::writeState(const DeviceState& state) const

@@ -148,7 +148,8 @@ std::vector<ScanManager::Found> ScanManager::find()
             r->tmDate = st.integer(2);
             r->nType = int(st.integer(1));
             const std::string thumb = st.isNull(3) ? std::string() : st.text(3);
-            if (isSafeRelative(thumb) && previews.exists(thumb))
+            // a photo that is its own preview was just found to be a file
+            if (thumb == rel || (isSafeRelative(thumb) && previews.exists(thumb)))
                 r->strThumbPath = device + "/" + thumb;
             found.back().thumbRel
                 = (thumb == rel || !isSafeRelative(thumb)) ? std::string() : thumb;
