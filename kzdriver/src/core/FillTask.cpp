@@ -42,15 +42,7 @@ int FillTask::execute()
         notify(CBT_SUCCESS, 1, 1);
         return 0;
     }
-    int code = KZE_INTERNAL;
-    {
-        // a crash leaves the filler; the next open removes it
-        const DeviceRepair::WorkLock work(device().folder());
-        if (work.locked()) {
-            code = fill(total);
-            ConfinedFolder(device().folder()).remove(DeviceRepair::kFill);
-        }
-    }
+    const int code = fill(total);
     if (code == kCancelled)
         return 0;
     if (code != 0) {
@@ -76,11 +68,21 @@ int FillTask::fill(unsigned long long total)
     }
     if (const int fault = checkpointCode(0))
         return fault;
+    // a crash leaves the filler; the next open removes it
+    const DeviceRepair::WorkLock work(device().folder());
+    if (!work.locked())
+        return KZE_INTERNAL;
+    const ConfinedFolder folder(device().folder());
+    const int code = writeFiller(folder, total);
+    folder.remove(DeviceRepair::kFill);
+    return code;
+}
 
+int FillTask::writeFiller(const ConfinedFolder& folder, unsigned long long total)
+{
     // the filler folder and file are our own: whatever stands at their
     // place (a link) is removed, never written through; a link on the way
     // to them (files/ itself) makes the fill fail
-    const ConfinedFolder folder(device().folder());
     struct stat st;
     if (folder.entry(DeviceRepair::kFill, &st) && !S_ISDIR(st.st_mode)
         && !folder.remove(DeviceRepair::kFill))
