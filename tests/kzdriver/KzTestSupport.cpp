@@ -4,9 +4,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <cstdlib>
 #include <map>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace kztest {
 
@@ -224,6 +229,86 @@ bool backUp(IPhoneScrubCore* core)
     runOnWorker(manager(core, &IPhoneScrubCore::GetBackupManager)->CreateBackupTask(&cb));
     const std::vector<int> types = cb.types();
     return !types.empty() && types.back() == CBT_BACKUP_DONE;
+}
+
+namespace {
+
+bool runProgram(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.start(program, args);
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
+        && process.exitCode() == 0;
+}
+
+} // namespace
+
+DiskImage::~DiskImage()
+{
+    if (mounted())
+        runProgram("umount", { "-l", m_mount });
+}
+
+DiskImage::Result DiskImage::mount(const QString& folder, qint64 bytes, QString* why)
+{
+    if (geteuid() != 0) {
+        *why = "mounting a file-system image needs root";
+        return Unavailable;
+    }
+    if (!QFile::exists("/dev/loop-control")) {
+        *why = "no loop devices here";
+        return Unavailable;
+    }
+    // mkfs.ext4 comes with every Debian system (e2fsprogs)
+    const QString mkfs = QStandardPaths::findExecutable("mkfs.ext4", { "/usr/sbin", "/sbin" });
+    if (mkfs.isEmpty()) {
+        *why = "mkfs.ext4 not found";
+        return Failed;
+    }
+    if (unshare(CLONE_NEWNS) != 0
+        || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        *why = "no mount namespace here";
+        return Unavailable;
+    }
+    const QString image = folder + "/disk.img";
+    const QString mountPoint = folder + "/mnt";
+    QFile file(image);
+    if (!QDir().mkpath(mountPoint) || !file.open(QIODevice::WriteOnly) || !file.resize(bytes)
+        || !runProgram(mkfs, { "-q", "-F", image })) {
+        *why = "cannot make the image " + image;
+        return Failed;
+    }
+    file.close();
+    if (!runProgram("mount", { "-o", "loop", image, mountPoint })) {
+        *why = "loop mounts are not available here";
+        return Unavailable;
+    }
+    m_mount = mountPoint;
+    // mountinfo: "... <mount point> <options> ... - <type> <source> <options>"
+    QFile mounts("/proc/self/mountinfo");
+    if (mounts.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : mounts.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            const int dash = fields.indexOf("-");
+            if (fields.size() > 4 && dash > 0 && dash + 2 < fields.size()
+                && QFile::decodeName(fields[4]) == mountPoint)
+                m_loop = QFileInfo(QFile::decodeName(fields[dash + 2])).fileName();
+        }
+    }
+    QDir().mkpath(mountPoint + "/tmp");
+    return Mounted;
+}
+
+qint64 DiskImage::sectorsWritten() const
+{
+    QFile stat("/sys/block/" + m_loop + "/stat");
+    if (m_loop.isEmpty() || !stat.open(QIODevice::ReadOnly))
+        return -1;
+    // the seventh field: sectors written
+    const QList<QByteArray> fields = stat.readAll().simplified().split(' ');
+    bool ok = false;
+    const qint64 sectors = fields.size() > 6 ? fields[6].toLongLong(&ok) : -1;
+    return ok ? sectors : -1;
 }
 
 } // namespace kztest

@@ -125,6 +125,33 @@ std::thread::id runOnWorker(ITask* task);
 // Backs the device up into the cache; true when it ended with 25.
 bool backUp(IPhoneScrubCore* core);
 
+// An ext4 file system of its own: an image file loop-mounted in a mount
+// namespace of this process, seen by nobody else. Mount it before anything
+// starts a thread (the library's watcher): threads started before keep
+// the namespace they had.
+class DiskImage {
+public:
+    enum Result {
+        Mounted,
+        Unavailable, // this machine cannot (no root, no loop devices, no mount namespace)
+        Failed, // a tool that should be here failed
+    };
+    ~DiskImage();
+
+    // Makes an image of that size in folder and mounts it at folder/mnt;
+    // else why says what is missing or failed.
+    Result mount(const QString& folder, qint64 bytes, QString* why);
+    bool mounted() const { return !m_mount.isEmpty(); }
+    QString mountPoint() const { return m_mount; }
+    // Sectors its loop device has written so far (/sys/block/<loop>/stat),
+    // -1 when they cannot be read.
+    qint64 sectorsWritten() const;
+
+private:
+    QString m_mount;
+    QString m_loop; // loop device name, e.g. loop3
+};
+
 template <class Manager>
 Manager* manager(IPhoneScrubCore* core, int (IPhoneScrubCore::*get)(Manager**))
 {

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace kztest;
 
 // One fill pass: 18 (written, total)* then 14, or 15; nothing after a -1.
@@ -27,8 +29,27 @@ class TestFill : public QObject {
         return QString::fromStdString(Environment::get().device(udid).filesDir()) + "/.fill";
     }
 
+    QTemporaryDir m_outside;
+    DiskImage m_image;
+    QString m_noImage; // why there is none
+
 private slots:
-    void initTestCase() { Environment::get(); }
+    void initTestCase()
+    {
+        // the devices on a file system of their own where this machine has
+        // one, so a test can count what reaches its disk
+        switch (m_image.mount(m_outside.path(), 128ll << 20, &m_noImage)) {
+        case DiskImage::Failed:
+            QFAIL(qPrintable(m_noImage));
+        case DiskImage::Mounted:
+            qputenv("TMPDIR", QFile::encodeName(m_image.mountPoint() + "/tmp"));
+            break;
+        case DiskImage::Unavailable:
+            break;
+        }
+        Environment::get();
+        QVERIFY(!m_image.mounted() || Environment::get().root().startsWith(m_image.mountPoint()));
+    }
 
     void passWritesRealBytesThenRemovesThem()
     {
@@ -55,6 +76,36 @@ private slots:
         QVERIFY(lowest < before); // the device really filled up
         QCOMPARE(freeSpace(arrival.core), before);
         QVERIFY(!QFile::exists(filler("fill-ok")));
+    }
+
+    // The pass's bytes are on the disk before its filler goes: when the
+    // pass reports its end, the image's loop device has written at least
+    // as many (a filler removed while its pages wait in memory never
+    // reaches the disk).
+    void bytesReachTheDisk()
+    {
+        if (!m_image.mounted())
+            QSKIP(qPrintable(m_noImage));
+        const unsigned long long total = 32ull << 20;
+        Connection arrival = Environment::get().attach("fill-synced", [&](kz::DeviceState& s) {
+            s.capacity = 100ull << 20;
+            s.fillLimit = total;
+        });
+        ::sync(); // what was written before the pass is not counted
+        const qint64 before = m_image.sectorsWritten();
+        QVERIFY(before >= 0);
+        qint64 atEnd = -1;
+        RecordingCallback cb;
+        cb.inside = [&](const Note& note) {
+            if (note.type == CBT_SUCCESS)
+                atEnd = m_image.sectorsWritten();
+        };
+        runOnWorker(fillTask(arrival.core, &cb));
+        QCOMPARE(cb.types().back(), int(CBT_SUCCESS));
+        QCOMPARE(cb.notes().back().p1, total);
+        QVERIFY(!QFile::exists(filler("fill-synced")));
+        QVERIFY2((atEnd - before) * 512 >= qint64(total),
+            qPrintable(QString("%1 bytes written of %2").arg((atEnd - before) * 512).arg(total)));
     }
 
     void fullDeviceStillReportsAPositiveTotal()
