@@ -31,7 +31,8 @@ bool DeviceSession::repaired()
     }
     if (why != m_repairFailure) {
         qWarning("kzdriver: device folder %s: what an earlier run left cannot be put right: %s;"
-                 " work on the device fails with 1022 until it can",
+                 " work on the device fails with 1022 until it can (the folder must be"
+                 " writable, and no other run may hold its work lock)",
             m_device.folder().c_str(), why.c_str());
         m_repairFailure = why;
     }
