@@ -283,6 +283,7 @@ DiskImage::Result DiskImage::mount(const QString& folder, qint64 bytes, QString*
         *why = "loop mounts are not available here";
         return Unavailable;
     }
+    m_image = image;
     m_mount = mountPoint;
     // mountinfo: "... <mount point> <options> ... - <type> <source> <options>"
     QFile mounts("/proc/self/mountinfo");

@@ -143,11 +143,13 @@ public:
     Result mount(const QString& folder, qint64 bytes, QString* why);
     bool mounted() const { return !m_mount.isEmpty(); }
     QString mountPoint() const { return m_mount; }
+    QString imageFile() const { return m_image; }
     // Sectors its loop device has written so far (/sys/block/<loop>/stat),
     // -1 when they cannot be read.
     qint64 sectorsWritten() const;
 
 private:
+    QString m_image;
     QString m_mount;
     QString m_loop; // loop device name, e.g. loop3
 };

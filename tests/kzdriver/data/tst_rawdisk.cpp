@@ -3,26 +3,14 @@
 #include "data/SqliteDb.h"
 
 #include <QDirIterator>
-#include <QProcess>
 #include <QSet>
-#include <QStandardPaths>
 #include <QtTest>
 
-#include <sched.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 using namespace kztest;
 
 namespace {
-
-bool runProgram(const QString& program, const QStringList& args)
-{
-    QProcess process;
-    process.start(program, args);
-    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
-        && process.exitCode() == 0;
-}
 
 // True when no file below folder but the one named holds the text.
 bool onlyIn(const QString& folder, const QString& file, const QByteArray& text)
@@ -78,43 +66,27 @@ class TestRawDisk : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_outside;
+    DiskImage m_disk;
     QString m_image;
     QString m_mount;
-    bool m_mounted = false;
 
 private slots:
     void initTestCase()
     {
-        if (geteuid() != 0)
-            QSKIP("mounting a file-system image needs root");
-        if (!QFile::exists("/dev/loop-control"))
-            QSKIP("no loop devices here");
-        // mkfs.ext4 comes with every Debian system (e2fsprogs)
-        const QString mkfs = QStandardPaths::findExecutable("mkfs.ext4", { "/usr/sbin", "/sbin" });
-        QVERIFY2(!mkfs.isEmpty(), "mkfs.ext4 not found");
-        // a mount namespace of this process: the image is seen by nobody else
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr))
-            QSKIP("no mount namespace here");
-        m_image = m_outside.path() + "/disk.img";
-        m_mount = m_outside.path() + "/mnt";
-        QVERIFY(QDir().mkpath(m_mount));
-        QFile image(m_image);
-        QVERIFY(image.open(QIODevice::WriteOnly) && image.resize(160ll << 20));
-        image.close();
-        QVERIFY(runProgram(mkfs, { "-q", "-F", m_image }));
-        if (!runProgram("mount", { "-o", "loop", m_image, m_mount }))
-            QSKIP("loop mounts are not available here");
-        m_mounted = true;
+        QString why;
+        switch (m_disk.mount(m_outside.path(), 160ll << 20, &why)) {
+        case DiskImage::Unavailable:
+            QSKIP(qPrintable(why));
+        case DiskImage::Failed:
+            QFAIL(qPrintable(why));
+        case DiskImage::Mounted:
+            break;
+        }
+        m_image = m_disk.imageFile();
+        m_mount = m_disk.mountPoint();
         // home, devices root and temporary files all on the image
-        QVERIFY(QDir().mkpath(m_mount + "/tmp"));
         qputenv("TMPDIR", QFile::encodeName(m_mount + "/tmp"));
         QVERIFY(Environment::get().root().startsWith(m_mount));
-    }
-
-    void cleanupTestCase()
-    {
-        if (m_mounted)
-            runProgram("umount", { "-l", m_mount });
     }
 
     void noErasedTextInTheRawImage()
