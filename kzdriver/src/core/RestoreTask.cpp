@@ -153,9 +153,7 @@ int RestoreTask::wipeData()
         return KZE_INTERNAL;
     int code = 0;
     for (size_t i = 0; i < folders.size() && code == 0; ++i) {
-        if (i > 0)
-            code = step(i);
-        if (code != 0)
+        if (i > 0 && (code = step(i)) != 0)
             break;
         stepPause();
         if (!DeviceRepair::wipeFolder(folder, folders[i]))
