@@ -101,6 +101,12 @@ FileLock::Result FileLock::tryLockAt(int dirFd, const std::string& name, std::st
             ::close(fd);
             return fail(code);
         }
+        // a file with another name too (a hard link someone put in the
+        // lock's place) is never written: the holder's id would land in it
+        if (st.st_nlink > 1) {
+            ::close(fd);
+            return fail(EMLINK);
+        }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int code = errno;
             ::close(fd);

@@ -1,7 +1,8 @@
 // A run of the library that a test ends with SIGKILL in the middle of its
 // work: waits for the device to arrive, says "running" and restores its
-// backup or fills it; faults armed by the test hold it at the point wanted.
-// Usage: kz_crashrun <UDID> restore|fill
+// backup, wipes it (the restore of Erase All Data) or fills it; faults armed
+// by the test hold it at the point wanted.
+// Usage: kz_crashrun <UDID> restore|wipe|fill
 
 #include <kzdriver/kzdriver.h>
 
@@ -73,11 +74,12 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     Quiet quiet;
     ITask* task = nullptr;
-    if (std::strcmp(argv[2], "restore") == 0) {
+    const bool wipe = std::strcmp(argv[2], "wipe") == 0;
+    if (wipe || std::strcmp(argv[2], "restore") == 0) {
         IRestoreManager* restore = nullptr;
         core->GetRestoreManager(&restore);
-        task = restore ? restore->CreateRestoreTask(KZ_RESTORE_AFTER_SELECTIVE_ERASE, &quiet)
-                       : nullptr;
+        const int type = wipe ? KZ_RESTORE_AFTER_ERASE_ALL : KZ_RESTORE_AFTER_SELECTIVE_ERASE;
+        task = restore ? restore->CreateRestoreTask(type, &quiet) : nullptr;
     } else {
         IFillManager* fill = nullptr;
         core->GetFillManager(&fill);

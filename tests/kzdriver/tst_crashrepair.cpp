@@ -1,12 +1,20 @@
 #include "KzTestSupport.h"
 #include "TestHome.h"
 
+#include "core/DeviceRepair.h"
 #include "core/FaultControl.h"
 #include "core/VirtualDevice.h"
 
+#include <PlantedLinks.h>
+#include <Platform.h>
+
 #include <QDir>
+#include <QMutex>
 #include <QProcess>
 #include <QtTest>
+
+#include <optional>
+#include <sys/resource.h>
 
 using namespace kztest;
 
@@ -14,8 +22,80 @@ namespace {
 
 const QStringList kLeftovers { ".restore.partial", ".restore.old", ".restore.journal",
     "files/.fill", "device.work.lock" };
+const QStringList kFolders { "data", "media", "apps", "files" };
+
+// Where a hand-made leftover state is made: the device folder (away from
+// the watcher), its backup holding the erased copy, and a folder outside
+// the device that links lead to.
+struct Scene {
+    QString device;
+    QString backup;
+    QString outside;
+
+    // the erased copy staged whole, as a restore leaves it before its swaps
+    void stage() const
+    {
+        QVERIFY(QDir().mkpath(device + "/.restore.partial"));
+        for (const QString& name : kFolders)
+            QVERIFY(platform::copyPath((backup + "/" + name).toStdString(),
+                (device + "/.restore.partial/" + name).toStdString()));
+    }
+    // the device's folder moved aside, as the first half of its swap does
+    void aside(const QString& name) const
+    {
+        QVERIFY(QDir().mkpath(device + "/.restore.old"));
+        QVERIFY(QDir().rename(device + "/" + name, device + "/.restore.old/" + name));
+    }
+    // the folder swapped: the old one aside, the erased copy live
+    void swapped(const QString& name) const
+    {
+        aside(name);
+        QVERIFY(platform::copyPath(
+            (backup + "/" + name).toStdString(), (device + "/" + name).toStdString()));
+    }
+    // whatever was at rel replaced by a link to the outside folder
+    void linkOut(const QString& rel) const
+    {
+        const QFileInfo place(device + "/" + rel);
+        QVERIFY(!place.exists() || platform::removePath(place.filePath().toStdString()));
+        QVERIFY(QDir().mkpath(place.path()));
+        QVERIFY(QFile::link(outside + "/data", device + "/" + rel));
+    }
+    void journal(const QByteArray& text) const { writeFile(device + "/.restore.journal", text); }
+};
+using Setup = std::function<void(const Scene&)>;
+
+// Peak memory of this process so far, in bytes.
+qint64 peakMemory()
+{
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss) * 1024;
+}
+
+// The library's warnings, caught while a test runs.
+QMutex g_warningsMutex;
+QStringList g_warnings;
+QtMessageHandler g_previousHandler = nullptr;
+
+void catchWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg && text.startsWith("kzdriver:")) {
+        QMutexLocker lock(&g_warningsMutex);
+        g_warnings << text;
+    }
+    g_previousHandler(type, context, text);
+}
+
+QStringList warnings()
+{
+    QMutexLocker lock(&g_warningsMutex);
+    return g_warnings;
+}
 
 } // namespace
+
+Q_DECLARE_METATYPE(Setup)
 
 // A run killed in the middle of a restore's folder swaps or of a fill
 // leaves a device that the next open repairs: the swaps are finished (or
@@ -91,16 +171,55 @@ class TestCrashRepair : public QObject {
         QFile::remove(faults + ".lock");
     }
 
-    void expectNoLeftovers(const std::string& udid)
+    void expectNoLeftovers(const std::string& udid, const QStringList& leftovers = kLeftovers)
     {
-        for (const QString& rel : kLeftovers) {
+        for (const QString& rel : leftovers) {
             const QFileInfo left(folder(udid) + "/" + rel);
             QVERIFY2(!left.exists() && !left.isSymLink(), qPrintable(rel));
         }
     }
 
+    // Every user-data folder is a real folder (no link, no file) and, when
+    // asked, empty.
+    static void expectRealFolders(const std::string& udid, bool empty = false)
+    {
+        for (const QString& name : kFolders) {
+            const QFileInfo place(folder(udid) + "/" + name);
+            QVERIFY2(place.isDir() && !place.isSymLink(), qPrintable(name));
+            if (empty)
+                QVERIFY2(QDir(place.filePath()).isEmpty(), qPrintable(name));
+        }
+    }
+
+    static ITask* restoreTask(IPhoneScrubCore* core, int type, CCallBack* cb)
+    {
+        return manager(core, &IPhoneScrubCore::GetRestoreManager)->CreateRestoreTask(type, cb);
+    }
+
+    // A new erase on the device: backed up, the backup edited, restored;
+    // the device then holds the erased copy whole and comes back.
+    void eraseAgain(const std::string& udid, Connection* arrival)
+    {
+        QVERIFY(backUp(arrival->core));
+        const QString backup = QString::fromStdString(Environment::get().backupDir(udid));
+        writeFile(backup + "/data/sms.db", "message: (erased again)");
+        QVERIFY(QFile::remove(backup + "/files/CrashReporter/app.ips"));
+        const auto erased = userDataSnapshot(backup);
+        RecordingCallback cb;
+        runOnWorker(restoreTask(arrival->core, KZ_RESTORE_AFTER_SELECTIVE_ERASE, &cb));
+        QCOMPARE(cb.types().back(), int(CBT_RESTORE_DONE));
+        QCOMPARE(userDataSnapshot(folder(udid)), erased);
+        expectRealFolders(udid);
+        expectNoLeftovers(udid);
+        QVERIFY(Environment::get().connections().waitForArrival(udid, 10000, arrival));
+    }
+
 private slots:
-    void initTestCase() { Environment::get(); }
+    void initTestCase()
+    {
+        Environment::get();
+        g_previousHandler = qInstallMessageHandler(catchWarnings);
+    }
 
     // Killed before swap i (1..3): i folders hold the restored copy, the rest
     // the old data; the next open finishes the swaps, so the device holds
@@ -201,6 +320,191 @@ private slots:
         moveTo(udid, env.root(), &arrival);
         QCOMPARE(userDataSnapshot(device), before);
         expectNoLeftovers(udid);
+    }
+
+    // Leftovers no run of the library makes: garbage journals, links and
+    // folders where the restore keeps its folders, journal and lock. The
+    // arrival puts only real folders in the user-data places, loses no
+    // folder that has no other copy, leaves nothing that blocks the next
+    // erase and changes nothing outside. expected names, per user-data
+    // folder (data media apps files), what it then holds: B the device's
+    // data from before, E the erased copy.
+    void hostileLeftovers_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("staged data a link, live data aside") << Setup([](const Scene& s) {
+            s.stage();
+            s.aside("data");
+            s.linkOut(".restore.partial/data");
+            s.journal("forward\n");
+        }) << "BEEE";
+        QTest::newRow("staged data a link while live") << Setup([](const Scene& s) {
+            s.stage();
+            s.linkOut(".restore.partial/data");
+            s.journal("forward\n");
+        }) << "BEEE";
+        QTest::newRow("old data a link while staged") << Setup([](const Scene& s) {
+            s.stage();
+            s.linkOut(".restore.old/data");
+            s.journal("forward\n");
+        }) << "EEEE";
+        QTest::newRow("back journal, old data a link") << Setup([](const Scene& s) {
+            s.swapped("data");
+            s.swapped("media");
+            s.linkOut(".restore.old/data");
+            s.journal("back\n");
+        }) << "EBBB";
+        // no known word: nothing staged is trusted, the old data stays
+        QTest::newRow("garbage journal, partial copy") << Setup([](const Scene& s) {
+            s.stage();
+            QVERIFY(platform::removePath((s.device + "/.restore.partial/media").toStdString()));
+            QVERIFY(QFile::remove(s.device + "/.restore.partial/data/contacts.db"));
+            s.journal("\x07garbage\n");
+        }) << "BBBB";
+        QTest::newRow("empty journal, live data aside") << Setup([](const Scene& s) {
+            s.stage();
+            s.aside("data");
+            s.journal("");
+        }) << "BBBB";
+        QTest::newRow("1 GiB sparse journal, live data aside") << Setup([](const Scene& s) {
+            s.stage();
+            s.aside("data");
+            QFile journal(s.device + "/.restore.journal");
+            QVERIFY(journal.open(QIODevice::WriteOnly) && journal.resize(1ll << 30));
+        }) << "BBBB";
+        QTest::newRow("journal a folder") << Setup([](const Scene& s) {
+            writeFile(s.device + "/.restore.journal/inner", "not a journal");
+        }) << "BBBB";
+        QTest::newRow("work lock a folder") << Setup([](const Scene& s) {
+            writeFile(s.device + "/device.work.lock/inner", "not a lock");
+        }) << "BBBB";
+    }
+    void hostileLeftovers()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(QString, expected);
+        const std::string udid = "hostile-"
+            + QString(QTest::currentDataTag())
+                  .replace(QRegularExpression("[^A-Za-z0-9]+"), "-")
+                  .toStdString();
+        Environment& env = Environment::get();
+        Connection arrival = env.attach(udid);
+        const auto before = userDataSnapshot(folder(udid));
+        QVERIFY(backUp(arrival.core));
+        const QString backup = QString::fromStdString(env.backupDir(udid));
+        writeFile(backup + "/data/sms.db", "message: (erased)");
+        QVERIFY(QFile::remove(backup + "/media/Attachments/sms/a1.png"));
+        const auto erased = userDataSnapshot(backup);
+        std::map<QString, QByteArray> wanted;
+        for (int i = 0; i < kFolders.size(); ++i) {
+            for (const auto& file : expected[i] == 'B' ? before : erased) {
+                if (file.first.startsWith(kFolders[i] + "/"))
+                    wanted.insert(file);
+            }
+        }
+
+        QTemporaryDir outside;
+        writeFile(outside.path() + "/data/sms.db", "message: not the device's");
+        const auto outsideBefore = checksums(outside.path());
+        moveTo(udid, m_otherRoot.path(), &arrival);
+        setup({ m_otherRoot.path() + "/" + QString::fromStdString(udid), backup, outside.path() });
+        if (QTest::currentTestFailed())
+            return;
+
+        const qint64 memory = peakMemory();
+        QElapsedTimer arriving;
+        arriving.start();
+        moveTo(udid, env.root(), &arrival);
+        // the repair at the arrival reads no more of the journal than a word
+        QVERIFY2(arriving.elapsed() < 5000, qPrintable(QString::number(arriving.elapsed())));
+        QVERIFY2(peakMemory() - memory < (64 << 20), qPrintable(QString::number(peakMemory())));
+        expectRealFolders(udid);
+        QCOMPARE(userDataSnapshot(folder(udid)), wanted);
+        expectNoLeftovers(udid, { ".restore.partial", ".restore.old", ".restore.journal" });
+        QCOMPARE(checksums(outside.path()), outsideBefore);
+
+        eraseAgain(udid, &arrival);
+        QCOMPARE(checksums(outside.path()), outsideBefore);
+    }
+
+    // A repair that cannot be finished (here: another run holds the work
+    // lock) is said once in the log, and the device is not backed up half
+    // swapped: the backup fails with 1022 until the repair goes through.
+    void failedRepairBlocksTheBackup()
+    {
+        const std::string udid = "crash-blocked";
+        Environment& env = Environment::get();
+        Connection arrival = env.attach(udid);
+        QVERIFY(backUp(arrival.core));
+        const QString backup = QString::fromStdString(env.backupDir(udid));
+        writeFile(backup + "/data/sms.db", "message: (erased)");
+        const auto erased = userDataSnapshot(backup);
+        moveTo(udid, m_otherRoot.path(), &arrival);
+        const QString away = m_otherRoot.path() + "/" + QString::fromStdString(udid);
+        // killed between the two halves of the first swap
+        const Scene scene { away, backup, QString() };
+        scene.stage();
+        scene.aside("data");
+        scene.journal("forward\n");
+        std::optional<kz::DeviceRepair::WorkLock> other;
+        other.emplace(away.toStdString());
+        QVERIFY(other->locked());
+
+        const int logged = warnings().size();
+        moveTo(udid, env.root(), &arrival);
+        QCOMPARE(warnings().size(), logged + 1);
+        QVERIFY2(warnings().last().contains(folder(udid))
+                && warnings().last().contains("device.work.lock"),
+            qPrintable(warnings().last()));
+        RecordingCallback failed;
+        runOnWorker(
+            manager(arrival.core, &IPhoneScrubCore::GetBackupManager)->CreateBackupTask(&failed));
+        QCOMPARE(failed.types().back(), int(CBT_BACKUP_FAILED));
+        QCOMPARE(failed.notes().back().code(), int(KZE_INTERNAL));
+        QVERIFY(!QFileInfo::exists(folder(udid) + "/data"));
+        QCOMPARE(warnings().size(), logged + 1); // the same reason is said once
+
+        other.reset();
+        QVERIFY(backUp(arrival.core));
+        QCOMPARE(userDataSnapshot(folder(udid)), erased);
+        QCOMPARE(userDataSnapshot(backup), erased);
+        expectNoLeftovers(udid);
+    }
+
+    // Killed while Erase All Data wipes the device (data and media wiped,
+    // apps and files not yet): the next arrival finishes the wipe, so the
+    // device ends empty as asked, and a new Erase All Data works.
+    void killedDuringTheWipe()
+    {
+        const std::string udid = "crash-wipe";
+        Environment& env = Environment::get();
+        Connection arrival = env.attach(udid);
+        QVERIFY(backUp(arrival.core));
+        moveTo(udid, m_otherRoot.path(), &arrival);
+        const kz::VirtualDevice away(m_otherRoot.path().toStdString() + "/" + udid);
+        QVERIFY(kz::FaultControl::add(away, *kz::FaultControl::parse("restore hang at=50")));
+        const QString device = QString::fromStdString(away.folder());
+        killWhen(udid, "wipe", [&] {
+            return QDir(device + "/data").isEmpty() && QDir(device + "/media").isEmpty()
+                && QFileInfo::exists(device + "/data") && QFileInfo::exists(device + "/media");
+        });
+        QVERIFY(!QDir(device + "/apps").isEmpty());
+        QVERIFY(!QDir(device + "/files").isEmpty());
+        disarm(away);
+
+        moveTo(udid, env.root(), &arrival);
+        expectRealFolders(udid, true);
+        expectNoLeftovers(udid);
+
+        writeFile(folder(udid) + "/data/sms.db", "message: after the wipe");
+        QVERIFY(backUp(arrival.core));
+        RecordingCallback cb;
+        runOnWorker(restoreTask(arrival.core, KZ_RESTORE_AFTER_ERASE_ALL, &cb));
+        QCOMPARE(cb.types().back(), int(CBT_RESTORE_DONE));
+        expectRealFolders(udid, true);
+        expectNoLeftovers(udid);
+        QVERIFY(env.connections().waitForArrival(udid, 10000, &arrival));
     }
 };
 

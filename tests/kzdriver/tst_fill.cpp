@@ -1,8 +1,11 @@
 #include "KzTestSupport.h"
 
+#include "RawImage.h"
 #include "core/FaultControl.h"
 
 #include <QtTest>
+
+#include <unistd.h>
 
 using namespace kztest;
 
@@ -27,8 +30,23 @@ class TestFill : public QObject {
         return QString::fromStdString(Environment::get().device(udid).filesDir()) + "/.fill";
     }
 
+    RawImage m_image;
+
 private slots:
-    void initTestCase() { Environment::get(); }
+    void initTestCase()
+    {
+        // the devices on a file system of their own where this machine has
+        // one, so a test can count what reaches its disk
+        // (before anything starts a thread: threads keep the mount namespace they had)
+        if (m_image.Mount(128ll << 20)) {
+            QVERIFY(QDir().mkpath(m_image.MountPoint() + "/tmp"));
+            qputenv("TMPDIR", QFile::encodeName(m_image.MountPoint() + "/tmp"));
+        } else if (m_image.Unavailable().isEmpty()) {
+            QFAIL(qPrintable(m_image.Error()));
+        }
+        Environment::get();
+        QVERIFY(!m_image.IsMounted() || Environment::get().root().startsWith(m_image.MountPoint()));
+    }
 
     void passWritesRealBytesThenRemovesThem()
     {
@@ -55,6 +73,36 @@ private slots:
         QVERIFY(lowest < before); // the device really filled up
         QCOMPARE(freeSpace(arrival.core), before);
         QVERIFY(!QFile::exists(filler("fill-ok")));
+    }
+
+    // The pass's bytes are on the disk before its filler goes: when the
+    // pass reports its end, the image's loop device has written at least
+    // as many (a filler removed while its pages wait in memory never
+    // reaches the disk).
+    void bytesReachTheDisk()
+    {
+        if (!m_image.IsMounted())
+            QSKIP(qPrintable(m_image.Unavailable()));
+        const unsigned long long total = 32ull << 20;
+        Connection arrival = Environment::get().attach("fill-synced", [&](kz::DeviceState& s) {
+            s.capacity = 100ull << 20;
+            s.fillLimit = total;
+        });
+        ::sync(); // what was written before the pass is not counted
+        const qint64 before = m_image.SectorsWritten();
+        QVERIFY(before >= 0);
+        qint64 atEnd = -1;
+        RecordingCallback cb;
+        cb.inside = [&](const Note& note) {
+            if (note.type == CBT_SUCCESS)
+                atEnd = m_image.SectorsWritten();
+        };
+        runOnWorker(fillTask(arrival.core, &cb));
+        QCOMPARE(cb.types().back(), int(CBT_SUCCESS));
+        QCOMPARE(cb.notes().back().p1, total);
+        QVERIFY(!QFile::exists(filler("fill-synced")));
+        QVERIFY2((atEnd - before) * 512 >= qint64(total),
+            qPrintable(QString("%1 bytes written of %2").arg((atEnd - before) * 512).arg(total)));
     }
 
     void fullDeviceStillReportsAPositiveTotal()

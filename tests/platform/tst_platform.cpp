@@ -201,6 +201,7 @@ void TstPlatform::fileLockRefusesWhatIsNoFile_data()
     QTest::addColumn<int>("error");
     QTest::newRow("folder") << "folder" << EISDIR;
     QTest::newRow("link") << "link" << ELOOP;
+    QTest::newRow("hard link") << "hard link" << EMLINK;
     QTest::newRow("missing folder") << "missing" << ENOENT;
 }
 
@@ -218,6 +219,8 @@ void TstPlatform::fileLockRefusesWhatIsNoFile()
         QVERIFY(QDir().mkpath(path));
     else if (kind == "link")
         QVERIFY(QFile::link(target.fileName(), path));
+    else if (kind == "hard link")
+        QVERIFY(::link(QFile::encodeName(target.fileName()), QFile::encodeName(path)) == 0);
     platform::FileLock lock;
     std::string reason;
     QCOMPARE(lock.tryLock(path.toStdString(), &reason), platform::FileLock::Failed);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -118,7 +119,30 @@ bool RawImage::Mount(qint64 nBytes)
         return false;
     }
     m_bMounted = true;
+    // mountinfo: "... <mount point> <options> ... - <type> <source> <options>"
+    QFile obMounts("/proc/self/mountinfo");
+    if (obMounts.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& obLine : obMounts.readAll().split('\n')) {
+            const QList<QByteArray> obLFields = obLine.split(' ');
+            const int nDash = obLFields.indexOf("-");
+            if (obLFields.size() > 4 && nDash > 0 && nDash + 2 < obLFields.size()
+                && QFile::decodeName(obLFields[4]) == m_strMount)
+                m_strLoop = QFileInfo(QFile::decodeName(obLFields[nDash + 2])).fileName();
+        }
+    }
     return true;
+}
+
+qint64 RawImage::SectorsWritten() const
+{
+    QFile obStat("/sys/block/" + m_strLoop + "/stat");
+    if (m_strLoop.isEmpty() || !obStat.open(QIODevice::ReadOnly))
+        return -1;
+    // the seventh field: sectors written
+    const QList<QByteArray> obLFields = obStat.readAll().simplified().split(' ');
+    bool bOk = false;
+    const qint64 nSectors = obLFields.size() > 6 ? obLFields[6].toLongLong(&bOk) : -1;
+    return bOk ? nSectors : -1;
 }
 
 void RawImage::Sync() const

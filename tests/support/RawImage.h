@@ -32,7 +32,11 @@ public:
     bool Mount(qint64 nBytes);
     const QString& Unavailable() const { return m_strUnavailable; }
     const QString& Error() const { return m_strError; }
+    bool IsMounted() const { return m_bMounted; }
     QString MountPoint() const { return m_strMount; }
+    // Sectors its loop device has written so far (/sys/block/<loop>/stat),
+    // -1 when they cannot be read.
+    qint64 SectorsWritten() const;
     // Writes whatever of the file system is not on the disk yet, as time
     // does.
     void Sync() const;
@@ -64,6 +68,7 @@ private:
     QTemporaryDir m_obOutside;
     QString m_strImage;
     QString m_strMount;
+    QString m_strLoop; // the loop device's name, e.g. loop3
     QString m_strUnavailable;
     QString m_strError;
     bool m_bMounted = false;

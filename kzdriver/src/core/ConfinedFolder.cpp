@@ -501,13 +501,17 @@ bool ConfinedFolder::write(const std::string& rel, const std::string& content) c
     Fd fd = createNew(aside);
     if (!fd.valid())
         return false;
-    const bool ok = writeAll(fd.get(), content.data(), content.size());
+    // the new bytes reach the disk before the name does, then the name:
+    // after a crash rel holds the old content or the new, never an empty file
+    const bool ok = writeAll(fd.get(), content.data(), content.size()) && ::fsync(fd.get()) == 0;
     fd = Fd();
     if (!ok || !rename(aside, rel)) {
         remove(aside);
         return false;
     }
-    return true;
+    std::string name;
+    const Fd parent = openParent(rel, &name);
+    return parent.valid() && ::fsync(parent.get()) == 0;
 }
 
 bool ConfinedFolder::copyOut(const std::string& rel, const std::string& target) const

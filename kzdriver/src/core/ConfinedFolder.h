@@ -104,7 +104,8 @@ public:
 
     // The whole content of a regular file; false for a link or no file.
     bool read(const std::string& rel, std::string* content) const;
-    // Replaces rel by a new file holding content (written aside, then renamed).
+    // Replaces rel by a new file holding content (written aside and synced,
+    // then renamed, then its folder synced).
     bool write(const std::string& rel, const std::string& content) const;
     // Copies a regular file to target, a path outside the folder that must
     // not exist yet (it is created with O_EXCL).

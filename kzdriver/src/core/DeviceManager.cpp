@@ -156,9 +156,10 @@ void DeviceManager::poll()
 
 void DeviceManager::arrive(const VirtualDevice& device)
 {
-    // what a run that ended in the middle of a restore or fill left
-    DeviceRepair::repair(device.folder());
     auto session = std::make_shared<DeviceSession>(device);
+    // what a run that ended in the middle of a restore or fill left; while
+    // that cannot be put right, work on the device fails (and tries again)
+    session->repaired();
     BaseDevice* base = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -3,14 +3,13 @@
 #include "ConfinedFolder.h"
 #include "VirtualDevice.h"
 
-#include <Platform.h>
-
-#include <QDateTime>
-#include <QFileInfo>
-#include <QString>
-
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
 
 namespace kz {
 
@@ -18,46 +17,157 @@ const char* const DeviceRepair::kStaging = ".restore.partial";
 const char* const DeviceRepair::kOld = ".restore.old";
 const char* const DeviceRepair::kJournal = ".restore.journal";
 const char* const DeviceRepair::kFill = "files/.fill";
+const char* const DeviceRepair::kWorkLock = "device.work.lock";
 
 namespace {
 
-const char* const kForward = "forward\n";
-const char* const kBack = "back\n";
+using Direction = DeviceRepair::Direction;
+
+// The places of a user-data folder while a restore swaps it.
+enum class Place { Live, Staged, Aside };
+
+std::string at(Place place, const std::string& name)
+{
+    const char* const folders[] = { "", DeviceRepair::kStaging, DeviceRepair::kOld };
+    return place == Place::Live ? name : std::string(folders[int(place)]) + "/" + name;
+}
+
+// Where the folder that belongs live is looked for, in turn. Forward: the
+// staged copy is complete (the journal is written after the copy); back:
+// the old folder goes back. Without a known word nothing staged is trusted
+// (the copy may be unfinished): the live folder stays, else the old one
+// comes back. No other entry is ever put live.
+const std::vector<Place> kForwardOrder = { Place::Staged, Place::Live, Place::Aside };
+const std::vector<Place> kBackOrder = { Place::Aside, Place::Live };
+const std::vector<Place> kUnknownOrder = { Place::Live, Place::Aside };
+
+// The known words of the journal; the wipe has no order (it swaps nothing).
+const struct Word {
+    Direction direction;
+    const char* text;
+    const std::vector<Place>* order;
+} kWords[] = {
+    { Direction::Forward, "forward\n", &kForwardOrder },
+    { Direction::Back, "back\n", &kBackOrder },
+    { Direction::Wipe, "wipe\n", nullptr },
+};
+
+// No known word is longer: a larger journal is garbage and is never read.
+constexpr size_t kJournalMax = 16;
+
+// The journal's word; null for anything else (empty, garbage, too large,
+// no regular file).
+const Word* readJournal(const ConfinedFolder& device)
+{
+    const ConfinedFolder::Fd fd = device.openFile(DeviceRepair::kJournal, O_RDONLY | O_NONBLOCK);
+    struct stat st;
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)
+        || st.st_size > off_t(kJournalMax))
+        return nullptr;
+    char text[kJournalMax + 1];
+    const ssize_t n = ::pread(fd.get(), text, sizeof text, 0);
+    for (const Word& word : kWords) {
+        if (n > 0 && std::string(text, size_t(n)) == word.text)
+            return &word;
+    }
+    return nullptr;
+}
+
+// The first step of a repair that failed, said as what could not be done.
+class Outcome {
+public:
+    explicit Outcome(std::string* why)
+        : m_why(why)
+    {
+    }
+    bool ok() const { return m_ok; }
+    // Returns done; the first failure keeps its reason.
+    bool check(bool done, const std::string& what)
+    {
+        if (!done && m_ok) {
+            const int error = errno;
+            if (m_why)
+                *m_why = "cannot " + what
+                    + (error ? std::string(" (") + std::strerror(error) + ")" : "");
+            m_ok = false;
+        }
+        return done;
+    }
+
+private:
+    std::string* m_why;
+    bool m_ok = true;
+};
+
+// Puts in each user-data folder's place the first real folder found in the
+// places of order. The live entry it replaces goes to the place left over
+// (cleared first), to be shredded with what else is left.
+void finishSwaps(const ConfinedFolder& device, const std::vector<Place>& order, Outcome& outcome)
+{
+    for (const std::string& name : VirtualDevice::userDataFolders()) {
+        struct stat st;
+        // a link or file where a restore keeps a folder is no copy of one
+        for (const Place place : { Place::Staged, Place::Aside }) {
+            const std::string rel = at(place, name);
+            if (device.entry(rel, &st) && !S_ISDIR(st.st_mode))
+                outcome.check(device.shredTree(rel), "remove " + rel);
+        }
+        const Place* chosen = nullptr;
+        for (const Place& place : order) {
+            if (device.isFolder(at(place, name))) {
+                chosen = &place;
+                break;
+            }
+        }
+        if (!chosen || *chosen == Place::Live)
+            continue;
+        const Place spare = *chosen == Place::Staged ? Place::Aside : Place::Staged;
+        const std::string from = at(*chosen, name);
+        const std::string to = at(spare, name);
+        const std::string spareFolder
+            = spare == Place::Staged ? DeviceRepair::kStaging : DeviceRepair::kOld;
+        if (device.entry(name, &st)
+            && !(outcome.check(device.shredTree(to), "remove " + to)
+                && outcome.check(device.makeFolders(spareFolder), "make " + spareFolder)
+                && outcome.check(device.rename(name, to), "move " + name + " to " + to)))
+            continue;
+        outcome.check(device.rename(from, name), "move " + from + " to " + name);
+    }
+}
 
 } // namespace
 
 DeviceRepair::WorkLock::WorkLock(const std::string& deviceFolder)
-    : m_lock(
-        std::make_unique<QLockFile>(QString::fromStdString(deviceFolder + "/device.work.lock")))
 {
-    // stale only when its process has ended, never by age: a restore of a
-    // large device runs for long
-    m_lock->setStaleLockTime(0);
-    m_locked = m_lock->tryLock(0);
-    if (m_locked)
+    const ConfinedFolder device(deviceFolder);
+    const ConfinedFolder::Fd folder = device.openFolder("");
+    if (!folder.valid()) {
+        m_error = std::string("cannot open the device folder (") + std::strerror(errno) + ")";
         return;
-    // left by a run that ended while taking it (no owner in it), or before
-    // the system started (its process id may belong to another now)
-    qint64 pid = 0;
-    QString host, application;
-    const QFileInfo file(QString::fromStdString(deviceFolder + "/device.work.lock"));
-    const bool ownerless = !m_lock->getLockInfo(&pid, &host, &application)
-        && file.lastModified().secsTo(QDateTime::currentDateTime()) >= 2;
-    const long long boot = platform::bootTime();
-    const bool beforeBoot = boot > 0 && file.lastModified().toSecsSinceEpoch() < boot;
-    if (file.exists() && (ownerless || beforeBoot) && m_lock->removeStaleLockFile())
-        m_locked = m_lock->tryLock(0);
+    }
+    using Lock = platform::FileLock;
+    Lock::Result result = m_lock.tryLockAt(folder.get(), kWorkLock, &m_error);
+    struct stat st;
+    // no lock file of ours (a folder, a link, a file with other names): it
+    // goes as itself, never followed, and the lock is taken again
+    if (result == Lock::Failed && device.entry(kWorkLock, &st)
+        && (!S_ISREG(st.st_mode) || st.st_nlink > 1) && device.remove(kWorkLock))
+        result = m_lock.tryLockAt(folder.get(), kWorkLock, &m_error);
+    if (result == Lock::Held)
+        m_error = std::string("another run holds ") + kWorkLock;
+    else if (result == Lock::Failed)
+        m_error = std::string("cannot take ") + kWorkLock + " (" + m_error + ")";
+    else
+        m_error.clear();
 }
 
 bool DeviceRepair::writeJournal(const ConfinedFolder& device, Direction direction)
 {
-    const std::string text = direction == Direction::Forward ? kForward : kBack;
-    if (!device.write(kJournal, text))
-        return false;
-    const ConfinedFolder::Fd journal = device.openFile(kJournal, O_RDONLY);
-    const ConfinedFolder::Fd folder = device.openFolder("");
-    return journal.valid() && folder.valid() && ::fsync(journal.get()) == 0
-        && ::fsync(folder.get()) == 0;
+    for (const Word& word : kWords) {
+        if (word.direction == direction)
+            return device.write(kJournal, word.text);
+    }
+    return false;
 }
 
 bool DeviceRepair::removeJournal(const ConfinedFolder& device)
@@ -65,64 +175,62 @@ bool DeviceRepair::removeJournal(const ConfinedFolder& device)
     return device.remove(kJournal);
 }
 
-bool DeviceRepair::finishSwaps(const ConfinedFolder& device, Direction direction)
+bool DeviceRepair::wipeFolder(const ConfinedFolder& device, const std::string& name)
 {
-    const std::string staging = std::string(kStaging) + "/";
-    const std::string old = std::string(kOld) + "/";
-    bool ok = true;
-    for (const std::string& name : VirtualDevice::userDataFolders()) {
-        struct stat st;
-        const bool live = device.entry(name, &st);
-        const bool staged = device.entry(staging + name, &st);
-        const bool aside = device.entry(old + name, &st);
-        // forward moves live -> old, then staged -> live; back moves
-        // live -> staging, then old -> live. A folder found in all three
-        // places fits neither: it is left as it is, with the journal.
-        const std::string& from = direction == Direction::Forward ? staging : old;
-        const std::string& to = direction == Direction::Forward ? old : staging;
-        const bool waiting = direction == Direction::Forward ? staged : aside;
-        const bool taken = direction == Direction::Forward ? aside : staged;
-        if (!waiting)
-            continue; // done, or never moved
-        if (live && taken) {
-            ok = false;
-            continue;
-        }
-        if (live && !device.rename(name, to + name)) {
-            ok = false;
-            continue;
-        }
-        if (!device.rename(from + name, name))
-            ok = false;
-    }
-    return ok;
+    // a link in a folder's place goes as itself: the folder made anew is real
+    return device.shredTree(name) && device.makeFolders(name);
 }
 
-bool DeviceRepair::repair(const std::string& deviceFolder)
+bool DeviceRepair::repair(const std::string& deviceFolder, std::string* why)
 {
-    const WorkLock lock(deviceFolder);
-    if (!lock.locked())
-        return false; // a run works on the device now
-    return repairHeld(ConfinedFolder(deviceFolder));
-}
-
-bool DeviceRepair::repairHeld(const ConfinedFolder& device)
-{
-    bool ok = true;
-    std::string journal;
-    if (device.read(kJournal, &journal)) {
-        const Direction direction = journal == kBack ? Direction::Back : Direction::Forward;
-        // the journal goes only when every folder is where it belongs
-        ok = finishSwaps(device, direction) && removeJournal(device);
-    }
-    if (ok) {
-        ok = device.shredTree(kStaging) && ok;
-        ok = device.shredTree(kOld) && ok;
-    }
+    const ConfinedFolder device(deviceFolder);
     struct stat st;
+    bool left = false;
+    for (const char* rel : { kJournal, kStaging, kOld, kFill })
+        left = left || device.entry(rel, &st);
+    if (!left)
+        return true;
+    const WorkLock lock(deviceFolder);
+    if (!lock.locked()) {
+        if (why)
+            *why = lock.error();
+        return false; // a run works on the device now, or none can
+    }
+    return repairHeld(device, why);
+}
+
+bool DeviceRepair::repairHeld(const ConfinedFolder& device, std::string* why)
+{
+    Outcome outcome(why);
+    struct stat st;
+    // the restore's own folders: anything else in their place goes as itself
+    for (const char* own : { kStaging, kOld }) {
+        if (device.entry(own, &st) && !S_ISDIR(st.st_mode))
+            outcome.check(device.shredTree(own), std::string("remove ") + own);
+    }
+    if (device.entry(kJournal, &st)) {
+        const Word* word = readJournal(device);
+        if (word && word->direction == Direction::Wipe) {
+            for (const std::string& name : VirtualDevice::userDataFolders())
+                outcome.check(wipeFolder(device, name), "wipe " + name);
+        } else {
+            finishSwaps(device, word ? *word->order : kUnknownOrder, outcome);
+        }
+        // the journal goes only when every folder is where it belongs
+        if (outcome.ok())
+            outcome.check(removeJournal(device), std::string("remove ") + kJournal);
+    } else {
+        // an unfinished copy, or old data already replaced; a folder found
+        // only aside (its only copy) comes back
+        finishSwaps(device, kUnknownOrder, outcome);
+    }
+    if (outcome.ok()) {
+        outcome.check(device.shredTree(kStaging), std::string("shred ") + kStaging);
+        outcome.check(device.shredTree(kOld), std::string("shred ") + kOld);
+    }
     if (device.entry(kFill, &st))
-        ok = device.remove(kFill) && ok;
-    return ok;
+        outcome.check(device.remove(kFill), std::string("remove ") + kFill);
+    return outcome.ok();
 }
 
 } // namespace kz

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QLockFile>
+#include <Platform.h>
 
-#include <memory>
 #include <string>
 
 namespace kz {
@@ -17,9 +16,14 @@ class ConfinedFolder;
 //   first swap it writes .restore.journal ("forward"), and "back" before it
 //   puts swapped folders back after a failure. Repair finishes the swaps
 //   in the journal's direction, then shreds both folders;
-// - without a journal, .restore.partial (an unfinished copy) and
-//   .restore.old (data already replaced) are only shredded;
+// - the wipe of Erase All Data writes "wipe" before it shreds the first
+//   folder; repair finishes the wipe, so the device ends empty as asked;
+// - without a journal, or with one that holds no known word, nothing
+//   staged is installed (the copy may be unfinished): each folder that is
+//   live stays, one that is only aside comes back, the rest is shredded;
 // - a fill's files/.fill (its filler) is removed.
+// Only a real folder is ever put in a user-data folder's place: a link or
+// any other entry in the restore's places goes as itself, never followed.
 // The restore and the fill hold the device's work lock while they run, so a
 // repair never meets a swap or fill in progress, in this process or another.
 class DeviceRepair {
@@ -28,33 +32,41 @@ public:
     static const char* const kOld; // ".restore.old"
     static const char* const kJournal; // ".restore.journal"
     static const char* const kFill; // "files/.fill"
+    static const char* const kWorkLock; // "device.work.lock"
 
-    enum class Direction { Forward, Back };
+    // The known words of the journal.
+    enum class Direction { Forward, Back, Wipe };
 
-    // The work lock of a device folder, held while the object lives; a
-    // lock left by a process that ended is taken over.
+    // The work lock of a device folder, held while the object lives. The
+    // system gives it up when its holder ends, however it ends; anything
+    // but a lock file in its place (a folder, a link) is removed as itself
+    // and the lock taken again.
     class WorkLock {
     public:
         explicit WorkLock(const std::string& deviceFolder);
-        bool locked() const { return m_locked; }
+        bool locked() const { return m_lock.locked(); }
+        // Why the lock is not held (another run has it, or the reason).
+        const std::string& error() const { return m_error; }
 
     private:
-        std::unique_ptr<QLockFile> m_lock;
-        bool m_locked = false;
+        platform::FileLock m_lock;
+        std::string m_error;
     };
 
-    // Repairs the device folder unless a run holds its work lock. True when
-    // nothing is left to repair.
-    static bool repair(const std::string& deviceFolder);
+    // Repairs the device folder unless a run holds its work lock; with
+    // nothing left to repair the lock is not even taken. True when nothing
+    // is left to repair; else why (when given) says what blocks.
+    static bool repair(const std::string& deviceFolder, std::string* why = nullptr);
     // The same, by a run that holds the work lock itself.
-    static bool repairHeld(const ConfinedFolder& device);
+    static bool repairHeld(const ConfinedFolder& device, std::string* why = nullptr);
 
-    // The journal of a restore's swaps, written and synced before they begin.
+    // The journal of a restore's swaps or of a wipe, written and synced
+    // before they begin.
     static bool writeJournal(const ConfinedFolder& device, Direction direction);
     static bool removeJournal(const ConfinedFolder& device);
 
-private:
-    static bool finishSwaps(const ConfinedFolder& device, Direction direction);
+    // One step of a wipe: the user-data folder shredded and made anew, empty.
+    static bool wipeFolder(const ConfinedFolder& device, const std::string& name);
 };
 
 } // namespace kz

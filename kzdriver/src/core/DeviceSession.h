@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace kz {
@@ -32,6 +33,11 @@ public:
     // Serialises the operations that change the device or its backup.
     std::recursive_mutex& operationMutex() { return m_opMutex; }
 
+    // Puts right what an earlier run left in the device folder
+    // (DeviceRepair); false while that cannot be finished, each call
+    // trying again. Each new reason is logged once.
+    bool repaired();
+
     // Keeps a task alive until the process ends (tasks may run after a removal).
     OperationTask* keep(std::unique_ptr<OperationTask> task);
 
@@ -40,6 +46,8 @@ private:
     std::atomic<bool> m_attached { true };
     std::atomic<bool> m_decrypted { false };
     std::recursive_mutex m_opMutex;
+    std::mutex m_repairMutex;
+    std::string m_repairFailure; // the last reason logged
     std::mutex m_tasksMutex;
     std::vector<std::unique_ptr<OperationTask>> m_tasks;
 };

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <vector>
 
 namespace kz {
@@ -16,7 +17,48 @@ namespace {
 constexpr auto kProgressEvery = std::chrono::milliseconds(200);
 constexpr auto kLockedEvery = std::chrono::milliseconds(1000);
 constexpr size_t kChunk = 1 << 20;
+// bytes written whose writeback is not yet waited for
+constexpr unsigned long long kWriteBehind = 32ull << 20;
 constexpr int kCancelled = -1;
+
+// The filler's bytes: eight xorshift64 streams interleaved word by word,
+// independent steps the processor runs side by side. No word is zero and
+// no block is like another, so a disk or file system that compresses or
+// deduplicates stores every byte written.
+class Pattern {
+public:
+    static constexpr size_t kLanes = 8;
+
+    Pattern()
+    {
+        std::uint64_t seed = 0x9E3779B97F4A7C15ull;
+        for (std::uint64_t& lane : m_lanes) {
+            // splitmix64: well spread, never zero starting states
+            std::uint64_t z = (seed += 0x9E3779B97F4A7C15ull);
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+            lane = (z ^ (z >> 31)) | 1;
+        }
+    }
+
+    // words.size() is a multiple of kLanes.
+    void next(std::vector<std::uint64_t>& words)
+    {
+        for (size_t i = 0; i < words.size(); i += kLanes) {
+            for (size_t l = 0; l < kLanes; ++l) {
+                std::uint64_t x = m_lanes[l];
+                x ^= x << 13;
+                x ^= x >> 7;
+                x ^= x << 17;
+                m_lanes[l] = x;
+                words[i + l] = x;
+            }
+        }
+    }
+
+private:
+    std::uint64_t m_lanes[kLanes];
+};
 } // namespace
 
 FillTask::FillTask(SessionPtr session, CCallBack* cb)
@@ -42,15 +84,7 @@ int FillTask::execute()
         notify(CBT_SUCCESS, 1, 1);
         return 0;
     }
-    int code = KZE_INTERNAL;
-    {
-        // a crash leaves the filler; the next open removes it
-        const DeviceRepair::WorkLock work(device().folder());
-        if (work.locked()) {
-            code = fill(total);
-            ConfinedFolder(device().folder()).remove(DeviceRepair::kFill);
-        }
-    }
+    const int code = fill(total);
     if (code == kCancelled)
         return 0;
     if (code != 0) {
@@ -76,11 +110,21 @@ int FillTask::fill(unsigned long long total)
     }
     if (const int fault = checkpointCode(0))
         return fault;
+    // a crash leaves the filler; the next open removes it
+    const DeviceRepair::WorkLock work(device().folder());
+    if (!work.locked())
+        return KZE_INTERNAL;
+    const ConfinedFolder folder(device().folder());
+    const int code = writeFiller(folder, total);
+    folder.remove(DeviceRepair::kFill);
+    return code;
+}
 
+int FillTask::writeFiller(const ConfinedFolder& folder, unsigned long long total)
+{
     // the filler folder and file are our own: whatever stands at their
     // place (a link) is removed, never written through; a link on the way
     // to them (files/ itself) makes the fill fail
-    const ConfinedFolder folder(device().folder());
     struct stat st;
     if (folder.entry(DeviceRepair::kFill, &st) && !S_ISDIR(st.st_mode)
         && !folder.remove(DeviceRepair::kFill))
@@ -92,27 +136,33 @@ int FillTask::fill(unsigned long long total)
     if (!filler.valid())
         return KZE_INTERNAL;
     const int fd = filler.get();
-    std::vector<unsigned char> chunk(kChunk);
-    unsigned long long seed = 0x9E3779B97F4A7C15ull;
+    std::vector<std::uint64_t> chunk(kChunk / sizeof(std::uint64_t));
+    Pattern pattern;
     unsigned long long& written = m_written;
     written = 0;
+    unsigned long long waited = 0;
     auto last = std::chrono::steady_clock::now();
     int reported = 0;
     int code = 0;
     while (written < total && code == 0) {
-        for (unsigned char& byte : chunk) {
-            seed ^= seed << 13;
-            seed ^= seed >> 7;
-            seed ^= seed << 17;
-            byte = (unsigned char)seed;
-        }
+        pattern.next(chunk);
         const size_t want = size_t(std::min<unsigned long long>(kChunk, total - written));
         const ssize_t n = ::write(fd, chunk.data(), want);
         if (n <= 0) {
             code = errno == ENOSPC ? KZE_PC_STORAGE_FULL : KZE_INTERNAL;
             break;
         }
+        // the disk writes while the next chunks are made: each chunk's
+        // writeback starts at once and the one kWriteBehind back is waited
+        // for and dropped from memory, so the pass ends soon after its last
+        // write and holds little memory, however large it is
+        ::sync_file_range(fd, off_t(written), off_t(n), SYNC_FILE_RANGE_WRITE);
         written += (unsigned long long)n;
+        for (; written - waited > kWriteBehind; waited += kChunk) {
+            ::sync_file_range(fd, off_t(waited), off_t(kChunk),
+                SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+            ::posix_fadvise(fd, off_t(waited), off_t(kChunk), POSIX_FADV_DONTNEED);
+        }
         const auto now = std::chrono::steady_clock::now();
         const int percent = int(written * 100 / total);
         if (now - last < kProgressEvery && percent == reported && written < total)
@@ -126,6 +176,10 @@ int FillTask::fill(unsigned long long total)
         if (code == 0)
             stepPause();
     }
+    // the pass is done when all its bytes are on the disk (a filler removed
+    // while its pages wait in memory overwrites nothing)
+    if (code == 0 && ::fdatasync(fd) != 0)
+        code = errno == ENOSPC ? KZE_PC_STORAGE_FULL : KZE_INTERNAL;
     return code;
 }
 

@@ -4,9 +4,11 @@
 
 namespace kz {
 
-// One pass over the free space: writes filler bytes into the device, then
-// removes them. 18 (written, total)* then 14, or 15 (written, total) on
-// failure; nothing after a -1 answer. p2 is never 0.
+class ConfinedFolder;
+
+// One pass over the free space: writes filler bytes into the device, syncs
+// them to the disk, then removes them. 18 (written, total)* then 14, or 15
+// (written, total) on failure; nothing after a -1 answer. p2 is never 0.
 class FillTask : public OperationTask {
 public:
     FillTask(SessionPtr session, CCallBack* cb);
@@ -17,6 +19,8 @@ protected:
 private:
     // Returns 0 done, -1 cancelled (silent), else an error code.
     int fill(unsigned long long total);
+    // Writes the filler and syncs it (fill's codes); the caller removes it.
+    int writeFiller(const ConfinedFolder& folder, unsigned long long total);
 
     unsigned long long m_written = 0;
 };

@@ -1,9 +1,27 @@
 #include "OperationTask.h"
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 namespace kz {
+
+namespace {
+
+// Operations that never read or change the device's user data: the
+// handshake, and the erases and stages, which edit the backup alone.
+const char* const kBesideTheData[] = { "connect", "erase:", "stage" };
+
+bool worksOnTheData(const std::string& operation)
+{
+    for (const char* prefix : kBesideTheData) {
+        if (operation.compare(0, std::strlen(prefix), prefix) == 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 OperationTask::OperationTask(SessionPtr session, CCallBack* cb, std::string operation)
     : m_session(std::move(session))
@@ -30,6 +48,15 @@ OperationTask::Step OperationTask::checkpoint(const std::string& operation, int 
 {
     if (!attached())
         return Gone;
+    // the first checkpoint of every operation: a device an earlier run left
+    // half repaired is never worked on as if it were whole
+    if (!m_repairChecked && worksOnTheData(m_operation)) {
+        m_repairChecked = true;
+        if (!m_session->repaired()) {
+            m_failCode = KZE_INTERNAL;
+            return Failed;
+        }
+    }
     // Most checkpoints find no faults file. Without one, the next look waits
     // a millisecond (a fault armed while the task runs is met at a later
     // item anyway; one armed before is met at its very point): a scan's

@@ -40,7 +40,9 @@ protected:
     // Consults the armed faults at a point (percent or item index): a delay is
     // slept here, a hang blocks until cleared or unplugged (then Gone), remove
     // unplugs the device (Gone), fail sets failCode() (Failed). Gone also
-    // when the device was removed.
+    // when the device was removed. The first checkpoint of an operation on
+    // the device's data fails with KZE_INTERNAL while what an earlier run
+    // left cannot be repaired (DeviceSession::repaired).
     Step checkpoint(int point) { return checkpoint(m_operation, point); }
     // The same for a point of its own name (e.g. "restore:swap").
     Step checkpoint(const std::string& operation, int point);
@@ -67,6 +69,7 @@ private:
     std::string m_operation;
     std::atomic<bool> m_ran { false };
     int m_failCode = 0;
+    bool m_repairChecked = false;
     ConfinedFolder m_deviceFolder; // checkpoints look for the faults file here
     std::chrono::steady_clock::time_point m_nextFaultLook; // after none was found
     mutable int m_stepMs = -1; // the device's StepMs, read at the first step

@@ -130,25 +130,41 @@ int RestoreTask::swapFolders(const ConfinedFolder& folder, bool* oldKept)
 
 int RestoreTask::wipeData()
 {
+    const auto& folders = VirtualDevice::userDataFolders();
+    // progress before each folder and at the end (0, 25, 50, 75, 100)
+    auto step = [&](size_t i) {
+        const int percent = int(i * 100 / folders.size());
+        if (notify(CBT_RESTORE_PROGRESS, (unsigned long long)percent) == CBR_CANCEL)
+            return int(KZE_STOPPED);
+        return checkpointCode(percent);
+    };
+    if (const int code = step(0))
+        return code;
     const DeviceRepair::WorkLock work(device().folder());
     if (!work.locked())
         return KZE_INTERNAL;
     const ConfinedFolder folder(device().folder());
-    const auto& folders = VirtualDevice::userDataFolders();
-    for (size_t i = 0; i <= folders.size(); ++i) {
-        const int percent = int(i * 100 / folders.size());
-        if (notify(CBT_RESTORE_PROGRESS, (unsigned long long)percent) == CBR_CANCEL)
-            return KZE_STOPPED;
-        if (const int fault = checkpointCode(percent))
-            return fault;
-        if (i == folders.size())
+    // what a run before this one left (old folders a restore keeps aside)
+    // must not come back once the device is wiped; and a kill from the
+    // first folder on leaves the journal, so the next arrival finishes the
+    // wipe. An end that is reported (a stop, a failure) takes it away.
+    if (!DeviceRepair::repairHeld(folder)
+        || !DeviceRepair::writeJournal(folder, DeviceRepair::Direction::Wipe))
+        return KZE_INTERNAL;
+    int code = 0;
+    for (size_t i = 0; i < folders.size() && code == 0; ++i) {
+        if (i > 0 && (code = step(i)) != 0)
             break;
         stepPause();
-        // a link in a folder's place goes as itself: the folder made anew is real
-        if (!folder.shredTree(folders[i]) || !folder.makeFolders(folders[i]))
-            return KZE_INTERNAL;
+        if (!DeviceRepair::wipeFolder(folder, folders[i]))
+            code = KZE_INTERNAL;
     }
-    return 0;
+    if (code == 0)
+        code = step(folders.size());
+    // a journal left behind would wipe the device again at its next arrival
+    if (!DeviceRepair::removeJournal(folder) && code == 0)
+        code = KZE_INTERNAL;
+    return code;
 }
 
 } // namespace kz
