@@ -197,6 +197,7 @@ void TstPlatform::fileLockRefusesWhatIsNoFile_data()
     QTest::addColumn<int>("error");
     QTest::newRow("folder") << "folder" << EISDIR;
     QTest::newRow("link") << "link" << ELOOP;
+    QTest::newRow("another name of a file") << "hard link" << EMLINK;
     QTest::newRow("missing folder") << "missing" << ENOENT;
 }
 
@@ -214,9 +215,14 @@ void TstPlatform::fileLockRefusesWhatIsNoFile()
         QVERIFY(QDir().mkpath(path));
     else if (kind == "link")
         QVERIFY(QFile::link(target.fileName(), path));
+    else if (kind == "hard link")
+        QCOMPARE(::link(QFile::encodeName(target.fileName()), QFile::encodeName(path)), 0);
     platform::FileLock lock;
     std::string reason;
-    QCOMPARE(lock.tryLock(path.toStdString(), &reason), platform::FileLock::Failed);
+    const platform::FileLock::Result result = lock.tryLock(path.toStdString(), &reason);
+    const int reasonCode = errno;
+    QCOMPARE(result, platform::FileLock::Failed);
+    QCOMPARE(reasonCode, error);
     QCOMPARE(reason, std::string(std::strerror(error)));
     QVERIFY(target.open(QIODevice::ReadOnly));
     QCOMPARE(target.readAll(), QByteArray("kept"));
