@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceClaim.h"
 #include "VirtualDevice.h"
 
 #include <atomic>
@@ -23,7 +24,8 @@ public:
     std::string udid() const { return m_device.udid(); }
 
     bool attached() const { return m_attached.load(); }
-    void detach() { m_attached.store(false); }
+    // The removal: the session lets its claim go.
+    void detach();
 
     // A correct DecryptBackup was given during this arrival.
     bool backupDecrypted() const { return m_decrypted.load(); }
@@ -31,6 +33,15 @@ public:
 
     // Serialises the operations that change the device or its backup.
     std::recursive_mutex& operationMutex() { return m_opMutex; }
+
+    // This process's claim on the device (DeviceClaim), taken when the
+    // session holds none and kept from then while the device is attached;
+    // null when refused (*reason and *code say why and how to fail).
+    DeviceClaim::Ptr claim(std::string* reason, int* code);
+    // The claim held now, null when none.
+    DeviceClaim::Ptr heldClaim() const;
+    // Keeps the claim of the arrival before a restart the library made.
+    void keepClaim(DeviceClaim::Ptr claim);
 
     // Keeps a task alive until the process ends (tasks may run after a removal).
     OperationTask* keep(std::unique_ptr<OperationTask> task);
@@ -40,6 +51,8 @@ private:
     std::atomic<bool> m_attached { true };
     std::atomic<bool> m_decrypted { false };
     std::recursive_mutex m_opMutex;
+    mutable std::mutex m_claimMutex; // guards m_claim and the changes of m_attached
+    DeviceClaim::Ptr m_claim;
     std::mutex m_tasksMutex;
     std::vector<std::unique_ptr<OperationTask>> m_tasks;
 };

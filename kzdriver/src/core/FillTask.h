@@ -13,6 +13,7 @@ public:
 
 protected:
     int execute() override;
+    bool changesDevice() const override { return true; }
 
 private:
     // Returns 0 done, -1 cancelled (silent), else an error code.

@@ -349,7 +349,7 @@ ITask* ScanManager::CreateCleanTask(CCallBack* cb)
         files = m_found;
     }
     const std::string op = std::string("clean:") + kindName(m_kind);
-    return makeTask<BodyTask>(m_session, cb, op, [this, files](BodyTask& task) {
+    BodyTask* clean = makeTask<BodyTask>(m_session, cb, op, [this, files](BodyTask& task) {
         int code = task.fault(0);
         for (size_t i = 0; code == 0 && i < files.size(); ++i) {
             if ((code = task.itemFault(i)) != 0)
@@ -362,9 +362,11 @@ ITask* ScanManager::CreateCleanTask(CCallBack* cb)
         }
         return close(task, code, files.size());
     });
+    clean->setRefusal(&ScanManager::refused);
+    return clean;
 }
 
-ITask* ScanManager::addedFilesTask(CCallBack* cb, const char* verb, const FilesWork& work)
+BodyTask* ScanManager::addedFilesTask(CCallBack* cb, const char* verb, const FilesWork& work)
 {
     const std::vector<Found> files = takeAdded();
     std::string folder;
@@ -394,6 +396,11 @@ int ScanManager::close(BodyTask& task, int code, size_t count)
     return code;
 }
 
+int ScanManager::refused(BodyTask& task, int code)
+{
+    return close(task, code, 0);
+}
+
 ITask* ScanManager::CreateExportTask(CCallBack* cb)
 {
     return addedFilesTask(cb, "export",
@@ -414,7 +421,7 @@ ITask* ScanManager::CreateExportTask(CCallBack* cb)
 ITask* ScanManager::CreateApplyTask(CCallBack* cb)
 {
     const bool compressing = m_kind == ScannerKind::PhotoCompress;
-    return addedFilesTask(cb, "apply",
+    BodyTask* apply = addedFilesTask(cb, "apply",
         [this, compressing](
             BodyTask& task, const std::vector<Found>& files, const std::string& folder) {
             // compress: the originals are copied first (71 each), then compressed
@@ -440,6 +447,9 @@ ITask* ScanManager::CreateApplyTask(CCallBack* cb)
             }
             return 0;
         });
+    // compresses or removes the originals
+    apply->setRefusal(&ScanManager::refused);
+    return apply;
 }
 
 } // namespace kz
