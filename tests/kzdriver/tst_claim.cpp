@@ -1,6 +1,7 @@
 #include "data/DataTestSupport.h"
 
 #include "ChildProcess.h"
+#include "OtherProgram.h"
 
 #include "core/DeviceClaim.h"
 #include "data/SqliteDb.h"
@@ -8,7 +9,6 @@
 #include <Platform.h>
 
 #include <QDirIterator>
-#include <QProcess>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -144,62 +144,6 @@ void expectTrueOutcome(const std::string& udid, const Expected& expected)
         QVERIFY2(folderContains(device, text), text.constData());
     QCOMPARE(show(udid, false).value("kinds").toObject(), expected.kinds);
 }
-
-// The other program (kz_crashrun) on a devices root and a home, and what it
-// printed: its notifications (type, code) and the value its task ended with.
-class OtherProgram {
-public:
-    OtherProgram(const QString& root, const QString& home)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("KZDRIVER_DEVICES_ROOT", root);
-        env.insert("HOME", home);
-        m_process.setProcessEnvironment(env);
-    }
-    ~OtherProgram()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(10000);
-        }
-    }
-
-    // Runs the operation on the device and reads what it prints up to its
-    // task's end; with hold the program keeps running.
-    bool run(const std::string& udid, const char* operation, bool hold = false)
-    {
-        QStringList args { QString::fromStdString(udid), operation };
-        if (hold)
-            args << "hold";
-        m_process.start(QStringLiteral(KZ_CRASHRUN), args);
-        while (!m_done) {
-            if (!m_process.canReadLine() && !m_process.waitForReadyRead(60000))
-                return false;
-            while (m_process.canReadLine()) {
-                const QList<QByteArray> words = m_process.readLine().trimmed().split(' ');
-                if (words.value(0) == "note")
-                    m_notes.append({ words.value(1).toInt(), words.value(2).toInt() });
-                else if (words.value(0) == "done")
-                    m_done = true;
-            }
-        }
-        return hold || m_process.waitForFinished(30000);
-    }
-    QList<QPair<int, int>> notes() const { return m_notes; }
-    // What it logged (its standard error).
-    QByteArray log() { return m_process.readAllStandardError(); }
-    void kill()
-    {
-        m_process.kill(); // SIGKILL: nothing of its own clean-up happens
-        QVERIFY(m_process.waitForFinished(10000));
-        QCOMPARE(m_process.exitStatus(), QProcess::CrashExit);
-    }
-
-private:
-    QProcess m_process;
-    QList<QPair<int, int>> m_notes;
-    bool m_done = false;
-};
 
 // Runs a task on a thread of its own while the test goes on.
 class Running {
@@ -343,15 +287,15 @@ class TestClaim : public QObject {
         const auto deviceBefore = userDataSnapshot(device);
         const auto backupBefore = userDataSnapshot(backup(udid));
         OtherProgram other(otherRoot(oneRoot), otherHome(oneHome));
-        QVERIFY(other.run(udid, operation));
+        QVERIFY(other.Run(udid, operation));
         // a scan connects first; its backup, like an erase, ends at once
         const bool scan = QByteArray(operation) == "scan";
         QList<QPair<int, int>> refused;
         if (scan)
             refused << kConnected;
         refused << qMakePair(int(scan ? CBT_BACKUP_FAILED : CBT_FAILED), int(KZE_INTERNAL));
-        QCOMPARE(other.notes(), refused);
-        const QByteArray log = other.log();
+        QCOMPARE(other.Notes(), refused);
+        const QByteArray log = other.Log();
         QVERIFY2(log.contains("held by process " + QByteArray::number(::getpid())), log);
         QCOMPARE(userDataSnapshot(device), deviceBefore);
         QCOMPARE(userDataSnapshot(backup(udid)), backupBefore);
@@ -486,8 +430,8 @@ private slots:
             QVERIFY(m_held.core);
             m_holder = std::make_unique<OtherProgram>(
                 Environment::get().root(), Environment::get().home());
-            QVERIFY(m_holder->run(udid, "scan", true));
-            QCOMPARE(m_holder->notes().last(), qMakePair(int(CBT_BACKUP_DONE), 0));
+            QVERIFY(m_holder->Run(udid, "scan", true));
+            QCOMPARE(m_holder->Notes().last(), qMakePair(int(CBT_BACKUP_DONE), 0));
         }
         const auto deviceBefore = userDataSnapshot(folder(udid));
         const auto backupBefore = userDataSnapshot(backup(udid));
@@ -515,9 +459,9 @@ private slots:
         QVERIFY(device.core);
         const Expected expected = expectedOf(udid);
         OtherProgram other(Environment::get().root(), Environment::get().home());
-        QVERIFY(other.run(udid, "scan", true));
-        QCOMPARE(other.notes().last(), qMakePair(int(CBT_BACKUP_DONE), 0));
-        other.kill();
+        QVERIFY(other.Run(udid, "scan", true));
+        QCOMPARE(other.Notes().last(), qMakePair(int(CBT_BACKUP_DONE), 0));
+        QVERIFY(other.Kill());
         QVERIFY(QFileInfo(folder(udid) + "/" + kz::DeviceClaim::kDeviceLock).isFile());
         road(device, ResultPage, [] {});
         if (QTest::currentTestFailed())
@@ -551,8 +495,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder(udid) + "/" + kz::DeviceClaim::kDeviceLock));
         env.device(udid).updateState([](kz::DeviceState& s) { s.plugged = true; });
         OtherProgram other(env.root(), m_otherHome.path());
-        QVERIFY(other.run(udid, "scan"));
-        QCOMPARE(other.notes().last(), qMakePair(int(CBT_BACKUP_DONE), 0));
+        QVERIFY(other.Run(udid, "scan"));
+        QCOMPARE(other.Notes().last(), qMakePair(int(CBT_BACKUP_DONE), 0));
     }
 
     // Whatever stands where a lock file belongs (put there by a user or
