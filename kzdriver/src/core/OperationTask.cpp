@@ -26,7 +26,8 @@ int OperationTask::Run()
         if (!claim) {
             qWarning("kzdriver: %s of device %s refused: %s", m_operation.c_str(),
                 m_session->udid().c_str(), reason.c_str());
-            return refuse(code);
+            // for a device gone, that is what the task would have said
+            return refuse(attached() ? code : KZE_DEVICE_ERROR);
         }
     }
     return execute();
