@@ -85,6 +85,7 @@ FileLock::Result FileLock::tryLockAt(int dirFd, const std::string& name, std::st
     auto fail = [error](int code) {
         if (error)
             *error = reasonOf(code);
+        errno = code;
         return Failed;
     };
     if (name.empty() || name.find('/') != std::string::npos)
@@ -95,17 +96,13 @@ FileLock::Result FileLock::tryLockAt(int dirFd, const std::string& name, std::st
             dirFd, name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
         if (fd < 0)
             return fail(errno);
-        struct stat st;
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-            const int code = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        // a file with other names is no lock of ours: writing the holder's
+        // id would change it under those names
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+            const int code = S_ISDIR(st.st_mode) ? EISDIR : S_ISREG(st.st_mode) ? EMLINK : EINVAL;
             ::close(fd);
             return fail(code);
-        }
-        // a file with another name too (a hard link someone put in the
-        // lock's place) is never written: the holder's id would land in it
-        if (st.st_nlink > 1) {
-            ::close(fd);
-            return fail(EMLINK);
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int code = errno;

@@ -141,9 +141,9 @@ public:
     FileLock& operator=(const FileLock&) = delete;
 
     // Takes the lock at path without waiting. A final link is never
-    // followed and anything but a regular file with one name at path
-    // fails. On Failed, error (when given) says why, as the system's text
-    // of errno.
+    // followed and anything but a regular file of one name at path fails.
+    // On Failed, error (when given) says why, as the system's text of
+    // errno, and errno holds the reason.
     Result tryLock(const std::string& path, std::string* error = nullptr);
     // The same below an open folder: name is one entry of dirFd.
     Result tryLockAt(int dirFd, const std::string& name, std::string* error = nullptr);

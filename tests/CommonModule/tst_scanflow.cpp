@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 
 #include "../support/ChildProcess.h"
+#include "../support/OtherProgram.h"
 
 #include "CController.h"
 #include "CGlobalData.h"
@@ -134,13 +135,17 @@ KZScanResultView* TstScanFlow::scan(const QString& strUdid, int nMode, const QSt
 
 void TstScanFlow::backupFailure_data()
 {
-    QTest::addColumn<int>("code"); // the fault's code; 0: the helper is killed
+    // the fault's code; 0: the helper is killed; 1022 without a fault:
+    // another program drives the device
+    QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
     QTest::newRow("device full") << -40 << "doesn't have enough storage";
     QTest::newRow("unlisted code: iTunes text") << -37 << "unknown error with your iTunes";
     // The stop code without a stop from the program is a failure.
     QTest::newRow("stop code, nobody stopped") << 1003 << "unknown error with your iTunes";
     QTest::newRow("helper killed by its PID") << 0 << "unknown error with your iTunes";
+    QTest::newRow("another program drives the device")
+        << 1022 << "Data erasing failed for unknown reason. Please restart the program";
 }
 
 void TstScanFlow::backupFailure()
@@ -149,7 +154,14 @@ void TstScanFlow::backupFailure()
     QFETCH(QString, text);
     ModalScript obBoxes({ ModalScript::Click("pushButton_ok") });
     const QString strUdid = "FAIL" + QString::number(qAbs(code));
-    if (code == 0) {
+    // it has backed the device up and sits on its result page
+    kztest::OtherProgram obOther(g_obRoad.Root(), g_obRoad.Home());
+    if (code == 1022) {
+        QVERIFY(g_obRoad.Connect(strUdid, QStringLiteral("small")));
+        QVERIFY(obOther.Run(strUdid.toStdString(), "scan", true));
+        QCOMPARE(obOther.Notes().last(), qMakePair(int(CBT_BACKUP_DONE), 0));
+        g_obRoad.ClickScan(kDeleted);
+    } else if (code == 0) {
         // A slow helper, ended from here while it copies.
         QVERIFY(g_obRoad.Connect(strUdid));
         QCOMPARE(g_obRoad.Vdevice({ "set", strUdid, "stepms=100" }), 0);
@@ -169,6 +181,7 @@ void TstScanFlow::backupFailure()
     const QString strText = obLTexts.value(0);
     QVERIFY2(strText.contains(text), qPrintable(strText));
     QVERIFY(strText.contains(QString::number(code)));
+    QCOMPARE(obBoxes.BoxTitles(), QStringList { "Data Analysis Failed" });
     QCOMPARE(g_obRoad.EnabledTabs(), 5);
 }
 

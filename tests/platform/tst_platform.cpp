@@ -220,10 +220,13 @@ void TstPlatform::fileLockRefusesWhatIsNoFile()
     else if (kind == "link")
         QVERIFY(QFile::link(target.fileName(), path));
     else if (kind == "hard link")
-        QVERIFY(::link(QFile::encodeName(target.fileName()), QFile::encodeName(path)) == 0);
+        QCOMPARE(::link(QFile::encodeName(target.fileName()), QFile::encodeName(path)), 0);
     platform::FileLock lock;
     std::string reason;
-    QCOMPARE(lock.tryLock(path.toStdString(), &reason), platform::FileLock::Failed);
+    const platform::FileLock::Result result = lock.tryLock(path.toStdString(), &reason);
+    const int reasonCode = errno;
+    QCOMPARE(result, platform::FileLock::Failed);
+    QCOMPARE(reasonCode, error);
     QCOMPARE(reason, std::string(std::strerror(error)));
     QVERIFY(target.open(QIODevice::ReadOnly));
     QCOMPARE(target.readAll(), QByteArray("kept"));

@@ -11,6 +11,12 @@ public:
 
 protected:
     int execute() override;
+    bool changesDevice() const override { return true; }
+    int refuse(int code) override
+    {
+        notify(CBT_BACKUP_FAILED, codeParam(code));
+        return -1;
+    }
 
 private:
     int backup();

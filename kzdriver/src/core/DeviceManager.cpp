@@ -200,6 +200,9 @@ void DeviceManager::scheduleReboot(const SessionPtr& session)
     const DeviceState state = session->device().readState();
     const std::string udid = session->udid();
     const VirtualDevice device = session->device();
+    // the restart is no leave: the program that restored keeps its claim
+    // for the arrival that follows (the fill comes then)
+    const DeviceClaim::Ptr claim = session->heldClaim();
     post(std::chrono::milliseconds(std::max(0, state.removalDelayMs)), [=] {
         auto it = m_attached.find(udid);
         if (it == m_attached.end() || it->second->session() != session)
@@ -212,6 +215,9 @@ void DeviceManager::scheduleReboot(const SessionPtr& session)
                 return; // unplugged while restarting: the watcher reports a later plug
             device.updateState([](DeviceState& s) { s.locked = true; });
             arrive(device);
+            const auto back = m_attached.find(udid);
+            if (claim && back != m_attached.end())
+                back->second->session()->keepClaim(claim);
             const int unlockAfter = device.readState().autoUnlockSeconds;
             if (unlockAfter >= 0) {
                 post(std::chrono::seconds(unlockAfter),

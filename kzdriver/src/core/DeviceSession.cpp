@@ -14,6 +14,42 @@ DeviceSession::DeviceSession(VirtualDevice device)
 
 DeviceSession::~DeviceSession() = default;
 
+void DeviceSession::detach()
+{
+    DeviceClaim::Ptr claim;
+    {
+        std::lock_guard<std::mutex> lock(m_claimMutex);
+        m_attached.store(false);
+        claim.swap(m_claim);
+    }
+    // a task still running holds the claim until it ends
+}
+
+DeviceClaim::Ptr DeviceSession::claim(std::string* reason, int* code)
+{
+    std::lock_guard<std::mutex> lock(m_claimMutex);
+    if (m_claim)
+        return m_claim;
+    DeviceClaim::Ptr claim = DeviceClaim::take(m_device, reason, code);
+    // after the removal a claim lasts only as long as the task that took it
+    if (claim && m_attached.load())
+        m_claim = claim;
+    return claim;
+}
+
+DeviceClaim::Ptr DeviceSession::heldClaim() const
+{
+    std::lock_guard<std::mutex> lock(m_claimMutex);
+    return m_claim;
+}
+
+void DeviceSession::keepClaim(DeviceClaim::Ptr claim)
+{
+    std::lock_guard<std::mutex> lock(m_claimMutex);
+    if (m_attached.load() && !m_claim)
+        m_claim = std::move(claim);
+}
+
 OperationTask* DeviceSession::keep(std::unique_ptr<OperationTask> task)
 {
     std::lock_guard<std::mutex> lock(m_tasksMutex);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceClaim.h"
 #include "VirtualDevice.h"
 
 #include <atomic>
@@ -24,7 +25,8 @@ public:
     std::string udid() const { return m_device.udid(); }
 
     bool attached() const { return m_attached.load(); }
-    void detach() { m_attached.store(false); }
+    // The removal: the session lets its claim go.
+    void detach();
 
     // A correct DecryptBackup was given during this arrival.
     bool backupDecrypted() const { return m_decrypted.load(); }
@@ -37,6 +39,14 @@ public:
     // (DeviceRepair); false while that cannot be finished, each call
     // trying again. Each new reason is logged once.
     bool repaired();
+    // This process's claim on the device (DeviceClaim), taken when the
+    // session holds none and kept from then while the device is attached;
+    // null when refused (*reason and *code say why and how to fail).
+    DeviceClaim::Ptr claim(std::string* reason, int* code);
+    // The claim held now, null when none.
+    DeviceClaim::Ptr heldClaim() const;
+    // Keeps the claim of the arrival before a restart the library made.
+    void keepClaim(DeviceClaim::Ptr claim);
 
     // Keeps a task alive until the process ends (tasks may run after a removal).
     OperationTask* keep(std::unique_ptr<OperationTask> task);
@@ -48,6 +58,8 @@ private:
     std::recursive_mutex m_opMutex;
     std::mutex m_repairMutex;
     std::string m_repairFailure; // the last reason logged
+    mutable std::mutex m_claimMutex; // guards m_claim and the changes of m_attached
+    DeviceClaim::Ptr m_claim;
     std::mutex m_tasksMutex;
     std::vector<std::unique_ptr<OperationTask>> m_tasks;
 };

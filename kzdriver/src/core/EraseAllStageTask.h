@@ -19,6 +19,12 @@ public:
 
 protected:
     int execute() override;
+    bool changesDevice() const override { return true; }
+    int refuse(int code) override
+    {
+        notify(CBT_STAGE_FAILED, codeParam(code));
+        return -1;
+    }
 
 private:
     int m_stage;

@@ -15,6 +15,12 @@ public:
 
 protected:
     int execute() override;
+    bool changesDevice() const override { return true; }
+    int refuse(int code) override
+    {
+        notify(CBT_FAILED, codeParam(code), 1);
+        return -1;
+    }
 
 private:
     // Returns 0 done, -1 cancelled (silent), else an error code.

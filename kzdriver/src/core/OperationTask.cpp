@@ -1,5 +1,7 @@
 #include "OperationTask.h"
 
+#include <QtGlobal>
+
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -35,6 +37,18 @@ int OperationTask::Run()
 {
     if (m_ran.exchange(true))
         return -1;
+    DeviceClaim::Ptr claim;
+    if (changesDevice()) {
+        std::string reason;
+        int code = KZE_INTERNAL;
+        claim = m_session->claim(&reason, &code);
+        if (!claim) {
+            qWarning("kzdriver: %s of device %s refused: %s", m_operation.c_str(),
+                m_session->udid().c_str(), reason.c_str());
+            // for a device gone, that is what the task would have said
+            return refuse(attached() ? code : KZE_DEVICE_ERROR);
+        }
+    }
     return execute();
 }
 

@@ -15,7 +15,11 @@
 namespace kz {
 
 // Base of every ITask of the library. Run() runs once, on the caller's
-// thread; all notifications are made from inside it.
+// thread; all notifications are made from inside it. A task that changes
+// the device or its backup runs only under this process's claim on the
+// device (DeviceClaim), which Run() takes first and holds until the task
+// ends; when another program holds the device the task ends with its
+// failure at once, before anything is touched, and the reason is logged.
 class OperationTask : public ITask {
 public:
     // operation: the fault-control name ("backup", "erase:sms", ...).
@@ -30,6 +34,15 @@ public:
 protected:
     // The operation; returns the value of Run.
     virtual int execute() = 0;
+    // True for a task that changes the device or its backup.
+    virtual bool changesDevice() const { return false; }
+    // The end of such a task whose claim was refused: its operation's
+    // failure notification with the code; returns the value of Run.
+    virtual int refuse(int code)
+    {
+        notify(CBT_FAILED, codeParam(code));
+        return code;
+    }
 
     // One notification; returns the caller's answer (0 without a callback).
     int notify(CallBackType type, unsigned long long p1 = 0, unsigned long long p2 = 0,

@@ -171,7 +171,7 @@ ITask* AppManager::CreateUninstallTask(CCallBack* cb, CScanAppInfo* pApp)
         asked->llAppSize = pApp->llAppSize;
     }
     CScanAppInfo* record = keep(std::move(asked));
-    return makeTask<BodyTask>(m_session, cb, "uninstall", [this, record](BodyTask& task) {
+    BodyTask* run = makeTask<BodyTask>(m_session, cb, "uninstall", [this, record](BodyTask& task) {
         int code = task.fault(0);
         const std::string id = record->strAppId;
         const ConfinedFolder device(task.device().folder());
@@ -201,6 +201,11 @@ ITask* AppManager::CreateUninstallTask(CCallBack* cb, CScanAppInfo* pApp)
             task.report(CBT_SUCCESS, 0, 0, record);
         return code;
     });
+    run->setRefusal([record](BodyTask& task, int code) {
+        task.report(CBT_FAILED, BodyTask::code(code), 0, record);
+        return code;
+    });
+    return run;
 }
 
 } // namespace kz

@@ -14,6 +14,13 @@ public:
 
     BodyTask(SessionPtr session, CCallBack* cb, std::string operation, Body body);
 
+    // How a task that changes the device ends when its claim is refused
+    // (OperationTask): its closing notification with the code; returns the
+    // value of Run. Set before the task runs; a task without one changes
+    // nothing and needs no claim.
+    using Refusal = std::function<int(BodyTask&, int code)>;
+    void setRefusal(Refusal refusal) { m_refusal = std::move(refusal); }
+
     int report(CallBackType type, unsigned long long p1 = 0, unsigned long long p2 = 0,
         void* data = nullptr)
     {
@@ -31,9 +38,12 @@ public:
 
 protected:
     int execute() override;
+    bool changesDevice() const override { return bool(m_refusal); }
+    int refuse(int code) override { return m_refusal(*this, code); }
 
 private:
     Body m_body;
+    Refusal m_refusal;
 };
 
 } // namespace kz

@@ -18,6 +18,7 @@ public:
 
 protected:
     int execute() override;
+    bool changesDevice() const override { return true; }
 
 private:
     Body m_body;

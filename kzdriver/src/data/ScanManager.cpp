@@ -355,7 +355,7 @@ ITask* ScanManager::CreateCleanTask(CCallBack* cb)
         files = m_found;
     }
     const std::string op = std::string("clean:") + kindName(m_kind);
-    return makeTask<BodyTask>(m_session, cb, op, [this, files](BodyTask& task) {
+    BodyTask* clean = makeTask<BodyTask>(m_session, cb, op, [this, files](BodyTask& task) {
         int code = task.fault(0);
         SqliteDb photos;
         if (code == 0 && !openCameraRoll(photos, files))
@@ -371,9 +371,11 @@ ITask* ScanManager::CreateCleanTask(CCallBack* cb)
         }
         return close(task, code, files.size());
     });
+    clean->setRefusal(&ScanManager::refused);
+    return clean;
 }
 
-ITask* ScanManager::addedFilesTask(CCallBack* cb, const char* verb, const FilesWork& work)
+BodyTask* ScanManager::addedFilesTask(CCallBack* cb, const char* verb, const FilesWork& work)
 {
     const std::vector<Found> files = takeAdded();
     std::string folder;
@@ -403,6 +405,11 @@ int ScanManager::close(BodyTask& task, int code, size_t count)
     return code;
 }
 
+int ScanManager::refused(BodyTask& task, int code)
+{
+    return close(task, code, 0);
+}
+
 ITask* ScanManager::CreateExportTask(CCallBack* cb)
 {
     return addedFilesTask(cb, "export",
@@ -423,7 +430,7 @@ ITask* ScanManager::CreateExportTask(CCallBack* cb)
 ITask* ScanManager::CreateApplyTask(CCallBack* cb)
 {
     const bool compressing = m_kind == ScannerKind::PhotoCompress;
-    return addedFilesTask(cb, "apply",
+    BodyTask* apply = addedFilesTask(cb, "apply",
         [this, compressing](
             BodyTask& task, const std::vector<Found>& files, const std::string& folder) {
             // compress: the originals are copied first (71 each), then compressed
@@ -452,6 +459,9 @@ ITask* ScanManager::CreateApplyTask(CCallBack* cb)
             }
             return 0;
         });
+    // compresses or removes the originals
+    apply->setRefusal(&ScanManager::refused);
+    return apply;
 }
 
 } // namespace kz

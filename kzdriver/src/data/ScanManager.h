@@ -53,8 +53,10 @@ private:
     std::vector<Found> find();
     // A clear over the added files into the backup path: work returns 0, an
     // error code or kStopped; then the closing notification.
-    ITask* addedFilesTask(CCallBack* cb, const char* verb, const FilesWork& work);
+    BodyTask* addedFilesTask(CCallBack* cb, const char* verb, const FilesWork& work);
     static int close(BodyTask& task, int code, size_t count);
+    // The end of a task that changes the device and was refused its claim.
+    static int refused(BodyTask& task, int code);
     std::vector<Found> takeAdded();
     std::string exportCopy(const Found& f, const std::string& folder) const;
     // The camera roll's database opened for removing the rows of the photos
