@@ -1,7 +1,8 @@
 // The built-in image set: every image of the generator's table loads from
 // ":/Resources/" at its size, every image the sources name is in it,
 // animations animate, indicators show their state, and the images the
-// application must not find stay out of the set.
+// application must not find stay out of the set. The program's icon lies in
+// the folders of the desktop's icon theme at each of the theme's sizes.
 
 #include "ImageTable.h"
 
@@ -34,6 +35,7 @@ private slots:
     void absentImagesStayAbsent_data();
     void absentImagesStayAbsent();
     void folderHoldsExactlyTheTable();
+    void appIconAtEveryThemeSize();
 };
 
 namespace {
@@ -67,6 +69,8 @@ void tst_Resources::everyTableImageLoadsAtItsSize()
 {
     QStringList obLFaults;
     for (const ImageEntry& entry : ImageTable::entries()) {
+        if (!entry.inResourceSet())
+            continue;
         const QString strFault = imageFault(entry);
         if (!strFault.isEmpty())
             obLFaults << entry.fileName() + ": " + strFault;
@@ -314,8 +318,10 @@ void tst_Resources::folderHoldsExactlyTheTable()
 {
     // Every committed image is in the table (so in the .qrc), and nothing else is.
     QStringList expected;
-    for (const ImageEntry& entry : ImageTable::entries())
-        expected << entry.fileName();
+    for (const ImageEntry& entry : ImageTable::entries()) {
+        if (entry.inResourceSet())
+            expected << entry.fileName();
+    }
     expected.sort();
     QDir dir(QStringLiteral(KZ_SOURCE_DIR "/Resources"));
     QStringList found = dir.entryList(
@@ -326,6 +332,33 @@ void tst_Resources::folderHoldsExactlyTheTable()
     QStringList compiled = QDir(QStringLiteral(":/Resources")).entryList(QDir::Files, QDir::Name);
     compiled.sort();
     QCOMPARE(compiled, expected);
+}
+
+void tst_Resources::appIconAtEveryThemeSize()
+{
+    // The install step copies exactly these files into the user's icon
+    // theme; each is drawn at its own size, and no other file lies there.
+    const int kThemeSizes[] = { 16, 22, 24, 32, 48, 64, 128, 256, 512 };
+    const QDir root(QStringLiteral(KZ_SOURCE_DIR "/Resources"));
+    QStringList expected;
+    for (int nSide : kThemeSizes) {
+        const QString strName = QStringLiteral("icons/hicolor/%1x%1/apps/kadropro.png").arg(nSide);
+        expected << strName;
+        const QImage image(root.filePath(strName));
+        QVERIFY2(!image.isNull(), qPrintable(strName));
+        QCOMPARE(image.size(), QSize(nSide, nSide));
+        QVERIFY2(image.hasAlphaChannel(), qPrintable(strName));
+        const ImageEntry* pEntry = ImageTable::find(strName);
+        QVERIFY2(pEntry && !pEntry->inResourceSet(), qPrintable(strName));
+    }
+    expected.sort();
+    QStringList found;
+    QDirIterator it(root.filePath(QStringLiteral("icons")), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << root.relativeFilePath(it.next());
+    found.sort();
+    QCOMPARE(found, expected);
+    QVERIFY(!QFile::exists(QStringLiteral(":/Resources/icons")));
 }
 
 QTEST_MAIN(tst_Resources)

@@ -29,6 +29,7 @@ private:
     static void picture(QPainter& p, const ImageEntry& entry);
     static void background(QPainter& p, const ImageEntry& entry);
     static void bar(QPainter& p, const ImageEntry& entry);
+    static void appIcon(QPainter& p, const ImageEntry& entry);
 };
 
 } // namespace imagegen

@@ -23,7 +23,8 @@ enum class Kind {
     Bubble, // a chat bubble picture: received (Normal) or sent (Selected)
     Background, // a flat surface stretched behind a widget
     Bar, // progress bar track or chunk
-    Animation // a GIF
+    Animation, // a GIF
+    AppIcon // the program's icon for the desktop's menus, one file per size
 };
 
 enum class State {
@@ -120,11 +121,12 @@ enum class Glyph {
     SceneDeviceResult
 };
 
-// One generated file. `glyph` is the symbol, or the scene of a picture or
-// animation, which then shows `symbol`; `text` is drawn where the kind has
-// room for it (app letters, document labels, bubble captions). For
+// One generated picture. `glyph` is the symbol, or the scene of a picture
+// or animation, which then shows `symbol`; `text` is drawn where the kind
+// has room for it (app letters, document labels, bubble captions). For
 // animations `frames` is the frame count and `playOnce` leaves the loop
-// extension out.
+// extension out. An application icon is a file of the desktop's icon theme,
+// not of the resource set; its name is its path under the output folder.
 struct ImageEntry {
     const char* name;
     int width;
@@ -141,11 +143,13 @@ struct ImageEntry {
     QString fileName() const { return QString::fromLatin1(name); }
     QColor colour() const { return QColor::fromRgba(color); }
     bool isAnimation() const { return kind == Kind::Animation; }
+    bool inResourceSet() const { return kind != Kind::AppIcon; }
 };
 
 class ImageTable {
 public:
-    // Every image of the resource set, in file-name order.
+    // Every image of the resource set and every application icon, in
+    // file-name order.
     static const std::vector<ImageEntry>& entries();
     static const ImageEntry* find(const QString& fileName);
 };

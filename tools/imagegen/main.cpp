@@ -1,5 +1,5 @@
-// imagegen: draws every image of the resource set from the image table and
-// writes the .qrc that compiles them in.
+// imagegen: draws every image of the resource set and the application icons
+// from the image table, and writes the .qrc that compiles the resource set in.
 
 #include "ContactSheet.h"
 #include "GifWriter.h"
@@ -9,6 +9,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -25,8 +26,11 @@ bool writeQrc(const QString& dir)
         return false;
     QTextStream out(&file);
     out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
-    for (const ImageEntry& entry : ImageTable::entries())
+    for (const ImageEntry& entry : ImageTable::entries()) {
+        if (!entry.inResourceSet())
+            continue;
         out << "    <file alias=\"Resources/" << entry.name << "\">" << entry.name << "</file>\n";
+    }
     out << "</qresource>\n</RCC>\n";
     return out.status() == QTextStream::Ok;
 }
@@ -34,6 +38,10 @@ bool writeQrc(const QString& dir)
 bool writeImage(const ImageEntry& entry, const QString& dir, QString* error)
 {
     const QString path = QDir(dir).filePath(entry.fileName());
+    if (!QDir().mkpath(QFileInfo(path).path())) {
+        *error = QStringLiteral("cannot create the folder of ") + path;
+        return false;
+    }
     if (entry.isAnimation())
         return GifWriter::write(
             ImagePainter::frames(entry), kFrameDelay, entry.playOnce, path, error);
