@@ -31,12 +31,20 @@ QRectF centredSquare(const ImageEntry& entry, qreal margin)
         side - 2 * inset, side - 2 * inset);
 }
 
+// An empty image for the entry at `scale`, painted in the entry's units.
+QImage canvas(const ImageEntry& entry, int scale, Qt::GlobalColor fill)
+{
+    QImage image(entry.size(scale), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(fill);
+    return image;
+}
+
 } // namespace
 
-QImage ImagePainter::render(const ImageEntry& entry)
+QImage ImagePainter::render(const ImageEntry& entry, int scale)
 {
-    QImage image(entry.width, entry.height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = canvas(entry, scale, Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -88,18 +96,17 @@ QImage ImagePainter::render(const ImageEntry& entry)
         break;
     case Kind::Animation:
         p.end();
-        return frames(entry).value(0);
+        return frames(entry, scale).value(0);
     }
     p.end();
     return image;
 }
 
-QVector<QImage> ImagePainter::frames(const ImageEntry& entry)
+QVector<QImage> ImagePainter::frames(const ImageEntry& entry, int scale)
 {
     QVector<QImage> result;
     for (int i = 0; i < entry.frames; ++i) {
-        QImage frame(entry.width, entry.height, QImage::Format_ARGB32_Premultiplied);
-        frame.fill(Qt::white);
+        QImage frame = canvas(entry, scale, Qt::white);
         QPainter p(&frame);
         p.setRenderHint(QPainter::Antialiasing);
         ScenePainter::frame(p, entry, qreal(i) / entry.frames, i);
@@ -417,11 +424,15 @@ void ImagePainter::background(QPainter& p, const ImageEntry& entry)
         p.setBrush(Shapes::tint(base, 0.12));
         p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
         break;
-    default:
-        // Title bars: white with a hairline at the bottom.
+    default: {
+        // Title bars: white with a hairline at the bottom, one pixel of the
+        // screen at every scale.
+        const qreal hairline = 1.0 / p.device()->devicePixelRatioF();
         p.fillRect(r, Qt::white);
-        p.fillRect(QRectF(0, entry.height - 1, entry.width, 1), QColor(0xe9, 0xec, 0xf0));
+        p.fillRect(
+            QRectF(0, entry.height - hairline, entry.width, hairline), QColor(0xe9, 0xec, 0xf0));
         break;
+    }
     }
 }
 

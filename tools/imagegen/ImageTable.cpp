@@ -425,6 +425,21 @@ std::vector<ImageEntry> buildTable()
 
 } // namespace
 
+QString ImageEntry::fileName(int scale) const
+{
+    QString result = QString::fromLatin1(name);
+    if (scale != 1)
+        result.insert(result.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
+    return result;
+}
+
+std::vector<int> ImageEntry::scales() const
+{
+    if (inResourceSet())
+        return { 1, kHiDpiScale };
+    return { 1 };
+}
+
 const std::vector<ImageEntry>& ImageTable::entries()
 {
     static const std::vector<ImageEntry> table = buildTable();
