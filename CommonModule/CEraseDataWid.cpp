@@ -2,6 +2,7 @@
 
 #include "CSkin.h"
 #include "DataKinds.h"
+#include "KZPicture.h"
 
 #include <QDebug>
 #include <QHideEvent>
@@ -40,7 +41,8 @@ CEraseDataWid::CEraseDataWid(QWidget* parent)
 
 void CEraseDataWid::InitView()
 {
-    ui.label_icon->setPixmap(QPixmap(gSkin.GetImagePath() + QStringLiteral("tip_erase.png")));
+    ui.label_icon->setPixmap(
+        KZPicture::Pixmap(gSkin.GetImagePath() + QStringLiteral("tip_erase.png")));
 }
 
 void CEraseDataWid::InitMap()
@@ -92,9 +94,9 @@ void CEraseDataWid::SetItem(const QString& key, const QString& icon, int row, in
     stCell.eState = m_eStartState;
     stCell.nOrder = m_mapCells.size();
     stCell.pMark = new QLabel(this);
-    stCell.pMark->setPixmap(QPixmap(MarkImage(stCell.eState)));
+    stCell.pMark->setPixmap(KZPicture::Pixmap(MarkImage(stCell.eState)));
     QLabel* pIcon = new QLabel(this);
-    pIcon->setPixmap(QPixmap(gSkin.GetImagePath() + icon));
+    pIcon->setPixmap(KZPicture::Pixmap(gSkin.GetImagePath() + icon));
     stCell.pName = new QLabel(strName, this);
     stCell.pName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     stCell.pName->setFont(gSkin.GetFontStyle(CSkin::FS_14PX));
@@ -113,7 +115,7 @@ void CEraseDataWid::SetItemState(const QString& key, ITEM_STATE eState)
     if (it == m_mapCells.end())
         return;
     it->eState = eState;
-    it->pMark->setPixmap(QPixmap(MarkImage(eState)));
+    it->pMark->setPixmap(KZPicture::Pixmap(MarkImage(eState)));
 }
 
 QStringList CEraseDataWid::ItemKeys() const

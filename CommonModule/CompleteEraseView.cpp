@@ -8,6 +8,7 @@
 #include "ErasingReturnView.h"
 #include "KZMessageBox.h"
 #include "KZMovieGate.h"
+#include "KZPicture.h"
 
 #include <QDebug>
 #include <QHideEvent>
@@ -34,26 +35,26 @@ CompleteEraseView::CompleteEraseView(ModelIndex index, QWidget* parent)
     ui.label->setText(tr("1 %"));
 
     const QString strRoot = gSkin.GetImagePath();
-    m_pDeviceMovie = new QMovie(
-        strRoot + QStringLiteral("device_mini.png"), QByteArray(), ui.labelImageMini_2);
+    m_pDeviceMovie = new QMovie(KZPicture::File(strRoot + QStringLiteral("device_mini.png")),
+        QByteArray(), ui.labelImageMini_2);
     ui.labelImageMini_2->setMovie(m_pDeviceMovie);
     KZMovieGate::Watch(ui.labelImageMini_2);
     m_pDeviceMovie->start();
-    m_pFillMovie = new QMovie(
-        strRoot + QStringLiteral("fill_process_gif.gif"), QByteArray(), ui.label_image);
+    m_pFillMovie = new QMovie(KZPicture::File(strRoot + QStringLiteral("fill_process_gif.gif")),
+        QByteArray(), ui.label_image);
     ui.label_image->setMovie(m_pFillMovie);
     KZMovieGate::Watch(ui.label_image);
     m_pFillMovie->start();
 
-    ui.label_image1->setPixmap(QPixmap(strRoot + QStringLiteral("tip_erase.png")));
-    ui.label_image2->setPixmap(QPixmap(strRoot + QStringLiteral("tip_erase.png")));
+    ui.label_image1->setPixmap(KZPicture::Pixmap(strRoot + QStringLiteral("tip_erase.png")));
+    ui.label_image2->setPixmap(KZPicture::Pixmap(strRoot + QStringLiteral("tip_erase.png")));
     eraseparts::StyleStopButton(ui.pushButton_2, gSkin.GetFontStyle(CSkin::FS_14PX), QSize(60, 24));
     connect(ui.pushButton_2, SIGNAL(clicked()), this, SLOT(OnFillDataStopBtn()));
     ui.widgetPro_2->setProgressBarTime(1);
     for (QLabel* pLabel : { ui.labelInfo_2, ui.label_warnning1, ui.label_warnning2 })
         pLabel->setFont(gSkin.GetFontStyle(CSkin::FS_14PX));
     ui.labelNoteText->setFont(gSkin.GetFontStyle(CSkin::FS_16PX));
-    ui.labelNotePng->setPixmap(QPixmap(strRoot + QStringLiteral("next_process.png")));
+    ui.labelNotePng->setPixmap(KZPicture::Pixmap(strRoot + QStringLiteral("next_process.png")));
     ui.labelNoteText->adjustSize();
 
     connect(CTaskCallback::GetInstance(), SIGNAL(signalFillDataSignal(int, int)), this,

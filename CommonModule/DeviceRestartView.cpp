@@ -6,6 +6,7 @@
 #include "ErasingReturnView.h"
 #include "KZMessageBox.h"
 #include "KZMovieGate.h"
+#include "KZPicture.h"
 
 #include <QDebug>
 #include <QHideEvent>
@@ -42,13 +43,13 @@ DeviceRestartView::DeviceRestartView(ModelIndex index, etype type, QWidget* pare
 {
     ui.setupUi(this);
     const QString strRoot = gSkin.GetImagePath();
-    m_pDeviceMovie = new QMovie(
-        strRoot + QStringLiteral("device_mini.png"), QByteArray(), ui.labelImageMini_2);
+    m_pDeviceMovie = new QMovie(KZPicture::File(strRoot + QStringLiteral("device_mini.png")),
+        QByteArray(), ui.labelImageMini_2);
     ui.labelImageMini_2->setMovie(m_pDeviceMovie);
     KZMovieGate::Watch(ui.labelImageMini_2);
     m_pDeviceMovie->start();
-    m_pEraseMovie = new QMovie(
-        strRoot + QStringLiteral("erase_process.gif"), QByteArray(), ui.labelImageMax_2);
+    m_pEraseMovie = new QMovie(KZPicture::File(strRoot + QStringLiteral("erase_process.gif")),
+        QByteArray(), ui.labelImageMax_2);
     ui.labelImageMax_2->setMovie(m_pEraseMovie);
     KZMovieGate::Watch(ui.labelImageMax_2);
     m_pEraseMovie->start();
@@ -60,7 +61,7 @@ DeviceRestartView::DeviceRestartView(ModelIndex index, etype type, QWidget* pare
     connect(ui.pushButton_2, SIGNAL(clicked()), this, SLOT(OnRestartStopBtn()));
     ui.labelImageMax_2->hide();
     ui.labelNoteText->setFont(gSkin.GetFontStyle(CSkin::FS_16PX));
-    ui.labelNotePng->setPixmap(QPixmap(strRoot + QStringLiteral("/next_process.png")));
+    ui.labelNotePng->setPixmap(KZPicture::Pixmap(strRoot + QStringLiteral("/next_process.png")));
     ui.labelNoteText->adjustSize();
 
     m_timer = new QTimer(this);

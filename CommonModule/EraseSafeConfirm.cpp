@@ -8,6 +8,7 @@
 #include "EraseModelAccess.h"
 #include "EraseTipDialog.h"
 #include "KZMessageBox.h"
+#include "KZPicture.h"
 #include "KZScanResultView.h"
 
 #include <QDebug>
@@ -116,7 +117,7 @@ void EraseSafeConfirm::SetEraseTitleText(QString strText)
 
 void EraseSafeConfirm::SetChangeIcon(QString strName)
 {
-    ui.label_BigImage->setPixmap(QPixmap(gSkin.GetImagePath() + strName));
+    ui.label_BigImage->setPixmap(KZPicture::Pixmap(gSkin.GetImagePath() + strName));
 }
 
 void EraseSafeConfirm::ReadLevelInfo()

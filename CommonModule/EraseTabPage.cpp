@@ -6,6 +6,7 @@
 #include "CSkin.h"
 #include "EraseTipDialog.h"
 #include "KZMessageBox.h"
+#include "KZPicture.h"
 
 EraseTabPage::EraseTabPage(QWidget* parent, ModelIndex index)
     : QWidget(parent)
@@ -38,7 +39,8 @@ void EraseTabPage::initView(
                        "color:#2990ff;\">%3</span></a>%4</p></body></html>")
             .arg(tr("Note: To permanently erase iPhone data, please"),
                 NoteLinkUrl().toHtmlEscaped(), tr("disable Find My iPhone"), tr(" first.")));
-    ui.labelNotePng->setPixmap(QPixmap(gSkin.GetImagePath() + QStringLiteral("tip_mini.png")));
+    ui.labelNotePng->setPixmap(
+        KZPicture::Pixmap(gSkin.GetImagePath() + QStringLiteral("tip_mini.png")));
     ui.pushButton_scan->SetCustomButtonBkFileName(QStringLiteral("big_button160_normal.png"),
         QStringLiteral("big_button160_hover.png"), QStringLiteral("big_button160_pressing.png"),
         QString(), QString());

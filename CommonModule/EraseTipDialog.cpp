@@ -2,6 +2,7 @@
 
 #include "CAppSettings.h"
 #include "CSkin.h"
+#include "KZPicture.h"
 #include "MainView.h"
 
 #include <QCloseEvent>
@@ -80,7 +81,7 @@ void EraseTipDialog::InitFindMyiPhoneFace()
            "disabled?</span></a></p></body></html>"));
     ui.label_image->setFixedSize(158, 159);
     ui.label_image->setPixmap(
-        QPixmap(gSkin.GetImagePath() + QStringLiteral("all_find_iphone.png")));
+        KZPicture::Pixmap(gSkin.GetImagePath() + QStringLiteral("all_find_iphone.png")));
     ui.pushButton_continue->hide();
     if (g_sAppLanguage == QLatin1String("Portuguese")
         || g_sAppLanguage == QLatin1String("French")) {
@@ -100,7 +101,7 @@ void EraseTipDialog::InitUnlockFace()
     ui.pushButton_tryAgain->hide();
     ui.label_image->setFixedSize(158, 159);
     ui.label_image->setPixmap(
-        QPixmap(gSkin.GetImagePath() + QStringLiteral("all_screen_unlocked.png")));
+        KZPicture::Pixmap(gSkin.GetImagePath() + QStringLiteral("all_screen_unlocked.png")));
     ui.buttonLayout->setSpacing(20);
     ui.textLayout->setSpacing(20);
     ui.textLayout->setContentsMargins(10, 10, 10, 5);

@@ -1,6 +1,7 @@
 #include "ErasingReturnView.h"
 
 #include "CSkin.h"
+#include "KZPicture.h"
 #include "MainView.h"
 
 ErasingReturnView::ErasingReturnView(QWidget* parent)
@@ -27,10 +28,10 @@ void ErasingReturnView::SetReturnShowImage(int nImage, int nStage)
         return;
     m_nStage = nStage;
     const QString strRoot = gSkin.GetImagePath();
-    ui.label_4->setPixmap(QPixmap(strRoot
+    ui.label_4->setPixmap(KZPicture::Pixmap(strRoot
         + (nStage == SS_BEFORE_RESTORE ? QStringLiteral("data_deletion_failed.png")
                                        : QStringLiteral("data_deletion_success.png"))));
-    ui.label_3->setPixmap(QPixmap(strRoot + QStringLiteral("data_erasure_failed.png")));
+    ui.label_3->setPixmap(KZPicture::Pixmap(strRoot + QStringLiteral("data_erasure_failed.png")));
 }
 
 void ErasingReturnView::SlotStopStage(int nStage)

@@ -11,6 +11,7 @@
 #include "DeviceErrorText.h"
 #include "KZMessageBox.h"
 #include "KZModel.h"
+#include "KZPicture.h"
 #include "ScanningData.h"
 #include "UtilityTool.h"
 
@@ -244,8 +245,8 @@ void KZScanResultView::InitCtrl()
     m_pRightLayout->addWidget(m_pScanningData);
     m_pScanningData->Start(m_strImagePath + "erase_scanning_data.gif", 1);
 
-    QMovie* pMovie
-        = new QMovie(m_strImagePath + "device_mini.png", QByteArray(), ui.labelImageMini_2);
+    QMovie* pMovie = new QMovie(
+        KZPicture::File(m_strImagePath + "device_mini.png"), QByteArray(), ui.labelImageMini_2);
     ui.labelImageMini_2->setMovie(pMovie);
     pMovie->start();
     ui.widget_6->setGif(m_strImagePath + "cache_clean_process_540x6.gif");
@@ -579,7 +580,7 @@ void KZScanResultView::FinishScanEnd(int nScan)
             m_pScanningData->show();
         }
     }
-    ui.labelImageMini_2->setPixmap(QPixmap(m_strImagePath + "device_mini.png"));
+    ui.labelImageMini_2->setPixmap(KZPicture::Pixmap(m_strImagePath + "device_mini.png"));
     m_nRecordCount = 0;
     TreeItemClicked(m_pCurrentItem, 0);
     UpdateEraseNowBtn();

@@ -3,6 +3,7 @@
 #include "CHeadDownload.h"
 #include "CSkin.h"
 #include "KZMessageListShowWidget.h"
+#include "KZPicture.h"
 #include "KZScanResultView.h"
 #include "KZStyleCheckBoxDH.h"
 #include "KZStyleTabelWidgetCheckBox.h"
@@ -45,7 +46,8 @@ void KZWechatView::Init()
     m_nLastScrollMax = 0;
     m_vecContentShow.clear();
     m_strImagePath = gSkin.GetImagePath();
-    ui.label_rentou->setPixmap(QPixmap(m_strImagePath + QStringLiteral("avatar_def.png")));
+    ui.label_rentou->setPixmap(
+        KZPicture::Pixmap(m_strImagePath + QStringLiteral("avatar_def.png")));
     ui.label_2->setFont(gSkin.GetFontStyle(CSkin::FS_14PX_BOLD));
     ui.label_3->setFont(gSkin.GetFontStyle(CSkin::FS_14PX));
     ui.label_4->setFont(gSkin.GetFontStyle(CSkin::FS_14PX));

@@ -2,6 +2,7 @@
 
 #include "CSkin.h"
 #include "KZMessageListShowWidget.h"
+#include "KZPicture.h"
 #include "KZScanResultView.h"
 #include "KZStyleCheckBoxDH.h"
 #include "KZStyleTabelWidgetCheckBox.h"
@@ -52,7 +53,8 @@ void KzOtherappView::Init()
 {
     m_strImagePath = gSkin.GetImagePath();
     SetTable_Rough();
-    ui.label_rentou->setPixmap(QPixmap(m_strImagePath + QStringLiteral("avatar_def.png")));
+    ui.label_rentou->setPixmap(
+        KZPicture::Pixmap(m_strImagePath + QStringLiteral("avatar_def.png")));
     ui.label_2->setFont(gSkin.GetFontStyle(CSkin::FS_14PX_BOLD));
     ui.label_3->setFont(gSkin.GetFontStyle(CSkin::FS_14PX));
     ui.label_4->setFont(gSkin.GetFontStyle(CSkin::FS_14PX));

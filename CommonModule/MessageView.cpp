@@ -2,6 +2,7 @@
 
 #include "CSkin.h"
 #include "KZMessageListShowWidget.h"
+#include "KZPicture.h"
 #include "KZScanResultView.h"
 #include "KZStyleCheckBoxDH.h"
 #include "KZStyleTabelWidgetCheckBox.h"
@@ -43,7 +44,7 @@ MessageView::MessageView(int mode, QList<SMS_SESSION>* list, QWidget* parent)
     ui.label->setFont(gSkin.GetFontStyle(CSkin::FS_14PX_BOLD));
     ui.label_2->setFont(gSkin.GetFontStyle(CSkin::FS_14PX));
     ui.table_Detail->setFont(gSkin.GetFontStyle(CSkin::FS_14PX));
-    ui.label_rentou->setPixmap(QPixmap(m_strImagePath + QStringLiteral("avatar_def")));
+    ui.label_rentou->setPixmap(KZPicture::Pixmap(m_strImagePath + QStringLiteral("avatar_def")));
     const QColor slate = gSkin.GetColorStyle(CSkin::CS_SLATE);
     for (QWidget* w : { static_cast<QWidget*>(ui.label_6), static_cast<QWidget*>(ui.label),
              static_cast<QWidget*>(ui.label_2), static_cast<QWidget*>(ui.table_Detail) }) {

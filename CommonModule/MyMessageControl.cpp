@@ -2,6 +2,7 @@
 
 #include "CSkin.h"
 #include "ChatAppRecords.h"
+#include "KZPicture.h"
 #include "MessageRecords.h"
 #include "NoteSafariRecords.h"
 
@@ -133,8 +134,9 @@ void MyMessageControl::SetSmsImage(QString path, QString direction, bool, int)
     if (!picture.isNull()) {
         picture = picture.scaled(180, 240, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     } else {
-        picture = QPixmap(m_strImagePath + QStringLiteral("openimg_failed.png"))
-                      .scaled(100, 100, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        picture = KZPicture::Scaled(
+            KZPicture::Pixmap(m_strImagePath + QStringLiteral("openimg_failed.png")),
+            QSize(100, 100), Qt::KeepAspectRatio);
         ui.label->setStyleSheet(QStringLiteral("background-color: transparent"));
     }
     ui.label->setPixmap(picture);
@@ -148,7 +150,7 @@ void MyMessageControl::SetPlaceholder(
     CollapseSpacers();
     ui.widget->setStyleSheet(
         QStringLiteral("background-color: rgb(255, 255, 255); border-radius:10px;"));
-    ui.label->setPixmap(QPixmap(m_strImagePath + (sent ? right : left)));
+    ui.label->setPixmap(KZPicture::Pixmap(m_strImagePath + (sent ? right : left)));
     SetSide(sent, true);
 }
 
@@ -179,10 +181,10 @@ void MyMessageControl::setNoteShow(STNoteRecord* record, bool)
         QPixmap picture(record->strContent);
         QSize box(qMin(picture.width(), 90), qMin(picture.height(), 120));
         if (box.width() == 0 && box.height() == 0) {
-            picture = QPixmap(m_strImagePath + QStringLiteral("default_photo.png"));
+            picture = KZPicture::Pixmap(m_strImagePath + QStringLiteral("default_photo.png"));
             box = QSize(90, 120);
         }
-        ui.label->setPixmap(picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        ui.label->setPixmap(KZPicture::Scaled(picture, box, Qt::KeepAspectRatio));
         ui.label->setStyleSheet(style);
         return;
     }

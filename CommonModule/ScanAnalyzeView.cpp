@@ -4,6 +4,7 @@
 #include "CSkin.h"
 #include "KZMessageBox.h"
 #include "KZMovieGate.h"
+#include "KZPicture.h"
 
 #include <QHideEvent>
 #include <QMovie>
@@ -18,10 +19,10 @@ ScanAnalyzeView::ScanAnalyzeView(ModelIndex index, QWidget* parent)
 {
     ui.setupUi(this);
     const QString strRoot = gSkin.GetImagePath();
-    m_pAnalyzeMovie = new QMovie(
-        strRoot + QStringLiteral("erase_analyzing.gif"), QByteArray(), ui.labelImageMax_2);
-    m_pDeviceMovie = new QMovie(
-        strRoot + QStringLiteral("device_mini.png"), QByteArray(), ui.labelImageMini_2);
+    m_pAnalyzeMovie = new QMovie(KZPicture::File(strRoot + QStringLiteral("erase_analyzing.gif")),
+        QByteArray(), ui.labelImageMax_2);
+    m_pDeviceMovie = new QMovie(KZPicture::File(strRoot + QStringLiteral("device_mini.png")),
+        QByteArray(), ui.labelImageMini_2);
     ui.labelImageMax_2->setMovie(m_pAnalyzeMovie);
     KZMovieGate::Watch(ui.labelImageMax_2);
     ui.labelImageMini_2->setMovie(m_pDeviceMovie);
@@ -35,7 +36,7 @@ ScanAnalyzeView::ScanAnalyzeView(ModelIndex index, QWidget* parent)
 
     ui.labelInfo_2->setFont(gSkin.GetFontStyle(CSkin::FS_14PX));
     ui.labelNoteText->setFont(gSkin.GetFontStyle(CSkin::FS_15PX));
-    ui.labelNotePng->setPixmap(QPixmap(strRoot + QStringLiteral("/next_process.png")));
+    ui.labelNotePng->setPixmap(KZPicture::Pixmap(strRoot + QStringLiteral("/next_process.png")));
     ui.labelNoteText->adjustSize();
     if (m_nModelIndex == eEraseFragmentDataModel) {
         ui.labelNotePng->hide();

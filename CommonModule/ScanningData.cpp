@@ -2,6 +2,7 @@
 
 #include "CSkin.h"
 #include "KZMovieGate.h"
+#include "KZPicture.h"
 #include "MainView.h"
 
 #include <QMovie>
@@ -39,7 +40,7 @@ void ScanningData::Start(QString gif, int kind)
         m_pMovie->stop();
         delete m_pMovie;
     }
-    m_pMovie = new QMovie(gif, QByteArray(), ui.labelImageMax);
+    m_pMovie = new QMovie(KZPicture::File(gif), QByteArray(), ui.labelImageMax);
     ui.labelImageMax->setMovie(m_pMovie);
     KZMovieGate::Watch(ui.labelImageMax);
     m_pMovie->start();
@@ -57,7 +58,7 @@ void ScanningData::SetImage(QString path, int kind)
 {
     Stop();
     ui.widget->setVisible(kind == 1);
-    ui.labelImageMax->setPixmap(QPixmap(path));
+    ui.labelImageMax->setPixmap(KZPicture::Pixmap(path));
 }
 
 void ScanningData::SlotOpenFeedback(QString link)

@@ -3,6 +3,7 @@
 #include "CHeadDownload.h"
 #include "CSkin.h"
 #include "ChatAppRecords.h"
+#include "KZPicture.h"
 #include "KZWechatView.h"
 
 #include <kzdriver/kzdriver.h>
@@ -138,7 +139,7 @@ void WeChatContentShow::GapLeft(int width)
 
 void WeChatContentShow::ShowPicture(QLabel* label, const QString& name)
 {
-    label->setPixmap(QPixmap(m_strImagePath + name));
+    label->setPixmap(KZPicture::Pixmap(m_strImagePath + name));
 }
 
 void WeChatContentShow::SetDate(QString date)
@@ -458,8 +459,9 @@ void WeChatContentShow::setWeChatImageShow(WeChatSMSBase* message)
         ui.label_content->setMinimumWidth(0);
         QPixmap picture(info->strMediaPath);
         if (picture.isNull())
-            picture = QPixmap(m_strImagePath + QStringLiteral("openimg_failed.png"))
-                          .scaled(120, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            picture = KZPicture::Scaled(
+                KZPicture::Pixmap(m_strImagePath + QStringLiteral("openimg_failed.png")),
+                QSize(120, 160), Qt::KeepAspectRatio);
         else
             picture = fitted(picture, 120, 160);
         ui.label_content->setPixmap(picture);

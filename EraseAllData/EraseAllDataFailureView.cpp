@@ -2,6 +2,7 @@
 
 #include "CAppSettings.h"
 #include "CSkin.h"
+#include "KZPicture.h"
 #include "MainView.h"
 
 #include <QDesktopServices>
@@ -19,7 +20,7 @@ EraseAllDataFailureView::EraseAllDataFailureView(QWidget* parent)
 
 void EraseAllDataFailureView::initView()
 {
-    ui.label_image2->setPixmap(QPixmap(gSkin.GetImagePath() + "data_erasure_failed.png"));
+    ui.label_image2->setPixmap(KZPicture::Pixmap(gSkin.GetImagePath() + "data_erasure_failed.png"));
     ui.pushButton_home->SetCustomButtonBkFileName(QStringLiteral("back_button_normal.png"),
         QStringLiteral("back_button_hover.png"), QStringLiteral("back_button_pressing.png"),
         QString(), QString());
@@ -37,7 +38,8 @@ void EraseAllDataFailureView::paintVariant(
     const char* pszTitle, const char* pszDeletionImage, bool bFill)
 {
     ui.label_title->setText(tr(pszTitle));
-    ui.label_image1->setPixmap(QPixmap(gSkin.GetImagePath() + QLatin1String(pszDeletionImage)));
+    ui.label_image1->setPixmap(
+        KZPicture::Pixmap(gSkin.GetImagePath() + QLatin1String(pszDeletionImage)));
     ui.label_warnning3->setVisible(bFill);
 }
 

@@ -1,5 +1,7 @@
 #include "EraseAllDataFinishedView.h"
 
+#include "KZPicture.h"
+
 #include <QMovie>
 
 EraseAllDataFinishedView::EraseAllDataFinishedView(QWidget* parent)
@@ -14,10 +16,11 @@ EraseAllDataFinishedView::EraseAllDataFinishedView(QWidget* parent)
 void EraseAllDataFinishedView::initView()
 {
     const QString strImages = gSkin.GetImagePath();
-    QMovie* pMovie = new QMovie(strImages + "succeed_icon.gif", QByteArray(), ui.label_image);
+    QMovie* pMovie
+        = new QMovie(KZPicture::File(strImages + "succeed_icon.gif"), QByteArray(), ui.label_image);
     ui.label_image->setMovie(pMovie);
     pMovie->start();
-    ui.labelNoteIcon->setPixmap(QPixmap(strImages + "tip_mini.png"));
+    ui.labelNoteIcon->setPixmap(KZPicture::Pixmap(strImages + "tip_mini.png"));
     ui.pushButton_done->setImages(strImages + "common_button_normal.png",
         strImages + "common_button_hover.png", strImages + "common_button_pressing.png");
 }

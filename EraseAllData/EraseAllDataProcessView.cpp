@@ -3,6 +3,7 @@
 #include "CController.h"
 #include "KZMessageBox.h"
 #include "KZMovieGate.h"
+#include "KZPicture.h"
 #include "MainView.h"
 
 #include <QDebug>
@@ -18,7 +19,7 @@ EraseAllDataProcessView::EraseAllDataProcessView(QWidget* parent)
     ui.pushButton_stop->SetBtnTextFont(gSkin.GetFontStyle(CSkin::FS_15PX));
     ui.labelInfo_2->setFont(gSkin.GetFontStyle(CSkin::FS_14PX));
     ui.labelNoteText->setFont(gSkin.GetFontStyle(CSkin::FS_16PX));
-    ui.labelNotePng->setPixmap(QPixmap(gSkin.GetImagePath() + "/next_process.png"));
+    ui.labelNotePng->setPixmap(KZPicture::Pixmap(gSkin.GetImagePath() + "/next_process.png"));
     ui.labelNoteText->adjustSize();
     connect(ui.pushButton_stop, &QPushButton::clicked, this, &EraseAllDataProcessView::slotStop);
     connect(m_ResartTimer, &QTimer::timeout, this, &EraseAllDataProcessView::SlotRestartTimeOut);
@@ -35,7 +36,7 @@ void EraseAllDataProcessView::playOn(QLabel* pLabel, QMovie*& pMovie, const QStr
         pMovie->stop();
         pMovie->deleteLater();
     }
-    pMovie = new QMovie(gSkin.GetImagePath() + strName, QByteArray(), pLabel);
+    pMovie = new QMovie(KZPicture::File(gSkin.GetImagePath() + strName), QByteArray(), pLabel);
     pLabel->setMovie(pMovie);
     KZMovieGate::Watch(pLabel);
     pMovie->start();

@@ -2,6 +2,7 @@
 
 #include "CController.h"
 #include "KZMessageBox.h"
+#include "KZPicture.h"
 #include "MainView.h"
 #include "SafeLevelSettingDialog.h"
 
@@ -22,7 +23,7 @@ void EraseAllDataView::initView()
     int nLevel = SL_MEDIUM;
     SafeLevelSettingDialog::ReadLevel(nLevel);
     ui.label_image->setPixmap(
-        QPixmap(gSkin.GetImagePath() + "erase_all_data_safe_confirm_icon.png"));
+        KZPicture::Pixmap(gSkin.GetImagePath() + "erase_all_data_safe_confirm_icon.png"));
     ui.pushButton_erase->SetCustomButtonBkFileName(QStringLiteral("button110_2_normal.png"),
         QStringLiteral("button110_hover.png"), QStringLiteral("button110_pressing.png"), QString(),
         QString());

@@ -2,6 +2,7 @@
 
 #include "KZMessageBox.h"
 #include "KZMovieGate.h"
+#include "KZPicture.h"
 
 #include <QMovie>
 
@@ -12,18 +13,20 @@ FillDataProcessView::FillDataProcessView(QWidget* parent)
     connect(ui.pushButton_stop, &QPushButton::clicked, this, &FillDataProcessView::slotStop);
     const QString strImages = gSkin.GetImagePath();
     ui.label_percent->setAttribute(Qt::WA_TranslucentBackground);
-    m_pFillMovie = new QMovie(strImages + "fill_process_gif.gif", QByteArray(), ui.label_image);
+    m_pFillMovie = new QMovie(
+        KZPicture::File(strImages + "fill_process_gif.gif"), QByteArray(), ui.label_image);
     ui.label_image->setMovie(m_pFillMovie);
     KZMovieGate::Watch(ui.label_image);
     m_pFillMovie->start();
-    ui.label_image1->setPixmap(QPixmap(strImages + "/tip_erase.png"));
-    ui.label_image2->setPixmap(QPixmap(strImages + "/tip_erase.png"));
-    ui.labelNotePng->setPixmap(QPixmap(strImages + "/next_process.png"));
+    ui.label_image1->setPixmap(KZPicture::Pixmap(strImages + "/tip_erase.png"));
+    ui.label_image2->setPixmap(KZPicture::Pixmap(strImages + "/tip_erase.png"));
+    ui.labelNotePng->setPixmap(KZPicture::Pixmap(strImages + "/next_process.png"));
     ui.labelNoteText->adjustSize();
     eraseparts::StyleImageButton(ui.pushButton_stop, "common_button_normal.png",
         "common_button_hover.png", "common_button_pressing.png");
     ui.pushButton_stop->SetCustomButtonTextPos(QRect(0, 0, 60, 24));
-    m_pDeviceMovie = new QMovie(strImages + "device_mini.png", QByteArray(), ui.labelImageMini_2);
+    m_pDeviceMovie = new QMovie(
+        KZPicture::File(strImages + "device_mini.png"), QByteArray(), ui.labelImageMini_2);
     ui.labelImageMini_2->setMovie(m_pDeviceMovie);
     KZMovieGate::Watch(ui.labelImageMini_2);
     m_pDeviceMovie->start();

@@ -1,6 +1,7 @@
 #include "AppShowWidget.h"
 
 #include "CSkin.h"
+#include "KZPicture.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -42,7 +43,7 @@ AppShowWidget::AppShowWidget(
 
 void AppShowWidget::initView(bool bChecked)
 {
-    m_pIcon->setPixmap(QPixmap(m_strImagePath));
+    m_pIcon->setPixmap(KZPicture::Pixmap(m_strImagePath));
     m_pWidget->setStyleSheet(
         QStringLiteral("color: rgb(97, 108, 114);selection-color: rgb(97, 108, 114);"
                        "selection-background-color: rgb(229, 242, 255);gridline-color: rgb(238, "

@@ -5,6 +5,7 @@
 #include "ErasePageParts.h"
 #include "KZCustomNOButton.h"
 #include "KZMessageBox.h"
+#include "KZPicture.h"
 #include "KZProgressBarGif.h"
 
 #include <QGridLayout>
@@ -51,7 +52,8 @@ EraseDataView::~EraseDataView()
 
 void EraseDataView::InitCtrl()
 {
-    m_pMovie = new QMovie(gSkin.GetImagePath() + "/device_mini.png", QByteArray(), m_pDevice);
+    m_pMovie = new QMovie(
+        KZPicture::File(gSkin.GetImagePath() + "/device_mini.png"), QByteArray(), m_pDevice);
     m_pDevice->setMovie(m_pMovie);
     m_pMovie->start();
     connect(m_pStop, &QPushButton::clicked, this, &EraseDataView::OnClickedEraseDataStopBtn);
@@ -62,7 +64,7 @@ void EraseDataView::InitCtrl()
 void EraseDataView::InitView()
 {
     m_pNoteText->setFont(gSkin.GetFontStyle(CSkin::FS_16PX));
-    m_pNotePng->setPixmap(QPixmap(gSkin.GetImagePath() + "/next_process.png"));
+    m_pNotePng->setPixmap(KZPicture::Pixmap(gSkin.GetImagePath() + "/next_process.png"));
     m_pNoteText->adjustSize();
 }
 

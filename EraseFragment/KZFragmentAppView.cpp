@@ -5,6 +5,7 @@
 #include "JStyleTableWidget.h"
 #include "KZCustomNOButton.h"
 #include "KZMessageBox.h"
+#include "KZPicture.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -79,7 +80,7 @@ KZFragmentAppView::KZFragmentAppView(QWidget* parent)
 
 void KZFragmentAppView::initView()
 {
-    m_pImage->setPixmap(QPixmap(gSkin.GetImagePath() + "fragment_app.png"));
+    m_pImage->setPixmap(KZPicture::Pixmap(gSkin.GetImagePath() + "fragment_app.png"));
     m_pTable->horizontalHeader()->hide();
     m_pTable->verticalHeader()->hide();
     m_pTable->setFocusPolicy(Qt::NoFocus);

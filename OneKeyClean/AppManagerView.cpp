@@ -8,6 +8,7 @@
 #include "KZCustomNOButton.h"
 #include "KZLineDelegate.h"
 #include "KZMessageBox.h"
+#include "KZPicture.h"
 #include "KZStyleTableWidget.h"
 #include "KZTableSubWidget.h"
 #include "MainView.h"
@@ -117,7 +118,7 @@ AppManagerView::AppManagerView(QWidget* parent)
     connect(m_pBack, &QPushButton::clicked, this, &AppManagerView::slotShowBackView);
     m_ullAllUninstallSize = 0;
     m_pRemove->setStyleSheet(QStringLiteral("QPushButton{color:#999999;}"));
-    m_obUninstallMovie.setFileName(gSkin.GetImagePath() + "unloading_white.gif");
+    m_obUninstallMovie.setFileName(KZPicture::File(gSkin.GetImagePath() + "unloading_white.gif"));
     m_obUninstallMovie.start();
 }
 
@@ -217,10 +218,11 @@ void AppManagerView::setItemState(int nRow, int nState)
     pLabel->setAlignment(Qt::AlignCenter);
     pLabel->setAttribute(Qt::WA_TranslucentBackground);
     if (nState == APP_REMOVED)
-        pLabel->setPixmap(QPixmap(gSkin.GetImagePath() + "unloading_completed.png"));
+        pLabel->setPixmap(KZPicture::Pixmap(gSkin.GetImagePath() + "unloading_completed.png"));
     else if (nState == APP_REMOVE_FAILED)
-        pLabel->setPixmap(QPixmap(gSkin.GetImagePath() + "tip_warning.png")
-                              .scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        pLabel->setPixmap(
+            KZPicture::Scaled(KZPicture::Pixmap(gSkin.GetImagePath() + "tip_warning.png"),
+                QSize(20, 20), Qt::KeepAspectRatio));
     else
         pLabel->setMovie(&m_obUninstallMovie);
     pLabel->setProperty("state", nState);

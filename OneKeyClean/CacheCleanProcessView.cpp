@@ -4,6 +4,7 @@
 #include "CGlobalData.h"
 #include "CSkin.h"
 #include "KZMovieGate.h"
+#include "KZPicture.h"
 #include "OneKeyClearPageIndex.h"
 #include "OneKeyStyle.h"
 
@@ -18,9 +19,9 @@ CacheCleanProcessView::CacheCleanProcessView(QWidget* parent)
     for (QWidget* pWidget : std::initializer_list<QWidget*> { ui.btnStop, ui.lbTime, ui.labelInfo })
         pWidget->setFont(gSkin.GetFontStyle(CSkin::FS_14PX));
     ui.lbTime->setStyleSheet(QStringLiteral("padding-bottom: 10px; color: #2990ff"));
-    ui.lbIcon->setPixmap(QPixmap(gSkin.GetImagePath() + "/device_mini.png"));
-    m_movieClear.setFileName(gSkin.GetImagePath() + "/cache_clean_process.gif");
-    m_movieBar.setFileName(gSkin.GetImagePath() + "/cache_clean_processBar.gif");
+    ui.lbIcon->setPixmap(KZPicture::Pixmap(gSkin.GetImagePath() + "/device_mini.png"));
+    m_movieClear.setFileName(KZPicture::File(gSkin.GetImagePath() + "/cache_clean_process.gif"));
+    m_movieBar.setFileName(KZPicture::File(gSkin.GetImagePath() + "/cache_clean_processBar.gif"));
     ui.lbClear->setMovie(&m_movieClear);
     KZMovieGate::Watch(ui.lbClear);
     ui.lbProcess->setMovie(&m_movieBar);

@@ -3,6 +3,7 @@
 #include "CAppSettings.h"
 #include "CSkin.h"
 #include "CommonTools.h"
+#include "KZPicture.h"
 #include "MainView.h"
 
 #include <QDesktopServices>
@@ -134,7 +135,7 @@ void ImageCompressionFinshed::SetUpPage()
             tr("There is no large file to be deleted on your device."), tr("has been released."));
         ui.label_result_text->hide();
         ui.label_compression_size->hide();
-        ui.label->setPixmap(QPixmap(gSkin.GetImagePath() + kStoppedImage));
+        ui.label->setPixmap(KZPicture::Pixmap(gSkin.GetImagePath() + kStoppedImage));
         bAdvert = true;
         setPushButtonEnabled(true);
         break;
@@ -196,7 +197,7 @@ void ImageCompressionFinshed::HideShare()
         delete m_pMovie;
         m_pMovie = nullptr;
     }
-    ui.label->setPixmap(QPixmap(gSkin.GetImagePath() + kStoppedImage));
+    ui.label->setPixmap(KZPicture::Pixmap(gSkin.GetImagePath() + kStoppedImage));
     ui.widgetShare->hide();
 }
 
@@ -222,7 +223,7 @@ void ImageCompressionFinshed::PlayIcon(const QString& strName)
         m_pMovie->stop();
         delete m_pMovie;
     }
-    m_pMovie = new QMovie(gSkin.GetImagePath() + strName, QByteArray(), ui.label);
+    m_pMovie = new QMovie(KZPicture::File(gSkin.GetImagePath() + strName), QByteArray(), ui.label);
     connect(m_pMovie, &QMovie::frameChanged, this, &ImageCompressionFinshed::slotStopGif);
     ui.label->setMovie(m_pMovie);
     m_pMovie->start();

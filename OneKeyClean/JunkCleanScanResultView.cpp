@@ -5,6 +5,7 @@
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "KZMessageBox.h"
+#include "KZPicture.h"
 #include "OneKeyClearPageIndex.h"
 #include "OneKeyStyle.h"
 
@@ -50,7 +51,7 @@ QList<JunkCleanScanResultView::Row> JunkCleanScanResultView::Rows() const
 
 void JunkCleanScanResultView::InitImage()
 {
-    ui.label_3->setPixmap(QPixmap(gSkin.GetImagePath() + "device_mini.png"));
+    ui.label_3->setPixmap(KZPicture::Pixmap(gSkin.GetImagePath() + "device_mini.png"));
     ui.pushButton_back->setText(QStringLiteral("      ") + tr("Back"));
     OneKeyStyle::SetupBackButton(ui.pushButton_back, QRect(0, 0, 109, 29), CSkin::FS_14PX, false);
     ui.pushButton_clean_junk->setText(tr("Clean"));

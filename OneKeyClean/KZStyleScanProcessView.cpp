@@ -7,6 +7,7 @@
 #include "CommonTools.h"
 #include "KZMessageBox.h"
 #include "KZMovieGate.h"
+#include "KZPicture.h"
 #include "MainView.h"
 #include "OneKeyStyle.h"
 
@@ -30,8 +31,8 @@ KZStyleScanProcessView::KZStyleScanProcessView(
         pWidget->setAttribute(Qt::WA_TranslucentBackground);
     for (QWidget* pWidget : std::initializer_list<QWidget*> { ui.labelInfo, ui.label, ui.btnStop })
         pWidget->setFont(gSkin.GetFontStyle(CSkin::FS_14PX));
-    ui.labelImageMini->setPixmap(QPixmap(gSkin.GetImagePath() + "device_mini.png"));
-    m_pMovie = new QMovie(strGif, QByteArray(), ui.labelImage);
+    ui.labelImageMini->setPixmap(KZPicture::Pixmap(gSkin.GetImagePath() + "device_mini.png"));
+    m_pMovie = new QMovie(KZPicture::File(strGif), QByteArray(), ui.labelImage);
     ui.labelImage->setMovie(m_pMovie);
     KZMovieGate::Watch(ui.labelImage);
     m_pMovie->start();

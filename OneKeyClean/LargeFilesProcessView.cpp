@@ -2,6 +2,7 @@
 
 #include "CSkin.h"
 #include "KZMovieGate.h"
+#include "KZPicture.h"
 
 #include <QMovie>
 
@@ -53,9 +54,9 @@ LargeFilesProcessView::LargeFilesProcessView(QWidget* parent, OneKeyClearPageInd
 void LargeFilesProcessView::SetInfo(const TaskExecuteViewInfo& stInfo)
 {
     m_stInfo = stInfo;
-    ui.labelImageMini->setPixmap(QPixmap(stInfo.strIconPath));
+    ui.labelImageMini->setPixmap(KZPicture::Pixmap(stInfo.strIconPath));
     if (!m_pMovie) {
-        m_pMovie = new QMovie(stInfo.strGifPath, QByteArray(), ui.labelImageMax);
+        m_pMovie = new QMovie(KZPicture::File(stInfo.strGifPath), QByteArray(), ui.labelImageMax);
         ui.labelImageMax->setMovie(m_pMovie);
         KZMovieGate::Watch(ui.labelImageMax);
         m_pMovie->start();

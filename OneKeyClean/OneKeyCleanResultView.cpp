@@ -6,6 +6,7 @@
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "KZMessageBox.h"
+#include "KZPicture.h"
 #include "OneKeyClearPageIndex.h"
 #include "OneKeyStyle.h"
 
@@ -49,7 +50,7 @@ QString OneKeyCleanResultView::Icon(const char* pszName)
 
 void OneKeyCleanResultView::InitImage()
 {
-    ui.label_4->setPixmap(QPixmap(gSkin.GetImagePath() + "device_mini.png"));
+    ui.label_4->setPixmap(KZPicture::Pixmap(gSkin.GetImagePath() + "device_mini.png"));
     ui.pushButton->setText(tr("Back"));
     OneKeyStyle::SetupBackButton(ui.pushButton, QRect(10, 0, 110, 30), CSkin::FS_14PX, false);
     ui.pushButton_2->setText(tr("Rescan"));

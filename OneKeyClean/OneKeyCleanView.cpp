@@ -4,6 +4,7 @@
 #include "CGlobalData.h"
 #include "CSkin.h"
 #include "CommonTools.h"
+#include "KZPicture.h"
 #include "OneKeyClearPageIndex.h"
 #include "OneKeyStyle.h"
 
@@ -43,8 +44,8 @@ OneKeyCleanView::OneKeyCleanView(QWidget* parent)
     ui.labelTitle->setText(tr("Refresh Your Mobile!"));
     ui.labelText->setFont(gSkin.GetFontStyle(CSkin::FS_16PX));
     ui.labelText->setText(tr("Free up space for your iOS device easily."));
-    ui.labelDateImage->setPixmap(QPixmap(strRoot + "last_use.png"));
-    ui.labelSizeImage->setPixmap(QPixmap(strRoot + "total_space.png"));
+    ui.labelDateImage->setPixmap(KZPicture::Pixmap(strRoot + "last_use.png"));
+    ui.labelSizeImage->setPixmap(KZPicture::Pixmap(strRoot + "total_space.png"));
     ui.labelDate1->setText(tr("Last use"));
     ui.labelSize->setText(tr("Total space released"));
     for (QLabel* pLabel : { ui.labelDate1, ui.labelDate2, ui.labelSize, ui.labelSize2 })

@@ -4,6 +4,7 @@
 #include "KZCustomNOButton.h"
 #include "KZMessageBox.h"
 #include "KZMovieGate.h"
+#include "KZPicture.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -96,7 +97,8 @@ void OneKeyStyle::Tell(QWidget* pParent, const QString& strText, const QString& 
 
 void OneKeyStyle::PlayMovie(QLabel* pLabel, const QString& strName)
 {
-    QMovie* pMovie = new QMovie(gSkin.GetImagePath() + strName, QByteArray(), pLabel);
+    QMovie* pMovie
+        = new QMovie(KZPicture::File(gSkin.GetImagePath() + strName), QByteArray(), pLabel);
     pLabel->setMovie(pMovie);
     KZMovieGate::Watch(pLabel);
     pMovie->start();

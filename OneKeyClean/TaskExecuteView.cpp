@@ -4,6 +4,7 @@
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "KZMovieGate.h"
+#include "KZPicture.h"
 #include "OneKeyStyle.h"
 
 #include <QMovie>
@@ -49,9 +50,9 @@ void TaskExecuteView::SetInfo(const TaskExecuteViewInfo& stInfo)
     ui.labelInfo->setFont(gSkin.GetFontStyle(CSkin::FS_12PX));
     ui.labelInfo->setStyleSheet(QStringLiteral("color: #2990ff;"));
     ui.pushButton->setText(stInfo.strButtonText);
-    ui.labelImageMini->setPixmap(QPixmap(stInfo.strIconPath));
+    ui.labelImageMini->setPixmap(KZPicture::Pixmap(stInfo.strIconPath));
     if (!m_pMovie) {
-        m_pMovie = new QMovie(stInfo.strGifPath, QByteArray(), ui.labelImageMax);
+        m_pMovie = new QMovie(KZPicture::File(stInfo.strGifPath), QByteArray(), ui.labelImageMax);
         ui.labelImageMax->setMovie(m_pMovie);
         KZMovieGate::Watch(ui.labelImageMax);
         m_pMovie->start();

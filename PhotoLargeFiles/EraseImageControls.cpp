@@ -2,6 +2,7 @@
 
 #include "CSkin.h"
 #include "DeviceRecords.h"
+#include "KZPicture.h"
 #include "PhotoTileSheet.h"
 
 #include <QPainter>
@@ -71,7 +72,7 @@ void EraseImageControls::ShowFileName()
 
 void EraseImageControls::SetVideoIcon()
 {
-    ui.label_2->setPixmap(QPixmap(gSkin.GetImagePath() + "photo_video.png"));
+    ui.label_2->setPixmap(KZPicture::Pixmap(gSkin.GetImagePath() + "photo_video.png"));
 }
 
 void EraseImageControls::SetBox(bool checked)

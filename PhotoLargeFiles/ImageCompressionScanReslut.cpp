@@ -6,6 +6,7 @@
 #include "CtrlDefines.h"
 #include "ExportFolderChoice.h"
 #include "KZMessageBox.h"
+#include "KZPicture.h"
 #include "OneKeyClearPageIndex.h"
 #include "StyleHelper.h"
 
@@ -38,8 +39,8 @@ void ImageCompressionScanReslut::InitView()
     ui.label_8->setAttribute(Qt::WA_TranslucentBackground);
     ui.label_7->setFont(gSkin.GetFontStyle(CSkin::FS_13PX));
     ui.label_8->setFont(gSkin.GetFontStyle(CSkin::FS_13PX_BOLD));
-    ui.label_image1->setPixmap(QPixmap(gSkin.GetImagePath() + "/img_compression_bg.png"));
-    ui.label_image2->setPixmap(QPixmap(gSkin.GetImagePath() + "/img_export.png"));
+    ui.label_image1->setPixmap(KZPicture::Pixmap(gSkin.GetImagePath() + "/img_compression_bg.png"));
+    ui.label_image2->setPixmap(KZPicture::Pixmap(gSkin.GetImagePath() + "/img_export.png"));
     const QColor obWhite(255, 255, 255);
     for (KZCustomNOButton* pButton : { ui.pushButton_export, ui.pushButton_compress }) {
         pButton->SetCustomButtonBkFileName(QStringLiteral("/compress_button160_normal.png"),

@@ -6,6 +6,7 @@
 #include "ExportFolderChoice.h"
 #include "ImageCompressionScanReslut.h"
 #include "ImagePreviewControls.h"
+#include "KZPicture.h"
 #include "OneKeyClearPageIndex.h"
 #include "PHOTO_DATA.h"
 #include "PhotoDateGroups.h"
@@ -64,7 +65,7 @@ void ImageExportBrowseView::Init()
 
 void ImageExportBrowseView::InitImage()
 {
-    ui.label_image->setPixmap(QPixmap(gSkin.GetImagePath() + "/device_mini.png"));
+    ui.label_image->setPixmap(KZPicture::Pixmap(gSkin.GetImagePath() + "/device_mini.png"));
     const QColor obBlue(41, 144, 255);
     const QColor obWhite(255, 255, 255);
     ui.pushButton_back->SetCustomButtonBkFileName(QStringLiteral("back_button_normal.png"),

@@ -3,6 +3,7 @@
 #include "CSkin.h"
 #include "DeviceRecords.h"
 #include "ImageGraphicsGroup.h"
+#include "KZPicture.h"
 #include "PHOTO_DATA.h"
 
 #include <QDebug>
@@ -66,7 +67,7 @@ const QPixmap& ImageGraphicsItem::skinPixmap(const QString& name)
     static QHash<QString, QPixmap> s_mapPixmaps;
     auto it = s_mapPixmaps.find(name);
     if (it == s_mapPixmaps.end())
-        it = s_mapPixmaps.insert(name, QPixmap(gSkin.GetImagePath() + name));
+        it = s_mapPixmaps.insert(name, KZPicture::Pixmap(gSkin.GetImagePath() + name));
     return it.value();
 }
 

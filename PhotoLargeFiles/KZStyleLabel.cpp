@@ -1,6 +1,7 @@
 #include "KZStyleLabel.h"
 
 #include "CSkin.h"
+#include "KZPicture.h"
 
 #include <QDebug>
 #include <QImageReader>
@@ -10,7 +11,7 @@ namespace {
 
 QImage skinImage(const char* pszName)
 {
-    return QImage(gSkin.GetImagePath() + QLatin1String(pszName));
+    return KZPicture::Image(gSkin.GetImagePath() + QLatin1String(pszName));
 }
 
 } // namespace
@@ -48,8 +49,10 @@ void KZStyleLabel::BuildPixmaps(const QImage& image, int width, int height)
         m_pixChecked = QPixmap();
         return;
     }
-    const QImage obScaled
-        = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // A picture of the image set may come in its finer form: it is brought
+    // to the size at its own ratio.
+    const QImage obScaled = image.scaled(QSize(width, height) * image.devicePixelRatio(),
+        Qt::IgnoreAspectRatio, Qt::FastTransformation);
     m_pixNormal = QPixmap::fromImage(obScaled);
     QImage obFaded = obScaled.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < obFaded.height(); ++y) {

@@ -2,6 +2,8 @@
 
 #include "Platform.h"
 
+#include <QCoreApplication>
+
 CSkin gSkin;
 QString g_sAppLanguage = QStringLiteral("Chinese");
 
@@ -52,6 +54,11 @@ const int kFontCount = int(sizeof(kFontTable) / sizeof(kFontTable[0]));
 CSkin::CSkin()
 {
     platform::drawPointsAsPixels();
+    // Every picture of the image set also comes drawn at twice its size
+    // ("name@2x.png"); on a screen at ratio 2 icons and the pictures of
+    // style sheets take that form instead of the 1x one enlarged. Set here,
+    // before any application object exists, for every program of the look.
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 }
 
 QFont CSkin::GetFontStyle(CSkin::FontStyle style) const

@@ -53,7 +53,8 @@ public:
     };
 
     // The skin is built before main runs; it makes the fonts given in points
-    // draw one pixel per point, as the forms were drawn.
+    // draw one pixel per point, as the forms were drawn, and the pictures
+    // come in their finer form on screens at ratio 2.
     CSkin();
 
     QFont GetFontStyle(CSkin::FontStyle style) const;

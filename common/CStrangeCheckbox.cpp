@@ -1,6 +1,7 @@
 #include "CStrangeCheckbox.h"
 
 #include "CheckIndicatorSheet.h"
+#include "KZPicture.h"
 
 #include <QMouseEvent>
 
@@ -16,10 +17,7 @@ CStrangeCheckbox::CStrangeCheckbox(QWidget* parent)
 
 void CStrangeCheckbox::SetBackgroundImage(QString path)
 {
-    const QPixmap picture(path);
-    ui.label->setPixmap(picture.isNull()
-            ? picture
-            : picture.scaled(23, 23, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    ui.label->setPixmap(KZPicture::Scaled(KZPicture::Pixmap(path), QSize(23, 23)));
 }
 
 void CStrangeCheckbox::SetText(QString text)

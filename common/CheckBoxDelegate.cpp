@@ -1,6 +1,7 @@
 #include "CheckBoxDelegate.h"
 
 #include "CheckIndicatorSheet.h"
+#include "KZPicture.h"
 
 #include <QCheckBox>
 #include <QMouseEvent>
@@ -37,10 +38,10 @@ void CheckBoxDelegate::paint(
     const int x = option.rect.x();
     const int y = option.rect.y();
     if (index.column() == 1) {
-        m_pPixmap->load(index.data(Qt::UserRole).toString());
+        *m_pPixmap = KZPicture::Pixmap(index.data(Qt::UserRole).toString());
         if (!m_pPixmap->isNull())
-            painter->drawPixmap(QRect(x + 26, y + 4, 48, 41),
-                m_pPixmap->scaled(48, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            painter->drawPixmap(
+                QRect(x + 26, y + 4, 48, 41), KZPicture::Scaled(*m_pPixmap, QSize(48, 40)));
         return;
     }
     if (index.column() == 0) {
@@ -49,12 +50,17 @@ void CheckBoxDelegate::paint(
             m_pCheckBox->setCheckState(Qt::Unchecked);
         else if (state == Qt::Checked)
             m_pCheckBox->setCheckState(Qt::Checked);
-        const QString key = QStringLiteral("CHECKBOX:%1.%2")
+        // The box is drawn at the screen's ratio, so its style sheet's
+        // indicator comes in its finer form where the screen has one.
+        const qreal dRatio = painter->device()->devicePixelRatioF();
+        const QString key = QStringLiteral("CHECKBOX:%1.%2@%3")
                                 .arg((option.state & QStyle::State_Selected) ? 1 : 0)
-                                .arg(state);
+                                .arg(state)
+                                .arg(dRatio);
         QPixmap box;
         if (!QPixmapCache::find(key, &box)) {
-            box = QPixmap(m_pCheckBox->size());
+            box = QPixmap(m_pCheckBox->size() * dRatio);
+            box.setDevicePixelRatio(dRatio);
             box.fill(Qt::transparent);
             m_pCheckBox->render(&box);
             QPixmapCache::insert(key, box);

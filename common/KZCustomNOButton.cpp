@@ -1,6 +1,7 @@
 #include "KZCustomNOButton.h"
 
 #include "CSkin.h"
+#include "KZPicture.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -215,7 +216,7 @@ void KZCustomNOButton::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    const QPixmap pixmap(PictureFile());
+    const QPixmap pixmap = KZPicture::Pixmap(PictureFile());
     if (!pixmap.isNull())
         painter.drawPixmap(QRect(0, 0, width(), height()), pixmap);
     const QColor color = m_clrText[m_eBtnState];

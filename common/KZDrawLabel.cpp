@@ -1,5 +1,7 @@
 #include "KZDrawLabel.h"
 
+#include "KZPicture.h"
+
 #include <QPainter>
 
 KZDrawLabel::KZDrawLabel(QWidget* parent)
@@ -26,7 +28,7 @@ void KZDrawLabel::setDrawRect(QRect rect)
 
 QPixmap KZDrawLabel::picture() const
 {
-    return m_strImage.isEmpty() ? m_pixmap : QPixmap(m_strImage);
+    return m_strImage.isEmpty() ? m_pixmap : KZPicture::Pixmap(m_strImage);
 }
 
 void KZDrawLabel::paintEvent(QPaintEvent* event)

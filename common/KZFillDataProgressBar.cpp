@@ -1,5 +1,7 @@
 #include "KZFillDataProgressBar.h"
 
+#include "KZPicture.h"
+
 #include <QPainter>
 
 KZFillDataProgressBar::KZFillDataProgressBar(QWidget* parent)
@@ -13,8 +15,8 @@ void KZFillDataProgressBar::paintEvent(QPaintEvent*)
     const int w = width();
     const int h = height();
     QPainter painter(this);
-    const QPixmap track(m_strBackImage);
-    const QPixmap chunk(m_strChunkImage);
+    const QPixmap track = KZPicture::Pixmap(m_strBackImage);
+    const QPixmap chunk = KZPicture::Pixmap(m_strChunkImage);
     if (!track.isNull())
         painter.drawPixmap(QRect(4, 0, w - 8, h), track);
     if (!chunk.isNull())

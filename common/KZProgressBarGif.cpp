@@ -3,6 +3,7 @@
 #include "CGlobalData.h"
 #include "CSkin.h"
 #include "KZMovieGate.h"
+#include "KZPicture.h"
 
 #include <QMovie>
 #include <QTimer>
@@ -69,7 +70,7 @@ void KZProgressBarGif::replaceMovie(const QString& path)
 {
     // The replaced movie is stopped and released, so movies do not pile up on label_gif.
     QMovie* old = m_pMovie;
-    m_pMovie = new QMovie(path, QByteArray(), ui.label_gif);
+    m_pMovie = new QMovie(KZPicture::File(path), QByteArray(), ui.label_gif);
     ui.label_gif->setMovie(m_pMovie);
     KZMovieGate::Watch(ui.label_gif);
     if (old) {

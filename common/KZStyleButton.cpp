@@ -1,6 +1,7 @@
 #include "KZStyleButton.h"
 
 #include "KZPalette.h"
+#include "KZPicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -137,7 +138,7 @@ void KZStyleButton::paintEvent(QPaintEvent* event)
         QPushButton::paintEvent(event);
         return;
     }
-    const QPixmap pixmap(CurrentPicture());
+    const QPixmap pixmap = KZPicture::Pixmap(CurrentPicture());
     QPainter painter(this);
     if (!pixmap.isNull())
         painter.drawPixmap(PictureRect(), pixmap);

@@ -1,5 +1,7 @@
 #include "KZStyleCheckBoxSubImageWidget.h"
 
+#include "KZPicture.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -17,12 +19,12 @@ void KZStyleCheckBoxSubImageWidget::SetImages(const QString& unchecked, const QS
     const QString& checked, const QString& uncheckedHover, const QString& partialHover,
     const QString& checkedHover)
 {
-    m_mapNormal[Qt::Unchecked] = QPixmap(unchecked);
-    m_mapNormal[Qt::PartiallyChecked] = QPixmap(partial);
-    m_mapNormal[Qt::Checked] = QPixmap(checked);
-    m_mapHover[Qt::Unchecked] = QPixmap(uncheckedHover);
-    m_mapHover[Qt::PartiallyChecked] = QPixmap(partialHover);
-    m_mapHover[Qt::Checked] = QPixmap(checkedHover);
+    m_mapNormal[Qt::Unchecked] = KZPicture::Pixmap(unchecked);
+    m_mapNormal[Qt::PartiallyChecked] = KZPicture::Pixmap(partial);
+    m_mapNormal[Qt::Checked] = KZPicture::Pixmap(checked);
+    m_mapHover[Qt::Unchecked] = KZPicture::Pixmap(uncheckedHover);
+    m_mapHover[Qt::PartiallyChecked] = KZPicture::Pixmap(partialHover);
+    m_mapHover[Qt::Checked] = KZPicture::Pixmap(checkedHover);
     update();
 }
 

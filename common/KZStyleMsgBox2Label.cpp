@@ -1,6 +1,7 @@
 #include "KZStyleMsgBox2Label.h"
 
 #include "CSkin.h"
+#include "KZPicture.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -19,7 +20,7 @@ KZStyleMsgBox2Label::KZStyleMsgBox2Label(QWidget* parent)
     ui.labelTop->setOpenExternalLinks(false);
     ui.labelFoot->setFont(gSkin.GetFontStyle(CSkin::FS_14PX));
     ui.labelFoot->setOpenExternalLinks(false);
-    ui.label_image->setPixmap(QPixmap(m_strImagePath + QStringLiteral("tip_mark.png")));
+    ui.label_image->setPixmap(KZPicture::Pixmap(m_strImagePath + QStringLiteral("tip_mark.png")));
 
     ui.pushButton_OK->setFont(gSkin.GetFontStyle(CSkin::FS_15PX));
     ui.pushButton_OK->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
@@ -49,12 +50,13 @@ void KZStyleMsgBox2Label::SetLabelFootText(QString& text)
 
 void KZStyleMsgBox2Label::SetImage(const QString& path)
 {
-    ui.label_image->setPixmap(QPixmap(path));
+    ui.label_image->setPixmap(KZPicture::Pixmap(path));
 }
 
 void KZStyleMsgBox2Label::SetSuccessImage()
 {
-    ui.label_image->setPixmap(QPixmap(m_strImagePath + QStringLiteral("tip_succeed.png")));
+    ui.label_image->setPixmap(
+        KZPicture::Pixmap(m_strImagePath + QStringLiteral("tip_succeed.png")));
 }
 
 void KZStyleMsgBox2Label::InitView()

@@ -1,5 +1,7 @@
 #include "KZStyleWidget.h"
 
+#include "KZPicture.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -19,7 +21,7 @@ void KZStyleWidget::setEnabledMouseDrag(QWidget* target, QPoint offset, bool ena
 void KZStyleWidget::setBackgroundImage(const QString& path)
 {
     m_strBackgroundImage = path;
-    m_pixBackground.load(path);
+    m_pixBackground = KZPicture::Pixmap(path);
     update();
 }
 

@@ -1,6 +1,7 @@
 #include "KZStyleWidgetTitle.h"
 
 #include "CSkin.h"
+#include "KZPicture.h"
 #include "KZStyleButton.h"
 
 #include <QHBoxLayout>
@@ -25,7 +26,7 @@ KZStyleWidgetTitle::KZStyleWidgetTitle(QWidget* parent)
     m_pLogoLabel->setFixedSize(18, 18);
     m_pLogoLabel->setScaledContents(true);
     m_pLogoLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pLogoLabel->setPixmap(QPixmap(root + QStringLiteral("kadro_icon_22.png")));
+    m_pLogoLabel->setPixmap(KZPicture::Pixmap(root + QStringLiteral("kadro_icon_22.png")));
     m_pLogoLabel->hide();
 
     m_pTitleLabel->setAttribute(Qt::WA_TranslucentBackground);

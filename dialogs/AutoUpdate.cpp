@@ -3,6 +3,7 @@
 #include "CAppSettings.h"
 #include "CSkin.h"
 #include "HttpGet.h"
+#include "KZPicture.h"
 #include "KZStyleShadow.h"
 #include "libAutoUpdate.h"
 
@@ -35,7 +36,7 @@ AutoUpdate::AutoUpdate(QWidget* parent)
     ui->widget->setText(tr("Update    "));
 
     const QString strImages = gSkin.GetImagePath();
-    ui->label_icon->setPixmap(QPixmap(strImages + QStringLiteral("kadro_icon_62.png")));
+    ui->label_icon->setPixmap(KZPicture::Pixmap(strImages + QStringLiteral("kadro_icon_62.png")));
     ui->label_ad->setText(tr("Free up storage on your iPhone and iPad, and erase private data "
                              "for good."));
     for (KZStyleButton* pButton : { ui->pushButton_update, ui->pushButton_skip })

@@ -1,7 +1,10 @@
 // The built-in image set: every image of the generator's table loads from
 // ":/Resources/" at its size, every image the sources name is in it,
 // animations animate, indicators show their state, and the images the
-// application must not find stay out of the set.
+// application must not find stay out of the set. Every image has its
+// "@2x" form for screens at ratio 2, drawn at twice the size rather than
+// enlarged. The program's icon lies in the folders of the desktop's icon
+// theme at each of the theme's sizes.
 
 #include "ImageTable.h"
 
@@ -22,6 +25,8 @@ class tst_Resources : public QObject {
 
 private slots:
     void everyTableImageLoadsAtItsSize();
+    void doubleFormIsDrawnNotEnlarged_data();
+    void doubleFormIsDrawnNotEnlarged();
     void imagesTheCodeNamesAreInTheSet();
     void animationsPlay_data();
     void animationsPlay();
@@ -34,6 +39,7 @@ private slots:
     void absentImagesStayAbsent_data();
     void absentImagesStayAbsent();
     void folderHoldsExactlyTheTable();
+    void appIconAtEveryThemeSize();
 };
 
 namespace {
@@ -67,11 +73,94 @@ void tst_Resources::everyTableImageLoadsAtItsSize()
 {
     QStringList obLFaults;
     for (const ImageEntry& entry : ImageTable::entries()) {
+        if (!entry.inResourceSet())
+            continue;
         const QString strFault = imageFault(entry);
         if (!strFault.isEmpty())
             obLFaults << entry.fileName() + ": " + strFault;
     }
     QVERIFY2(obLFaults.isEmpty(), qPrintable(obLFaults.join("; ")));
+}
+
+namespace {
+
+// The frames of an image file (one for a still picture), as ARGB.
+QVector<QImage> readFrames(const QString& path)
+{
+    QVector<QImage> frames;
+    QImageReader reader(path);
+    for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read())
+        frames << frame.convertToFormat(QImage::Format_ARGB32);
+    return frames;
+}
+
+// The mean difference per colour channel, 0 to 255, between a picture and
+// a drawn form of twice its size taken down by averaging each 2x2 block.
+double meanDifferenceToHalf(const QImage& single, const QImage& twice)
+{
+    double sum = 0;
+    for (int y = 0; y < single.height(); ++y) {
+        for (int x = 0; x < single.width(); ++x) {
+            const QRgb a = single.pixel(x, y);
+            const QRgb block[] = { twice.pixel(2 * x, 2 * y), twice.pixel(2 * x + 1, 2 * y),
+                twice.pixel(2 * x, 2 * y + 1), twice.pixel(2 * x + 1, 2 * y + 1) };
+            const auto channel = [&block](int (*part)(QRgb)) {
+                return (part(block[0]) + part(block[1]) + part(block[2]) + part(block[3])) / 4.0;
+            };
+            sum += qAbs(qRed(a) - channel(qRed)) + qAbs(qGreen(a) - channel(qGreen))
+                + qAbs(qBlue(a) - channel(qBlue)) + qAbs(qAlpha(a) - channel(qAlpha));
+        }
+    }
+    return sum / (4.0 * single.width() * single.height());
+}
+
+} // namespace
+
+void tst_Resources::doubleFormIsDrawnNotEnlarged_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const ImageEntry& entry : ImageTable::entries()) {
+        if (entry.inResourceSet())
+            QTest::newRow(entry.name) << entry.fileName();
+    }
+}
+
+void tst_Resources::doubleFormIsDrawnNotEnlarged()
+{
+    // "name@2x" shows the same picture as "name" at twice the size, frame for
+    // frame (taken down to 1x it stays within a tenth of the colour range of
+    // it; another state of the same picture lies far beyond), and is drawn
+    // at that size: no frame of it is the 1x frame smoothly enlarged, and at
+    // least one is not the 1x frame enlarged pixel for pixel.
+    QFETCH(QString, name);
+    const ImageEntry* pEntry = ImageTable::find(name);
+    QVERIFY(pEntry);
+    const QString strDouble = pEntry->fileName(imagegen::kHiDpiScale);
+    QCOMPARE(strDouble, QString(name).insert(name.lastIndexOf('.'), QLatin1String("@2x")));
+    const QVector<QImage> obLSingle = readFrames(QStringLiteral(":/Resources/") + name);
+    const QVector<QImage> obLDouble = readFrames(QStringLiteral(":/Resources/") + strDouble);
+    QVERIFY2(!obLDouble.isEmpty(), qPrintable(strDouble + " is not in the set"));
+    QCOMPARE(obLDouble.size(), obLSingle.size());
+    // Qt reads the density from the name: the form draws at its 1x size.
+    QImageReader obReader(QStringLiteral(":/Resources/") + strDouble);
+    QCOMPARE(obReader.read().devicePixelRatio(), qreal(imagegen::kHiDpiScale));
+    bool bFiner = false;
+    for (int i = 0; i < obLSingle.size(); ++i) {
+        const QImage& single = obLSingle.at(i);
+        const QImage& twice = obLDouble.at(i);
+        QCOMPARE(twice.size(), pEntry->size(imagegen::kHiDpiScale));
+        const QImage nearest
+            = single.scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QImage smooth
+            = single.scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY2(twice != smooth, qPrintable(QString("frame %1 is the 1x frame enlarged").arg(i)));
+        bFiner = bFiner || twice != nearest;
+        const double dDifference = meanDifferenceToHalf(single, twice);
+        QVERIFY2(dDifference < 25,
+            qPrintable(
+                QString("frame %1 differs from the 1x frame by %2").arg(i).arg(dDifference)));
+    }
+    QVERIFY2(bFiner, "the 1x picture enlarged pixel for pixel");
 }
 
 void tst_Resources::imagesTheCodeNamesAreInTheSet()
@@ -113,8 +202,12 @@ void tst_Resources::animationsPlay_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("playOnce");
     for (const ImageEntry& entry : ImageTable::entries()) {
-        if (entry.isAnimation())
-            QTest::newRow(entry.name) << entry.fileName() << entry.playOnce;
+        if (!entry.isAnimation())
+            continue;
+        for (int scale : entry.scales()) {
+            const QString name = entry.fileName(scale);
+            QTest::newRow(qPrintable(name)) << name << entry.playOnce;
+        }
     }
 }
 
@@ -228,8 +321,14 @@ void tst_Resources::indicatorShowsItsState_data()
         { "radio_selected.png", Ticked },
         { "radio_pressing.png", Ticked },
     };
-    for (const auto& row : rows)
-        QTest::newRow(row.name) << QString::fromLatin1(row.name) << int(row.mark);
+    for (const auto& row : rows) {
+        const ImageEntry* entry = ImageTable::find(QLatin1String(row.name));
+        QVERIFY(entry);
+        for (int scale : entry->scales()) {
+            const QString name = entry->fileName(scale);
+            QTest::newRow(qPrintable(name)) << name << int(row.mark);
+        }
+    }
 }
 
 void tst_Resources::indicatorShowsItsState()
@@ -312,10 +411,15 @@ void tst_Resources::absentImagesStayAbsent()
 
 void tst_Resources::folderHoldsExactlyTheTable()
 {
-    // Every committed image is in the table (so in the .qrc), and nothing else is.
+    // Every committed image is in the table (so in the .qrc) at each of its
+    // scales, and nothing else is.
     QStringList expected;
-    for (const ImageEntry& entry : ImageTable::entries())
-        expected << entry.fileName();
+    for (const ImageEntry& entry : ImageTable::entries()) {
+        if (!entry.inResourceSet())
+            continue;
+        for (int scale : entry.scales())
+            expected << entry.fileName(scale);
+    }
     expected.sort();
     QDir dir(QStringLiteral(KZ_SOURCE_DIR "/Resources"));
     QStringList found = dir.entryList(
@@ -326,6 +430,33 @@ void tst_Resources::folderHoldsExactlyTheTable()
     QStringList compiled = QDir(QStringLiteral(":/Resources")).entryList(QDir::Files, QDir::Name);
     compiled.sort();
     QCOMPARE(compiled, expected);
+}
+
+void tst_Resources::appIconAtEveryThemeSize()
+{
+    // The install step copies exactly these files into the user's icon
+    // theme; each is drawn at its own size, and no other file lies there.
+    const int kThemeSizes[] = { 16, 22, 24, 32, 48, 64, 128, 256, 512 };
+    const QDir root(QStringLiteral(KZ_SOURCE_DIR "/Resources"));
+    QStringList expected;
+    for (int nSide : kThemeSizes) {
+        const QString strName = QStringLiteral("icons/hicolor/%1x%1/apps/kadropro.png").arg(nSide);
+        expected << strName;
+        const QImage image(root.filePath(strName));
+        QVERIFY2(!image.isNull(), qPrintable(strName));
+        QCOMPARE(image.size(), QSize(nSide, nSide));
+        QVERIFY2(image.hasAlphaChannel(), qPrintable(strName));
+        const ImageEntry* pEntry = ImageTable::find(strName);
+        QVERIFY2(pEntry && !pEntry->inResourceSet(), qPrintable(strName));
+    }
+    expected.sort();
+    QStringList found;
+    QDirIterator it(root.filePath(QStringLiteral("icons")), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << root.relativeFilePath(it.next());
+    found.sort();
+    QCOMPARE(found, expected);
+    QVERIFY(!QFile::exists(QStringLiteral(":/Resources/icons")));
 }
 
 QTEST_MAIN(tst_Resources)

@@ -31,12 +31,20 @@ QRectF centredSquare(const ImageEntry& entry, qreal margin)
         side - 2 * inset, side - 2 * inset);
 }
 
+// An empty image for the entry at `scale`, painted in the entry's units.
+QImage canvas(const ImageEntry& entry, int scale, Qt::GlobalColor fill)
+{
+    QImage image(entry.size(scale), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(fill);
+    return image;
+}
+
 } // namespace
 
-QImage ImagePainter::render(const ImageEntry& entry)
+QImage ImagePainter::render(const ImageEntry& entry, int scale)
 {
-    QImage image(entry.width, entry.height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = canvas(entry, scale, Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -83,20 +91,22 @@ QImage ImagePainter::render(const ImageEntry& entry)
     case Kind::Bar:
         bar(p, entry);
         break;
+    case Kind::AppIcon:
+        appIcon(p, entry);
+        break;
     case Kind::Animation:
         p.end();
-        return frames(entry).value(0);
+        return frames(entry, scale).value(0);
     }
     p.end();
     return image;
 }
 
-QVector<QImage> ImagePainter::frames(const ImageEntry& entry)
+QVector<QImage> ImagePainter::frames(const ImageEntry& entry, int scale)
 {
     QVector<QImage> result;
     for (int i = 0; i < entry.frames; ++i) {
-        QImage frame(entry.width, entry.height, QImage::Format_ARGB32_Premultiplied);
-        frame.fill(Qt::white);
+        QImage frame = canvas(entry, scale, Qt::white);
         QPainter p(&frame);
         p.setRenderHint(QPainter::Antialiasing);
         ScenePainter::frame(p, entry, qreal(i) / entry.frames, i);
@@ -414,11 +424,15 @@ void ImagePainter::background(QPainter& p, const ImageEntry& entry)
         p.setBrush(Shapes::tint(base, 0.12));
         p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
         break;
-    default:
-        // Title bars: white with a hairline at the bottom.
+    default: {
+        // Title bars: white with a hairline at the bottom, one pixel of the
+        // screen at every scale.
+        const qreal hairline = 1.0 / p.device()->devicePixelRatioF();
         p.fillRect(r, Qt::white);
-        p.fillRect(QRectF(0, entry.height - 1, entry.width, 1), QColor(0xe9, 0xec, 0xf0));
+        p.fillRect(
+            QRectF(0, entry.height - hairline, entry.width, hairline), QColor(0xe9, 0xec, 0xf0));
         break;
+    }
     }
 }
 
@@ -435,6 +449,45 @@ void ImagePainter::bar(QPainter& p, const ImageEntry& entry)
         p.setBrush(QColor(0xe4, 0xe8, 0xee));
     }
     p.drawRoundedRect(r, entry.height / 2.0, entry.height / 2.0);
+}
+
+void ImagePainter::appIcon(QPainter& p, const ImageEntry& entry)
+{
+    // The product's logo tile as the desktop shows programs: at menu sizes
+    // the tile fills the square and the letter is bolder; from 48 px on it
+    // leaves the theme's margin, casts a soft shadow and carries a sheen.
+    const qreal side = entry.width;
+    const bool large = side >= 48;
+    const qreal margin = large ? side * 0.06 : (side >= 32 ? 1.0 : 0.5);
+    QRectF r(margin, margin, side - 2 * margin, side - 2 * margin);
+    if (large)
+        r.adjust(0, -side * 0.01, 0, -side * 0.02);
+    const qreal radius = r.width() * 0.22;
+    p.setPen(Qt::NoPen);
+    if (large) {
+        for (int i = 4; i >= 1; --i) {
+            const qreal spread = side * 0.006 * i;
+            p.setBrush(QColor(0x1e, 0x28, 0x50, 14));
+            p.drawRoundedRect(r.translated(0, side * 0.018).adjusted(-spread, -spread, spread, spread),
+                radius + spread, radius + spread);
+        }
+    }
+    QLinearGradient gradient(r.topLeft(), r.bottomRight());
+    gradient.setColorAt(0, QColor(0x3d, 0xa5, 0xff));
+    gradient.setColorAt(1, QColor(0x4b, 0x5c, 0xe8));
+    p.setBrush(gradient);
+    p.drawRoundedRect(r, radius, radius);
+    if (large) {
+        QLinearGradient sheen(r.topLeft(), QPointF(r.left(), r.center().y()));
+        sheen.setColorAt(0, QColor(255, 255, 255, 56));
+        sheen.setColorAt(1, QColor(255, 255, 255, 0));
+        p.setBrush(sheen);
+        p.drawRoundedRect(r, radius, radius);
+    }
+    const qreal inset = r.width() * (side <= 16 ? 0.06 : (side <= 24 ? 0.12 : 0.16));
+    const qreal weight = side <= 16 ? 3.6 : (side <= 24 ? 3.3 : (side <= 32 ? 3.0 : 2.6));
+    GlyphPainter::paint(
+        p, Glyph::Logo, r.adjusted(inset, inset, -inset, -inset), Qt::white, weight);
 }
 
 } // namespace imagegen

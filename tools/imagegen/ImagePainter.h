@@ -10,11 +10,14 @@ class QPainter;
 namespace imagegen {
 
 // Renders the images of the table: stills directly, animations frame by
-// frame through ScenePainter.
+// frame through ScenePainter. At a scale above 1 the image is that many
+// times larger and painted at that device-pixel ratio: the same drawing in
+// the entry's own coordinates, so lines and texts are drawn at the finer
+// grid instead of enlarged.
 class ImagePainter {
 public:
-    static QImage render(const ImageEntry& entry);
-    static QVector<QImage> frames(const ImageEntry& entry);
+    static QImage render(const ImageEntry& entry, int scale = 1);
+    static QVector<QImage> frames(const ImageEntry& entry, int scale = 1);
 
 private:
     static void button(QPainter& p, const ImageEntry& entry);
@@ -29,6 +32,7 @@ private:
     static void picture(QPainter& p, const ImageEntry& entry);
     static void background(QPainter& p, const ImageEntry& entry);
     static void bar(QPainter& p, const ImageEntry& entry);
+    static void appIcon(QPainter& p, const ImageEntry& entry);
 };
 
 } // namespace imagegen

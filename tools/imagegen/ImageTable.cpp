@@ -43,6 +43,13 @@ ImageEntry anim(const char* name, int w, int h, Glyph scene, QRgb color, int fra
         playOnce };
 }
 
+// The program's icon at one size of the desktop's icon theme, drawn where
+// the theme's folders expect it.
+ImageEntry appIcon(const char* path, int side)
+{
+    return img(path, side, side, K::AppIcon, S::Normal, G::Logo, Blue);
+}
+
 std::vector<ImageEntry> buildTable()
 {
     std::vector<ImageEntry> t = {
@@ -300,6 +307,15 @@ std::vector<ImageEntry> buildTable()
         img("kadro_icon_62.png", 62, 62, K::Tile, S::Normal, G::Logo, Blue),
         img("kadropro_icon_22_cn.png", 22, 22, K::Tile, S::Normal, G::Logo, Blue),
         img("kadropro_icon_50_cn.png", 50, 50, K::Tile, S::Normal, G::Logo, Blue),
+        appIcon("icons/hicolor/16x16/apps/kadropro.png", 16),
+        appIcon("icons/hicolor/22x22/apps/kadropro.png", 22),
+        appIcon("icons/hicolor/24x24/apps/kadropro.png", 24),
+        appIcon("icons/hicolor/32x32/apps/kadropro.png", 32),
+        appIcon("icons/hicolor/48x48/apps/kadropro.png", 48),
+        appIcon("icons/hicolor/64x64/apps/kadropro.png", 64),
+        appIcon("icons/hicolor/128x128/apps/kadropro.png", 128),
+        appIcon("icons/hicolor/256x256/apps/kadropro.png", 256),
+        appIcon("icons/hicolor/512x512/apps/kadropro.png", 512),
 
         // Placeholders for pictures, files, people and apps.
         img("default_photo.png", 100, 100, K::Picture, S::Normal, G::Photo, Orange),
@@ -408,6 +424,21 @@ std::vector<ImageEntry> buildTable()
 }
 
 } // namespace
+
+QString ImageEntry::fileName(int scale) const
+{
+    QString result = QString::fromLatin1(name);
+    if (scale != 1)
+        result.insert(result.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
+    return result;
+}
+
+std::vector<int> ImageEntry::scales() const
+{
+    if (inResourceSet())
+        return { 1, kHiDpiScale };
+    return { 1 };
+}
 
 const std::vector<ImageEntry>& ImageTable::entries()
 {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QRgb>
+#include <QSize>
 #include <QString>
 #include <vector>
 
@@ -23,7 +24,8 @@ enum class Kind {
     Bubble, // a chat bubble picture: received (Normal) or sent (Selected)
     Background, // a flat surface stretched behind a widget
     Bar, // progress bar track or chunk
-    Animation // a GIF
+    Animation, // a GIF
+    AppIcon // the program's icon for the desktop's menus, one file per size
 };
 
 enum class State {
@@ -120,11 +122,18 @@ enum class Glyph {
     SceneDeviceResult
 };
 
-// One generated file. `glyph` is the symbol, or the scene of a picture or
-// animation, which then shows `symbol`; `text` is drawn where the kind has
-// room for it (app letters, document labels, bubble captions). For
+// The scale of the second form of every image of the resource set: screens
+// that draw at a device-pixel ratio of 2 show "name@2x.png", drawn by the
+// same code at twice the size, instead of an enlarged "name.png".
+constexpr int kHiDpiScale = 2;
+
+// One generated picture. `glyph` is the symbol, or the scene of a picture
+// or animation, which then shows `symbol`; `text` is drawn where the kind
+// has room for it (app letters, document labels, bubble captions). For
 // animations `frames` is the frame count and `playOnce` leaves the loop
-// extension out.
+// extension out. The images of the resource set are drawn at each of
+// `scales()`; an application icon is one file of the desktop's icon theme
+// (its name is its path under the output folder) at its one size.
 struct ImageEntry {
     const char* name;
     int width;
@@ -138,14 +147,19 @@ struct ImageEntry {
     int frames;
     bool playOnce;
 
-    QString fileName() const { return QString::fromLatin1(name); }
+    // "name.png" at scale 1, "name@2x.png" at scale 2.
+    QString fileName(int scale = 1) const;
+    QSize size(int scale = 1) const { return QSize(width, height) * scale; }
     QColor colour() const { return QColor::fromRgba(color); }
     bool isAnimation() const { return kind == Kind::Animation; }
+    bool inResourceSet() const { return kind != Kind::AppIcon; }
+    std::vector<int> scales() const;
 };
 
 class ImageTable {
 public:
-    // Every image of the resource set, in file-name order.
+    // Every image of the resource set and every application icon, in
+    // file-name order.
     static const std::vector<ImageEntry>& entries();
     static const ImageEntry* find(const QString& fileName);
 };

@@ -1,5 +1,6 @@
-// imagegen: draws every image of the resource set from the image table and
-// writes the .qrc that compiles them in.
+// imagegen: draws every image of the resource set from the image table, at
+// each of its scales, and the application icons, and writes the .qrc that
+// compiles the resource set in.
 
 #include "ContactSheet.h"
 #include "GifWriter.h"
@@ -9,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -25,19 +27,29 @@ bool writeQrc(const QString& dir)
         return false;
     QTextStream out(&file);
     out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
-    for (const ImageEntry& entry : ImageTable::entries())
-        out << "    <file alias=\"Resources/" << entry.name << "\">" << entry.name << "</file>\n";
+    for (const ImageEntry& entry : ImageTable::entries()) {
+        if (!entry.inResourceSet())
+            continue;
+        for (int scale : entry.scales()) {
+            const QString name = entry.fileName(scale);
+            out << "    <file alias=\"Resources/" << name << "\">" << name << "</file>\n";
+        }
+    }
     out << "</qresource>\n</RCC>\n";
     return out.status() == QTextStream::Ok;
 }
 
-bool writeImage(const ImageEntry& entry, const QString& dir, QString* error)
+bool writeImage(const ImageEntry& entry, int scale, const QString& dir, QString* error)
 {
-    const QString path = QDir(dir).filePath(entry.fileName());
+    const QString path = QDir(dir).filePath(entry.fileName(scale));
+    if (!QDir().mkpath(QFileInfo(path).path())) {
+        *error = QStringLiteral("cannot create the folder of ") + path;
+        return false;
+    }
     if (entry.isAnimation())
         return GifWriter::write(
-            ImagePainter::frames(entry), kFrameDelay, entry.playOnce, path, error);
-    if (!ImagePainter::render(entry).save(path, "PNG", 0)) {
+            ImagePainter::frames(entry, scale), kFrameDelay, entry.playOnce, path, error);
+    if (!ImagePainter::render(entry, scale).save(path, "PNG", 0)) {
         *error = QStringLiteral("cannot write ") + path;
         return false;
     }
@@ -65,8 +77,12 @@ int main(int argc, char* argv[])
     QTextStream err(stderr);
     if (parser.isSet(listOption)) {
         QTextStream out(stdout);
-        for (const ImageEntry& entry : ImageTable::entries())
-            out << entry.name << ' ' << entry.width << 'x' << entry.height << '\n';
+        for (const ImageEntry& entry : ImageTable::entries()) {
+            for (int scale : entry.scales()) {
+                const QSize size = entry.size(scale);
+                out << entry.fileName(scale) << ' ' << size.width() << 'x' << size.height() << '\n';
+            }
+        }
         return 0;
     }
 
@@ -89,10 +105,12 @@ int main(int argc, char* argv[])
         return 1;
     }
     for (const ImageEntry* entry : selected) {
-        QString error;
-        if (!writeImage(*entry, outDir, &error)) {
-            err << "imagegen: " << entry->name << ": " << error << '\n';
-            return 1;
+        for (int scale : entry->scales()) {
+            QString error;
+            if (!writeImage(*entry, scale, outDir, &error)) {
+                err << "imagegen: " << entry->fileName(scale) << ": " << error << '\n';
+                return 1;
+            }
         }
     }
     if (only.isEmpty() && !writeQrc(outDir)) {
