@@ -195,6 +195,8 @@ void TstFragmentRoad::init()
     model()->m_pDeviceRestartView->SetStopReturnMs(DeviceRestartView::kStopReturnMs);
     m_obWindow.Release();
     QFile::remove(ShellFixture::BesideExecutable("clean.ini"));
+    // the folder that stood for an unwritable file, should a row have ended early
+    QDir().rmdir(ShellFixture::BesideExecutable("clean.ini"));
 }
 
 QString TstFragmentRoad::scan()
