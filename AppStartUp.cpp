@@ -9,7 +9,10 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QLoggingCategory>
+#include <QStandardPaths>
 #include <QTranslator>
 
 const LocaleLanguage g_LocaleLanguageTable[9] = {
@@ -89,4 +92,15 @@ void AppStartUp::SetUpSkin()
         = QString::fromStdString(platform::libraryPath("Library/Application Support/vestrel"));
     gSkin.SetBackupPath(strVestrel + QStringLiteral("/backup/"));
     gSkin.SetTempFilePath(strVestrel + QStringLiteral("/temp/"));
+}
+
+void AppStartUp::QuietDiagnostics()
+{
+    // Rules set here rank below the environment's but above the files'.
+    const QString strFile = QStringLiteral("qtlogging.ini");
+    if (!QStandardPaths::locate(QStandardPaths::GenericConfigLocation, "QtProject/" + strFile)
+             .isEmpty()
+        || QFileInfo::exists(QLibraryInfo::location(QLibraryInfo::DataPath) + "/" + strFile))
+        return;
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
 }

@@ -30,4 +30,8 @@ public:
     static QString StoredLanguage();
     // Font, image root, backup and temporary folders; creates the folders.
     static void SetUpSkin();
+    // Keeps the debug stream ("default" category) off the terminal unless
+    // the user asks for it: QT_LOGGING_RULES and QT_LOGGING_CONF override
+    // this rule, and a qtlogging.ini of the user or the system replaces it.
+    static void QuietDiagnostics();
 };

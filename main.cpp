@@ -9,6 +9,7 @@
 
 int main(int argc, char* argv[])
 {
+    AppStartUp::QuietDiagnostics();
     QApplication obApp(argc, argv);
     QTranslator obTranslator;
     AppStartUp::DefaultQmFile(&obTranslator, &obApp);

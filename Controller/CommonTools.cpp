@@ -112,12 +112,13 @@ void CommonTools::ReadDevHistoryRecord(std::vector<DEV_HISTORY_RECORD>& vRecords
     readGroups(CleanIniPath(), kHistoryKeys, vRecords);
 }
 
-void CommonTools::WriteDevHistoryRecord(const std::vector<DEV_HISTORY_RECORD>& vRecords)
+bool CommonTools::WriteDevHistoryRecord(const std::vector<DEV_HISTORY_RECORD>& vRecords)
 {
     QSettings obSettings(CleanIniPath(), QSettings::IniFormat);
     for (auto it = vRecords.rbegin(); it != vRecords.rend(); ++it)
         writeGroup(obSettings, kHistoryKeys, *it);
     obSettings.sync();
+    return obSettings.status() == QSettings::NoError;
 }
 
 void CommonTools::ReadTimeConfig(std::vector<tagLCInfo>& vRecords)
@@ -125,12 +126,13 @@ void CommonTools::ReadTimeConfig(std::vector<tagLCInfo>& vRecords)
     readGroups(CleanSizeConfigPath(), kTimeKeys, vRecords);
 }
 
-void CommonTools::WriteTimeConfig(const std::vector<tagLCInfo>& vRecords)
+bool CommonTools::WriteTimeConfig(const std::vector<tagLCInfo>& vRecords)
 {
     QSettings obSettings(CleanSizeConfigPath(), QSettings::IniFormat);
     for (const tagLCInfo& stRecord : vRecords)
         writeGroup(obSettings, kTimeKeys, stRecord);
     obSettings.sync();
+    return obSettings.status() == QSettings::NoError;
 }
 
 void CommonTools::MakeFile(const QString& strPath)

@@ -16,9 +16,10 @@ public:
     static CommonTools* GetInstence();
 
     static void ReadDevHistoryRecord(std::vector<DEV_HISTORY_RECORD>& vRecords);
-    static void WriteDevHistoryRecord(const std::vector<DEV_HISTORY_RECORD>& vRecords);
     static void ReadTimeConfig(std::vector<tagLCInfo>& vRecords);
-    static void WriteTimeConfig(const std::vector<tagLCInfo>& vRecords);
+    // False when the file could not be written (its folder is not writable).
+    static bool WriteDevHistoryRecord(const std::vector<DEV_HISTORY_RECORD>& vRecords);
+    static bool WriteTimeConfig(const std::vector<tagLCInfo>& vRecords);
 
     // Creates the file when missing; an existing file keeps its content.
     static void MakeFile(const QString& strPath);

@@ -2,6 +2,7 @@
 
 #include "CSkin.h"
 #include "MainView.h"
+#include "UnsavedFileNotice.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -120,13 +121,22 @@ void SafeLevelSettingDialog::slotSettinLevel()
 {
     const int nLevel = m_pLevels->checkedId();
     QFile obFile(LevelFilePath());
-    if (nLevel >= SL_HIGH && nLevel <= SL_LOW && obFile.open(QIODevice::WriteOnly)) {
+    if (nLevel >= SL_HIGH && nLevel <= SL_LOW) {
         const QByteArray obDigit = QByteArray::number(nLevel);
-        const bool bWritten = obFile.write(obDigit) == obDigit.size();
-        obFile.close();
+        const bool bWritten = obFile.open(QIODevice::WriteOnly)
+            && obFile.write(obDigit) == obDigit.size() && obFile.flush();
         if (bWritten) {
+            obFile.close();
             MainView::s_iSetLevel = nLevel;
             emit onSettingLevel(nLevel);
+        } else {
+            // Closing as if saved would let the next erase run at the old
+            // level while the user believes the new one holds.
+            const QString strReason = obFile.errorString();
+            obFile.close();
+            UnsavedFileNotice::Show(this,
+                tr("The security level could not be saved, so it stays as it was."),
+                LevelFilePath(), strReason);
         }
     }
     close();

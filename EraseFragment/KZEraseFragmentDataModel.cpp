@@ -18,6 +18,7 @@
 #include "MainView.h"
 #include "ScanAnalyzeView.h"
 #include "ThreadForLockState.h"
+#include "UnsavedFileNotice.h"
 
 #include <kzdriver/KzTypes.h>
 
@@ -352,10 +353,17 @@ void KZEraseFragmentDataModel::secondSizePass()
     }
     m_bSecondSizeScan = false;
     pStore->m_obLFragmentApp.clear();
-    CommonTools::WriteDevHistoryRecord(m_vecDevHistory);
+    const bool bRecorded = CommonTools::WriteDevHistoryRecord(m_vecDevHistory);
     m_vecDevHistory.clear();
     MainView::GetMainView()->SetControlWidgetEnabled(true);
     SwitchPage(FP_FINISHED);
+    // Told once: the next scan would measure the fragments against the sizes
+    // from before this erase.
+    if (!bRecorded)
+        UnsavedFileNotice::ShowOnce(this,
+            tr("The app sizes measured after this erase could not be saved, so the next scan "
+               "of the private fragments measures against older sizes."),
+            CommonTools::CleanIniPath(), QString());
 }
 
 void KZEraseFragmentDataModel::slotFragmentBackupCallback(int nNotifyType, int nParam)

@@ -21,6 +21,7 @@
 #include "OneKeyCleanView.h"
 #include "OneKeyStyle.h"
 #include "TaskExecuteView.h"
+#include "UnsavedFileNotice.h"
 
 #include <kzdriver/kzdriver.h>
 
@@ -489,6 +490,21 @@ void KZOneKeyClearModel::slotCacheSettled()
     emit signalScanReturn(OKT_CACHE);
 }
 
+namespace {
+
+// Writes the clean records; a file that cannot be written is told once, as
+// the home page would go on showing the cleanup recorded before this one.
+void writeTimeConfig(QWidget* pParent, const std::vector<tagLCInfo>& vRecords)
+{
+    if (!CommonTools::WriteTimeConfig(vRecords))
+        UnsavedFileNotice::ShowOnce(pParent,
+            KZOneKeyClearModel::tr("This cleanup could not be recorded, so the 1-Click page goes "
+                                   "on showing the cleanup recorded before it."),
+            CommonTools::CleanSizeConfigPath(), QString());
+}
+
+} // namespace
+
 void KZOneKeyClearModel::RecordUsedSpace()
 {
     const DEVICE_DETAIL_INFO& stInfo = CGlobalData::GetInstance()->m_stDeviceDetailInfo;
@@ -504,7 +520,7 @@ void KZOneKeyClearModel::RecordUsedSpace()
         it = vRecords.end() - 1;
     }
     it->strLastDevUsedSpaceSize = QString::number(ullUsed);
-    CommonTools::WriteTimeConfig(vRecords);
+    writeTimeConfig(this, vRecords);
 }
 
 void KZOneKeyClearModel::setLastClearInfo(qulonglong nTotal)
@@ -520,7 +536,7 @@ void KZOneKeyClearModel::setLastClearInfo(qulonglong nTotal)
     }
     it->strLastAllCleanDate = OneKeyStyle::NowText();
     it->strAllCleanSize = QString::number(nTotal);
-    CommonTools::WriteTimeConfig(vRecords);
+    writeTimeConfig(this, vRecords);
 }
 
 void KZOneKeyClearModel::FinishClean(qulonglong ullSize)

@@ -11,7 +11,7 @@ PACKAGES=(
   libxcb1-dev xvfb xauth imagemagick x11-utils
   python3 python3-aiosmtpd openssl ca-certificates
   fonts-lato fonts-wqy-microhei fonts-noto-color-emoji
-  procps psmisc e2fsprogs
+  procps psmisc e2fsprogs desktop-file-utils
 )
 
 missing=()

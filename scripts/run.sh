@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and starts kadropro on a ready demo device:
+# Installs what is needed, builds the programs (not the tests), and starts
+# kadropro on a ready demo device:
 # a virtual iPhone made with vdevice in the user's devices root (when none is
 # there yet) and plugged in, so the 1-Click home page shows within seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-./scripts/build.sh
+./scripts/build.sh bundle
 BUILD_DIR=${BUILD_DIR:-build}
 BIN="$PWD/$BUILD_DIR/bin"
 

@@ -11,6 +11,7 @@
 #include "EraseAllDataView.h"
 #include "KZMessageBox.h"
 #include "MainView.h"
+#include "ModalScript.h"
 #include "SafeLevelSettingDialog.h"
 
 #include <QApplication>
@@ -304,11 +305,22 @@ void TstEraseAllPages::levelDialogSaves()
     QSignalSpy obSpy(&obDialog, &SafeLevelSettingDialog::onSettingLevel);
     obDialog.show();
     obDialog.SelectLevel(level);
+    // A level that cannot be saved is told, not taken for saved.
+    QString strTold;
+    if (unwritable)
+        ModalScript::AnswerNextBox("pushButton_ok", &strTold);
     QTest::mouseClick(
         ok ? obDialog.form().pushButton_ok : obDialog.form().pushButton_cancel, Qt::LeftButton);
     QVERIFY(!obDialog.isVisible());
-    if (unwritable)
+    if (unwritable) {
         QVERIFY(QDir().rmdir(strPath));
+        // The path may break after each folder.
+        strTold.remove(QChar(0x200b));
+        QVERIFY2(strTold.startsWith("The security level could not be saved, so it stays as it "
+                                    "was.<br><br>Kadro Pro cannot write \""
+                     + strPath + "\""),
+            qPrintable(strTold));
+    }
     const bool bSaved = ok && !unwritable;
     QCOMPARE(obSpy.count(), bSaved ? 1 : 0);
     QCOMPARE(MainView::s_iSetLevel, bSaved ? level : int(SL_MEDIUM));

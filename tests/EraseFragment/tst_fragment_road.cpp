@@ -195,6 +195,8 @@ void TstFragmentRoad::init()
     model()->m_pDeviceRestartView->SetStopReturnMs(DeviceRestartView::kStopReturnMs);
     m_obWindow.Release();
     QFile::remove(ShellFixture::BesideExecutable("clean.ini"));
+    // the folder that stood for an unwritable file, should a row have ended early
+    QDir().rmdir(ShellFixture::BesideExecutable("clean.ini"));
 }
 
 QString TstFragmentRoad::scan()
@@ -408,14 +410,21 @@ void TstFragmentRoad::lockState()
 void TstFragmentRoad::clean_data()
 {
     QTest::addColumn<int>("level");
-    QTest::newRow("Low") << int(SL_LOW);
-    QTest::newRow("Medium") << int(SL_MEDIUM);
+    QTest::addColumn<bool>("recorded");
+    QTest::newRow("Low") << int(SL_LOW) << true;
+    QTest::newRow("Medium") << int(SL_MEDIUM) << true;
+    // clean.ini cannot be written (a folder of that name stands there).
+    QTest::newRow("Low not recorded") << int(SL_LOW) << false;
 }
 
 void TstFragmentRoad::clean()
 {
     QFETCH(int, level);
+    QFETCH(bool, recorded);
     const QString strUdid = kztest::udidFor("CLEAN-", QTest::currentDataTag());
+    const QString strCleanIni = ShellFixture::BesideExecutable("clean.ini");
+    if (!recorded)
+        QVERIFY(QDir().mkdir(strCleanIni));
     QVERIFY(makeDevice(strUdid, "small", [](const QString& strDevice) {
         padApp(strDevice, "WhatsApp", "WhatsApp", 4 * 1048576);
         padApp(strDevice, "Snapchat", "Snapchat", 4 * 1048576 + 100);
@@ -456,17 +465,32 @@ void TstFragmentRoad::clean()
     // Measured only once the device is unlocked.
     QTest::qWait(1500);
     QCOMPARE(model()->CurrentPageIndex(), int(FP_RESTARTING));
+    // Sizes that cannot be kept are told over the finished page.
+    QString strTold;
+    if (!recorded)
+        ModalScript::AnswerNextBox("pushButton_ok", &strTold, 60000);
     QCOMPARE(g_obFixture.Vdevice({ "unlock", strUdid }), 0);
     QVERIFY(waitPage(FP_FINISHED));
     QCOMPARE(enabledTabs(m_pView), 5);
     QCOMPARE(obOthers.Shown(), QStringList());
 
-    // clean.ini holds the ticked apps' sizes after the restore, only theirs.
-    QCOMPARE(keptSize(strUdid, "WhatsAppSpaceSize"),
-        QString::number(appDataSize(strDevice, "WhatsApp")));
-    QCOMPARE(keptSize(strUdid, "SnapchatSpaceSize"), QString::number(4 * 1048576 + 100));
-    QCOMPARE(keptSize(strUdid, "KikSpaceSize"), QString("-1"));
-    QCOMPARE(keptSize(strUdid, "ViberSpaceSize"), QString("-1"));
+    if (!recorded) {
+        QVERIFY(QDir().rmdir(strCleanIni));
+        QVERIFY(ShellFixture::WaitFor([&strTold] { return !strTold.isEmpty(); }));
+        QVERIFY2(strTold.startsWith("The app sizes measured after this erase could not be "
+                                    "saved, so the next scan of the private fragments measures "
+                                    "against older sizes."),
+            qPrintable(strTold));
+        QVERIFY2(
+            strTold.remove(QChar(0x200b)).contains("\"" + strCleanIni + "\""), qPrintable(strTold));
+    } else {
+        // clean.ini holds the ticked apps' sizes after the restore, only theirs.
+        QCOMPARE(keptSize(strUdid, "WhatsAppSpaceSize"),
+            QString::number(appDataSize(strDevice, "WhatsApp")));
+        QCOMPARE(keptSize(strUdid, "SnapchatSpaceSize"), QString::number(4 * 1048576 + 100));
+        QCOMPARE(keptSize(strUdid, "KikSpaceSize"), QString("-1"));
+        QCOMPARE(keptSize(strUdid, "ViberSpaceSize"), QString("-1"));
+    }
     // No deleted WhatsApp record is left; everything else is as it was.
     const QJsonObject obAfter = g_obFixture.Show(strUdid);
     QCOMPARE(
@@ -485,6 +509,8 @@ void TstFragmentRoad::clean()
     QCOMPARE(foundIn({ strDevice }, obLKept).size(), obLKept.size());
 
     // The next scan shows the cleaned apps at 0.
+    if (!recorded)
+        return;
     QCOMPARE(scan(), QString());
     QCOMPARE(cell(0)->text(), QString("WhatsApp(0)"));
     QCOMPARE(cell(2)->text(), QString("Snapchat(0)"));

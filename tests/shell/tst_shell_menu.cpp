@@ -399,8 +399,11 @@ void TstShellMenu::securityLevelUnwritable()
     MainView::s_iSetLevel = SL_MEDIUM;
     std::unique_ptr<MainView> pView = newView();
     bool bClosed = false;
+    QString strTold;
     ModalScript::AnswerNext([&](QWidget* pModal) {
         static_cast<SafeLevelSettingDialog*>(pModal)->SelectLevel(SL_HIGH);
+        // OK says the level was not saved.
+        ModalScript::AnswerNextBox("pushButton_ok", &strTold);
         ModalScript::Click("pushButton_ok")(pModal);
         bClosed = !pModal->isVisible();
     });
@@ -408,6 +411,8 @@ void TstShellMenu::securityLevelUnwritable()
     QVERIFY(QDir().rmdir(strLevel));
     QVERIFY(bClosed);
     QCOMPARE(MainView::s_iSetLevel, int(SL_MEDIUM));
+    QVERIFY2(strTold.startsWith("The security level could not be saved, so it stays as it was."),
+        qPrintable(strTold));
 }
 
 void TstShellMenu::updateCheck_data()

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kztest {
@@ -25,10 +26,14 @@ bool canRunAsOtherUser()
 
 bool startAsOtherUser(QProcess& obProcess, const QString& strProgram, const QStringList& obLArgs)
 {
-    const QString strFolder = QFileInfo(strProgram).absolutePath();
-    if (!QFile::setPermissions(strFolder,
-            QFile::permissions(strFolder) | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup
-                | QFile::ExeGroup))
+    // Read and search bits only: QFile's permissions of a folder root may
+    // write would hand its owner the write bit as well.
+    const QByteArray obFolder = QFile::encodeName(QFileInfo(strProgram).absolutePath());
+    struct stat stFolder;
+    if (::stat(obFolder.constData(), &stFolder) != 0
+        || ::chmod(obFolder.constData(),
+               (stFolder.st_mode & 07777) | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH)
+            != 0)
         return false;
     const QString strUid = QString::number(kOtherUid);
     obProcess.start(setprivPath(),
