@@ -321,15 +321,13 @@ class KindRow {
 public:
     explicit KindRow(DataKinds::ScanKind eKind) { m_stRow.eKind = eKind; }
 
-    KindRow& Node(const char* pszKey, const char* pszName, const char* pszStem,
-        const char* pszLoader, int nDeletedPlace, int nPrivatePlace)
+    KindRow& Node(
+        const char* pszKey, const char* pszName, const char* pszStem, const char* pszLoader)
     {
         m_stRow.pszKey = pszKey;
         m_stRow.pszName = pszName;
         m_stRow.pszStem = pszStem;
         m_stRow.pszLoader = pszLoader;
-        m_stRow.nTreePlace[ET_DELETED] = nDeletedPlace;
-        m_stRow.nTreePlace[ET_EXISTING] = nPrivatePlace;
         return *this;
     }
 
@@ -427,21 +425,15 @@ public:
         return *this;
     }
 
-    KindRow& Posted(int nDeletedPlace, int nPrivatePlace)
-    {
-        m_stRow.nPostPlace[ET_DELETED] = nDeletedPlace;
-        m_stRow.nPostPlace[ET_EXISTING] = nPrivatePlace;
-        return *this;
-    }
-
+    // pszSlot: the slot's name for the log; null for a report that writes
+    // no line.
     KindRow& Wait(void (CTaskCallback::*pfnSignal)(int, int), bool DeviceRestartView::*pFlag,
-        void (DeviceRestartView::*pfnSlot)(int, int), const char* pszSlot, int nPlace)
+        void (DeviceRestartView::*pfnSlot)(int, int), const char* pszSlot)
     {
         m_stRow.pfnEraseSignal = pfnSignal;
         m_stRow.pWaitFlag = pFlag;
         m_stRow.pfnWaitSlot = pfnSlot;
         m_stRow.pszWaitSlot = pszSlot;
-        m_stRow.nWaitPlace = nPlace;
         return *this;
     }
 
@@ -471,19 +463,18 @@ const Row* DataKindTable::Rows()
     static const std::array<Row, K::SK_COUNT> kRows = [] {
         const KindRow kinds[] = {
             KindRow(K::SK_MSG)
-                .Node("Message", KZ_NODE("Message"), "message", "CProcessLoadSMSTask", 1, 1)
+                .Node("Message", KZ_NODE("Message"), "message", "CProcessLoadSMSTask")
                 .Box(&V::msgBox, &V::SlotCheckBoxChangeMessage, &V::checkBoxChangeMessageSignal,
                     &V::synchronizeMsgCheckSlot, &V::m_bMsgScanFinished)
                 .List(Ticked<&S::m_obLSmsSession>())
                 .RecordView<&V::m_pMessageView, &S::m_obLSmsSession>(DATA_MSG)
                 .PostIds("Message", &C::PostEraseSMSDataTask, K::DI_NONE)
-                .Posted(1, 1)
                 .Wait(&H::signalEraseSMSData, &R::m_EraseMsgFinished, &R::slotEraseMsgFinished,
-                    "slotEraseMsgFinished", 1)
+                    "slotEraseMsgFinished")
                 .Cell("erase_scan_message.png", KZ_CELL("Message")),
             KindRow(K::SK_SMS_ATTACH)
                 .Node("SMS Attachment", KZ_NODE("Message \nAttachment"), "message",
-                    "CProcessLoadSMSTask", 0, 9)
+                    "CProcessLoadSMSTask")
                 .Box(&V::msgAttachmentBox, &V::SlotCheckBoxChangeMsgAttachment,
                     &V::checkBoxChangeSMSAttachmentSignal, &V::synchronizeSMSAttachmentCheckSlot,
                     &V::m_bMsgScanFinished)
@@ -491,62 +482,57 @@ const Row* DataKindTable::Rows()
                 .AttachmentView<&V::m_pSmsAttachmentView, &V::m_obLSmsAttachPhoto>(
                     DATA_SMS_ATTACHMENTS)
                 .PostIds("MsgAttach", &C::PostEraseSMSAttachmentTask)
-                .Posted(0, 9)
                 .Wait(&H::signalEraseSMSAttachmentData, &R::m_EraseMsgAttachFinished,
-                    &R::slotEraseMsgAttachFinished, "slotEraseMsgAttachFinished", 8)
+                    &R::slotEraseMsgAttachFinished, "slotEraseMsgAttachFinished")
                 .Cell("erase_scan_message.png", KZ_CELL("MsgAttach")),
             KindRow(K::SK_CONTACT)
-                .Node("Contact", KZ_NODE("Contact"), "contact", "CProcessLoadAddressBookTask", 2, 0)
+                .Node("Contact", KZ_NODE("Contact"), "contact", "CProcessLoadAddressBookTask")
                 .Box(&V::contactBox, &V::SlotCheckBoxChangeContact, &V::checkBoxChangeContactSignal,
                     &V::synchronizeContactCheckSlot, &V::m_bContactFiltered, K::BE_ACT)
                 .List(Counted<&A::m_obLContactInfo>())
                 .RecordView<&V::m_pContactView, &A::m_obLContactInfo>(DATA_CONTACT)
                 .PostAll("Contact", &C::PostEraseContactDataTask)
-                .Posted(2, 0)
                 .Wait(&H::signalEraseContactData, &R::m_EraseContactFinished,
-                    &R::slotEraseContactFinished, "slotEraseContactFinished", 18)
+                    &R::slotEraseContactFinished, nullptr)
                 .Cell("erase_scan_contact.png", KZ_CELL("Contact")),
             KindRow(K::SK_CALENDAR)
                 .Node("Calendar", KZ_NODE("Calendar,\nReminder"), "calendar",
-                    "CProcessLoadCallendarTask", 3, 2)
+                    "CProcessLoadCallendarTask")
                 .Box(&V::callendarBox, &V::SlotCheckBoxChangeCalendar,
                     &V::checkBoxChangeCalendarSignal, &V::synchronizeCalendarCheckSlot,
                     &V::m_bCalendarScanFinished)
                 .List(Ticked<&S::m_obLCalendarInfo>())
                 .RecordView<&V::m_pCalendarView, &S::m_obLCalendarInfo>(DATA_CALENDAR)
                 .PostIds("Calendar&Reminder", &C::PostEraseCallendarDataTask)
-                .Posted(3, 2)
                 .Wait(&H::signalEraseCalendarData, &R::m_EraseCalendarFinished,
-                    &R::slotEraseCalendarFinished, "slotEraseCalendarFinished", 19)
+                    &R::slotEraseCalendarFinished, nullptr)
                 .Cell("erase_scan_calendar_no_data.png", KZ_CELL("Calendar,Reminder")),
             KindRow(K::SK_CALLLOG)
                 .Node("Call History", KZ_NODE("Call History"), "call_history",
-                    "CProcessLoadCallLogTask", 4, 3)
+                    "CProcessLoadCallLogTask")
                 .Box(&V::callLogBox, &V::SlotCheckBoxChangeCallHistory,
                     &V::checkBoxChangeCallHistorySignal, &V::synchronizeCallHistoryCheckSlot,
                     &V::m_bCallhistoryScanFinished)
                 .List(Ticked<&S::m_obLCallLogSession>())
                 .RecordView<&V::m_pCallLogView, &S::m_obLCallLogSession>(DATA_CALL_RECORD)
                 .PostIds("Call History", &C::PostEraseCallLogDataTask, K::DI_NONE)
-                .Posted(4, 3)
                 .Wait(&H::signalEraseCallLogData, &R::m_EraseCallhistoryFinished,
-                    &R::slotEraseCallhistoryFinished, "slotEraseCallhistoryFinished", 2)
+                    &R::slotEraseCallhistoryFinished, "slotEraseCallhistoryFinished")
                 .Cell("erase_scan_call_history.png", KZ_CELL("Call History")),
             KindRow(K::SK_NOTE)
-                .Node("Note", KZ_NODE("Note"), "note", "CProcessLoadNoteTask", 5, 8)
+                .Node("Note", KZ_NODE("Note"), "note", "CProcessLoadNoteTask")
                 .Box(&V::noteBox, &V::SlotCheckBoxChangeNotes, &V::checkBoxChangeNotesSignal,
                     &V::synchronizeNotesCheckSlot, &V::m_bNoteScanFinished)
                 .List(Ticked<&S::m_obLNoteInfo>())
                 // The store's own list: the erase reads the ticks from it.
                 .RecordView<&V::m_pNoteView, &S::m_obLNoteInfo>(DATA_MEMO)
                 .PostIds("Note", &C::PostEraseNoteDataTask, K::DI_NONE)
-                .Posted(5, 8)
                 .Wait(&H::signalEraseNoteData, &R::m_EraseNoteFinished, &R::slotEraseNoteFinished,
-                    "slotEraseNoteFinished", 7)
+                    "slotEraseNoteFinished")
                 .Cell("erase_scan_note.png", KZ_CELL("Note")),
             KindRow(K::SK_NOTE_ATTACH)
-                .Node("Memo Attachment", KZ_NODE("Note \nAttachment"), "note",
-                    "CProcessLoadNoteTask", 0, 10)
+                .Node(
+                    "Memo Attachment", KZ_NODE("Note \nAttachment"), "note", "CProcessLoadNoteTask")
                 .Box(&V::noteAttachmentBox, &V::SlotCheckBoxChangeNoteAttachment,
                     &V::checkBoxChangeNoteAttachmentSignal, &V::synchronizeNoteAttachmentCheckSlot,
                     &V::m_bNoteScanFinished)
@@ -554,102 +540,92 @@ const Row* DataKindTable::Rows()
                 .AttachmentView<&V::m_pNoteAttachmentView, &V::m_obLNoteAttachPhoto>(
                     DATA_MEMO_ATTACHMENT)
                 .PostIds("NoteAttach", &C::PostEraseNoteAttachmentTask)
-                .Posted(0, 10)
                 .Wait(&H::signalEraseNoteAttachmentData, &R::m_EraseNoteAttachFinished,
-                    &R::slotEraseNoteAttachFinished, "slotEraseNoteAttachFinished", 9)
+                    &R::slotEraseNoteAttachFinished, "slotEraseNoteAttachFinished")
                 .Cell("erase_scan_note.png", KZ_CELL("NoteAttach")),
             KindRow(K::SK_SAFARI_HISTORY)
                 .Node("Safari History", KZ_NODE("Safari History"), "safari",
-                    "CProcessLoadSafariHistoryTask", 6, 6)
+                    "CProcessLoadSafariHistoryTask")
                 .Box(&V::safariHistoryBox, &V::SlotCheckBoxChangeSafariHistory,
                     &V::checkBoxChangeSafariHistorySignal, &V::synchronizeSafariHistoryCheckSlot,
                     &V::m_bSafariHistoryScanFinished)
                 .List(Ticked<&S::m_obLSafariHistory>())
                 .RecordView<&V::m_pSafariHistoryView, &S::m_obLSafariHistory>(DATA_SAFARI_HISTORY)
                 .PostIds("SafariHistory", &C::PostEraseSafariHistoryDataTask, K::DI_NONE)
-                .Posted(6, 6)
                 .Wait(&H::signalEraseSafariHistoryData, &R::m_EraseSafiriHistoryFinished,
-                    &R::slotEraseSafiriHistoryFinished, "slotEraseSafiriHistoryFinished", 5)
+                    &R::slotEraseSafiriHistoryFinished, "slotEraseSafiriHistoryFinished")
                 .Cell("erase_scan_safari.png", KZ_CELL("SafariHistory")),
             KindRow(K::SK_BOOKMARK)
-                .Node("Bookmark", KZ_NODE("Bookmark"), "bookmark", "CProcessLoadBookMarkTask", 7, 0)
+                .Node("Bookmark", KZ_NODE("Bookmark"), "bookmark", "CProcessLoadBookMarkTask")
                 .Box(&V::bookMarkBox, &V::SlotCheckBoxChangeBookmark,
                     &V::checkBoxChangeBookmarkSignal, &V::synchronizeBookmarkCheckSlot,
                     &V::m_bBookmarkScanFinished)
                 .List(Counted<&S::m_obLBookmark>())
                 .RecordView<&V::m_pBookMarkView, &S::m_obLBookmark>(DATA_BOOKMARK)
                 .PostAll("Bookmark", &C::PostEraseBookMarkDataTask)
-                .Posted(7, 0)
                 .Wait(&H::signalEraseBookMarkData, &R::m_EraseBookmarkFinished,
-                    &R::slotEraseBookmarkFinished, "slotEraseBookmarkFinished", 20)
+                    &R::slotEraseBookmarkFinished, nullptr)
                 .Cell("erase_scan_bookmark.png", KZ_CELL("Bookmark")),
             KindRow(K::SK_PHOTO)
                 .Node("Photo & Video", KZ_NODE("Photo &\nVideo"), "photo",
-                    "CProcessLoadPhotoAndVideoTask", 8, 7)
+                    "CProcessLoadPhotoAndVideoTask")
                 .Box(&V::photoBox, &V::SlotCheckBoxChangePhoto, &V::checkBoxChangePhotoSignal,
                     &V::synchronizePhotoCheckSlot, &V::m_bPhotoScanFinished)
                 .List(Ticked<&S::m_obLPhotoInfo>())
                 .View<&V::m_pImageShowWid>(DATA_IMAGE, &OpenPhotos)
                 .PostIds("Photo&Videos", &C::PostErasePhotoAndVideoDataTask)
-                .Posted(8, 7)
                 .Wait(&H::signalErasePhotoAndVideoData, &R::m_ErasePhotosFinished,
-                    &R::slotErasePhotosFinished, "slotErasePhotosFinished", 6)
+                    &R::slotErasePhotosFinished, "slotErasePhotosFinished")
                 .Cell("erase_scan_photo.png", KZ_CELL("Photo & Videos")),
             KindRow(K::SK_VOICE)
-                .Node("Voice Memo", KZ_NODE("Voice Memo"), "voice", "CProcessLoadVoiceMemosTask", 9,
-                    0)
+                .Node("Voice Memo", KZ_NODE("Voice Memo"), "voice", "CProcessLoadVoiceMemosTask")
                 .Box(&V::voiceMemosBox, &V::SlotCheckBoxChangeVoiceMemo,
                     &V::checkBoxChangeVoiceMemoSignal, &V::synchronizeVoiceMemoCheckSlot,
                     &V::m_bVoiceScanFinished)
                 .List(Counted<&S::m_obLVoiceMemo>())
                 .View<&V::m_pVoiceMemosView>(DATA_VOICE_MEMO, &OpenVoiceMemos)
                 .PostAll("Voice", &C::PostEraseVoiceMemosDataTask)
-                .Posted(9, 0)
                 .Wait(&H::signalEraseVoiceMemoData, &R::m_EraseVoiceFinished,
-                    &R::slotEraseVoiceFinished, "slotEraseVoiceFinished", 21)
+                    &R::slotEraseVoiceFinished, nullptr)
                 .Cell("erase_scan_voice.png", KZ_CELL("Voice Memo")),
             KindRow(K::SK_SAFARI_CACHE)
                 .Node("Safari Cache", KZ_NODE("Safari Cache"), "safari",
-                    "CProcessLoadSafariCacheTask", 0, 5)
+                    "CProcessLoadSafariCacheTask")
                 .Box(&V::safariCacheBox, &V::SlotCheckBoxChangeSafariCache,
                     &V::checkBoxChangeSafariCacheSignal, &V::synchronizeSafariCacheCheckSlot,
                     &V::m_bSafariCacheScanFinished)
                 .List(Ticked<&S::m_obLSafariCache>())
                 .RecordView<&V::m_pSafariCacheView, &S::m_obLSafariCache>(DATA_SAFARI_CACHE)
                 .PostIds("SafariCache", &C::PostEraseSafariCacheDataTask)
-                .Posted(0, 5)
                 .Wait(&H::signalEraseSafariCacheData, &R::m_EraseSafiriCacheFinished,
-                    &R::slotEraseSafiriCacheFinished, "slotEraseSafiriCacheFinished", 4)
+                    &R::slotEraseSafiriCacheFinished, "slotEraseSafiriCacheFinished")
                 .Cell("erase_scan_safari.png", KZ_CELL("SafariCache")),
             KindRow(K::SK_SAFARI_COOKIE)
                 .Node("Safari Cookie", KZ_NODE("Safari Cookie"), "safari",
-                    "CProcessLoadSafariCookieTask", 0, 4)
+                    "CProcessLoadSafariCookieTask")
                 .Box(&V::safariCookieBox, &V::SlotCheckBoxChangeSafariCookie,
                     &V::checkBoxChangeSafariCookieSignal, &V::synchronizeSafariCookieCheckSlot,
                     &V::m_bSafariCookieScanFinished)
                 .List(Ticked<&S::m_obLSafariCookie>())
                 .RecordView<&V::m_pSafariCookieView, &S::m_obLSafariCookie>(DATA_SAFARI_COOKIE)
                 .PostIds("SafariCookie", &C::PostEraseSafariCookieDataTask)
-                .Posted(0, 4)
                 .Wait(&H::signalEraseSafariCookieData, &R::m_EraseSafiriCookieFinished,
-                    &R::slotEraseSafiriCookieFinished, "slotEraseSafiriCookieFinished", 3)
+                    &R::slotEraseSafiriCookieFinished, "slotEraseSafiriCookieFinished")
                 .Cell("erase_scan_safari.png", KZ_CELL("Safari Cookie")),
             KindRow(K::SK_WHATSAPP)
-                .Node(
-                    "WhatsApp", KZ_NODE("WhatsApp"), "whatsapp", "CProcessLoadWhatsAppTask", 13, 15)
+                .Node("WhatsApp", KZ_NODE("WhatsApp"), "whatsapp", "CProcessLoadWhatsAppTask")
                 .Box(&V::whatsAppBox, &V::SlotCheckBoxChangeWhatsApp,
                     &V::checkBoxChangeWhatsAppSignal, &V::synchronizeWhatsAppCheckSlot,
                     &V::m_bWhatsAppScanFinished)
                 .List(Ticked<&S::m_obLWhatsApp>())
                 .RecordView<&V::m_pWhatsAppView, &S::m_obLWhatsApp, OAT_WHATSAPP>(DATA_WHATSAPP)
                 .PostIds("WhatsApp", &C::PostEraseWhatsAppDataTask)
-                .Posted(13, 11)
                 .Wait(&H::signalEraseWhatsAppData, &R::m_EraseWhatappsFinished,
-                    &R::slotEraseWhatappsFinished, "slotEraseWhatappsFinished", 10)
+                    &R::slotEraseWhatappsFinished, "slotEraseWhatappsFinished")
                 .Cell("fragments_whatsapp_mini.png", KZ_CELL("WhatsApp")),
             KindRow(K::SK_WHATSAPP_ATTACH)
                 .Node("WhatsApp Attachment", KZ_NODE("WhatsApp\nAttachment"), "whatsapp",
-                    "CProcessLoadWhatsAppTask", 0, 16)
+                    "CProcessLoadWhatsAppTask")
                 .Box(&V::whatsAppAttachmentBox, &V::SlotCheckBoxChangeWhatsAppAttachment,
                     &V::checkBoxChangeWhatsAppAttachmentSignal,
                     &V::synchronizeWhatsAppAttachmentCheckSlot, &V::m_bWhatsAppScanFinished)
@@ -657,36 +633,33 @@ const Row* DataKindTable::Rows()
                 .AttachmentView<&V::m_pWhatsAppAttachmentView, &V::m_obLWhatsAppAttachPhoto>(
                     DATA_WHATSAPP_ATTACHMENTS)
                 .PostIds("WhatsAppAttach", &C::PostEraseWhatsAppAttachmentDataTask)
-                .Posted(0, 12)
                 .Wait(&H::signalEraseWhatsAppAttachmentData, &R::m_EraseWhatappsAttachFinished,
-                    &R::slotEraseWhatappsAttachFinished, "slotEraseWhatappsAttachFinished", 11)
+                    &R::slotEraseWhatappsAttachFinished, "slotEraseWhatappsAttachFinished")
                 .Cell("fragments_whatsapp_mini.png", KZ_CELL("WhatsAppAttach")),
             KindRow(K::SK_VIBER)
-                .Node("Viber", KZ_NODE("Viber"), "viber", "CProcessLoadViberTask", 11, 13)
+                .Node("Viber", KZ_NODE("Viber"), "viber", "CProcessLoadViberTask")
                 .Box(&V::viberBox, &V::SlotCheckBoxChangeViber, &V::checkBoxChangeViberSignal,
                     &V::synchronizeViberCheckSlot, &V::m_bViberScanFinished)
                 .List(Ticked<&V::m_obLViberApp>())
                 .RecordView<&V::m_pViberView, &V::m_obLViberApp, OAT_VIBER>(DATA_VIBER)
                 .PostIds("Viber", &C::PostEraseViberDataTask)
                 .PostAtMost(&StoreCount<&S::m_obLViberSms>)
-                .Posted(10, 15)
                 .Wait(&H::signalEraseViberData, &R::m_EraseViberFinished,
-                    &R::slotEraseViberFinished, "slotEraseViberFinished", 14)
+                    &R::slotEraseViberFinished, "slotEraseViberFinished")
                 .Cell("fragments_viber_mini.png", KZ_CELL("Viber")),
             KindRow(K::SK_LINE)
-                .Node("LINE", KZ_NODE("LINE"), "line", "CProcessLoadLineTask", 12, 14)
+                .Node("LINE", KZ_NODE("LINE"), "line", "CProcessLoadLineTask")
                 .Box(&V::lineBox, &V::SlotCheckBoxChangeLine, &V::checkBoxChangeLineSignal,
                     &V::synchronizeLineCheckSlot, &V::m_bLineScanFinished)
                 .List(Ticked<&V::m_obLLineApp>())
                 .RecordView<&V::m_pLineView, &V::m_obLLineApp, OAT_LINE>(DATA_LINE)
                 .PostIds("LINE", &C::PostEraseLineDataTask)
                 .PostAtMost(&StoreCount<&S::m_obLLineSms>)
-                .Posted(11, 16)
                 .Wait(&H::signalEraseLineData, &R::m_EraseLineFinished, &R::slotEraseLineFinished,
-                    "slotEraseLineFinished", 15)
+                    "slotEraseLineFinished")
                 .Cell("fragments_line_mini.png", KZ_CELL("LINE")),
             KindRow(K::SK_KIK)
-                .Node("Kik", KZ_NODE("Kik"), "kik", "CProcessLoadKikTask", 10, 11)
+                .Node("Kik", KZ_NODE("Kik"), "kik", "CProcessLoadKikTask")
                 .Box(&V::kikBox, &V::SlotCheckBoxChangeKik, &V::checkBoxChangeKikSignal,
                     &V::synchronizeKikCheckSlot, &V::m_bKikScanFinished)
                 .List(Ticked<&V::m_obLKikApp>())
@@ -694,13 +667,11 @@ const Row* DataKindTable::Rows()
                 .PostIds("Kik", &C::PostEraseKikDataTask)
                 .PostDeletedFrom(Ticked<&S::m_obLKikSms>())
                 .PostAtMost(&StoreCount<&S::m_obLKikSms>)
-                .Posted(12, 17)
                 .Wait(&H::signalEraseKikData, &R::m_EraseKikFinished, &R::slotEraseKikFinished,
-                    "slotEraseKikFinished", 16)
+                    "slotEraseKikFinished")
                 .Cell("fragments_kik_mini.png", KZ_CELL("Kik")),
             KindRow(K::SK_KIK_ATTACH)
-                .Node("MKik Attachment", KZ_NODE("Kik \nAttachment"), "kik", "CProcessLoadKikTask",
-                    0, 12)
+                .Node("MKik Attachment", KZ_NODE("Kik \nAttachment"), "kik", "CProcessLoadKikTask")
                 .Box(&V::kikAttachmentBox, &V::SlotCheckBoxChangeKikAttachment,
                     &V::checkBoxChangeKikAttachmentSignal, &V::synchronizeKikAttachmentCheckSlot,
                     &V::m_bKikScanFinished)
@@ -708,25 +679,23 @@ const Row* DataKindTable::Rows()
                 .AttachmentView<&V::m_pKikAttachmentView, &V::m_obLKikAttachPhoto>(
                     DATA_KIK_ATTACHMENT)
                 .PostIds("KikAttachment", &C::PostEraseKikAttachmentDataTask)
-                .Posted(0, 18)
                 .Wait(&H::signalEraseKikAttachmentData, &R::m_EraseKikAttachFinished,
-                    &R::slotEraseKikAttachFinished, "slotEraseKikAttachFinished", 17)
+                    &R::slotEraseKikAttachFinished, "slotEraseKikAttachFinished")
                 .Cell("fragments_kik_mini.png", KZ_CELL("KikAttachment")),
             KindRow(K::SK_WECHAT)
-                .Node("WeChat", KZ_NODE("WeChat"), "wechat", "CProcessLoadWeChatTask", 14, 17)
+                .Node("WeChat", KZ_NODE("WeChat"), "wechat", "CProcessLoadWeChatTask")
                 // The first account's view reports with its account index.
                 .Box(&V::weChatBox, &V::SlotCheckBoxChangeWechat, &V::checkBoxChangeWechatSignal,
                     nullptr, &V::m_bWeChatScanFinished, K::BE_CHECK)
                 .List(WeChatSessions())
                 .View<&V::m_pWechatView>(DATA_WECHAT, &OpenWechat)
                 .PostAccounts("WeChat", &C::PostEraseWeChatDataTask)
-                .Posted(14, 13)
                 .Wait(&H::signalEraseWeChatData, &R::m_EraseWechatFinished,
-                    &R::slotEraseWechatFinished, "slotEraseWechatFinished", 12)
+                    &R::slotEraseWechatFinished, "slotEraseWechatFinished")
                 .Cell("fragments_wechat_mini.png", KZ_CELL("WeChat")),
             KindRow(K::SK_WECHAT_ATTACH)
                 .Node("WeChat Attachment", KZ_NODE("WeChat\nAttachment"), "wechat",
-                    "CProcessLoadWeChatTask", 0, 18)
+                    "CProcessLoadWeChatTask")
                 .Box(&V::weChatAttachmentBox, &V::SlotCheckBoxChangeWechatAttachment,
                     &V::checkBoxChangeWechatAttachmentSignal,
                     &V::synchronizeWechatAttachmentCheckSlot, &V::m_bWeChatScanFinished,
@@ -736,9 +705,8 @@ const Row* DataKindTable::Rows()
                 .PostAccounts(
                     "WeChatAttachment", &C::PostEraseWeChatAttachmentDataTask, K::DI_NOTHING)
                 .PostFrom(WeChatAttachmentsHeld())
-                .Posted(15, 14)
                 .Wait(&H::signalEraseWeChatAttachmentData, &R::m_EraseWechatAttachmentFinished,
-                    &R::slotEraseWechatAttachmentFinished, "slotEraseWechatAttachmentFinished", 13)
+                    &R::slotEraseWechatAttachmentFinished, "slotEraseWechatAttachmentFinished")
                 .Cell("fragments_wechat_mini.png", KZ_CELL("WeChatAttachment")),
         };
         std::array<Row, K::SK_COUNT> rows;
@@ -778,21 +746,6 @@ int kindOf(const QString& strKey, const char* Row::*pKey)
     return -1;
 }
 
-// The kinds with a place, in the order of their places.
-QList<DataKinds::ScanKind> kindsByPlace(int (*pfnPlace)(const Row&))
-{
-    QList<DataKinds::ScanKind> obLKinds;
-    for (int i = 0; i < DataKinds::SK_COUNT; ++i) {
-        if (pfnPlace(DataKinds::Kind(DataKinds::ScanKind(i))) > 0)
-            obLKinds.append(DataKinds::ScanKind(i));
-    }
-    std::stable_sort(
-        obLKinds.begin(), obLKinds.end(), [pfnPlace](DataKinds::ScanKind a, DataKinds::ScanKind b) {
-            return pfnPlace(DataKinds::Kind(a)) < pfnPlace(DataKinds::Kind(b));
-        });
-    return obLKinds;
-}
-
 } // namespace
 
 int DataKinds::KindOfTreeKey(const QString& strKey)
@@ -805,25 +758,40 @@ int DataKinds::KindOfEraseKey(const QString& strKey)
     return kindOf(strKey, &Row::pszEraseKey);
 }
 
+// The orders of the kinds, each written once. A kind is in the tree and the
+// posting of the modes it belongs to, and in the wait page's look-up once.
+
 const QList<DataKinds::ScanKind>& DataKinds::TreeOrder(int nMode)
 {
-    static const QList<ScanKind> kOrders[2]
-        = { kindsByPlace([](const Row& stRow) { return stRow.nTreePlace[ET_DELETED]; }),
-              kindsByPlace([](const Row& stRow) { return stRow.nTreePlace[ET_EXISTING]; }) };
-    return kOrders[nMode == ET_DELETED ? ET_DELETED : ET_EXISTING];
+    // The fixed nodes, top to bottom.
+    static const QList<ScanKind> kDeleted { SK_MSG, SK_CONTACT, SK_CALENDAR, SK_CALLLOG, SK_NOTE,
+        SK_SAFARI_HISTORY, SK_BOOKMARK, SK_PHOTO, SK_VOICE, SK_KIK, SK_VIBER, SK_LINE, SK_WHATSAPP,
+        SK_WECHAT };
+    static const QList<ScanKind> kPrivate { SK_MSG, SK_CALENDAR, SK_CALLLOG, SK_SAFARI_COOKIE,
+        SK_SAFARI_CACHE, SK_SAFARI_HISTORY, SK_PHOTO, SK_NOTE, SK_SMS_ATTACH, SK_NOTE_ATTACH,
+        SK_KIK, SK_KIK_ATTACH, SK_VIBER, SK_LINE, SK_WHATSAPP, SK_WHATSAPP_ATTACH, SK_WECHAT,
+        SK_WECHAT_ATTACH };
+    return nMode == ET_DELETED ? kDeleted : kPrivate;
 }
 
 const QList<DataKinds::ScanKind>& DataKinds::PostingOrder(int nMode)
 {
-    static const QList<ScanKind> kOrders[2]
-        = { kindsByPlace([](const Row& stRow) { return stRow.nPostPlace[ET_DELETED]; }),
-              kindsByPlace([](const Row& stRow) { return stRow.nPostPlace[ET_EXISTING]; }) };
-    return kOrders[nMode == ET_DELETED ? ET_DELETED : ET_EXISTING];
+    // The worker erases in this order.
+    static const QList<ScanKind> kDeleted { SK_MSG, SK_CONTACT, SK_CALENDAR, SK_CALLLOG, SK_NOTE,
+        SK_SAFARI_HISTORY, SK_BOOKMARK, SK_PHOTO, SK_VOICE, SK_VIBER, SK_LINE, SK_KIK, SK_WHATSAPP,
+        SK_WECHAT, SK_WECHAT_ATTACH };
+    static const QList<ScanKind> kPrivate { SK_MSG, SK_CALENDAR, SK_CALLLOG, SK_SAFARI_COOKIE,
+        SK_SAFARI_CACHE, SK_SAFARI_HISTORY, SK_PHOTO, SK_NOTE, SK_SMS_ATTACH, SK_NOTE_ATTACH,
+        SK_WHATSAPP, SK_WHATSAPP_ATTACH, SK_WECHAT, SK_WECHAT_ATTACH, SK_VIBER, SK_LINE, SK_KIK,
+        SK_KIK_ATTACH };
+    return nMode == ET_DELETED ? kDeleted : kPrivate;
 }
 
 const QList<DataKinds::ScanKind>& DataKinds::WaitOrder()
 {
-    static const QList<ScanKind> kOrder
-        = kindsByPlace([](const Row& stRow) { return stRow.nWaitPlace; });
+    static const QList<ScanKind> kOrder { SK_MSG, SK_CALLLOG, SK_SAFARI_COOKIE, SK_SAFARI_CACHE,
+        SK_SAFARI_HISTORY, SK_PHOTO, SK_NOTE, SK_SMS_ATTACH, SK_NOTE_ATTACH, SK_WHATSAPP,
+        SK_WHATSAPP_ATTACH, SK_WECHAT, SK_WECHAT_ATTACH, SK_VIBER, SK_LINE, SK_KIK, SK_KIK_ATTACH,
+        SK_CONTACT, SK_CALENDAR, SK_BOOKMARK, SK_VOICE };
     return kOrder;
 }

@@ -45,7 +45,9 @@ enum DataType {
 // slots for it, its records, its detail view, and its erase: the posting,
 // the report the erase wait page waits for and its cell in the erasing grid.
 // The scan result page, the confirmation, the erase wait page and the grid
-// read these rows instead of listing the kinds themselves.
+// read these rows instead of listing the kinds themselves. The orders (each
+// mode's tree and posting, the wait page's look-up) are lists of kinds kept
+// beside the rows: a new kind is its row and its place in those lists.
 //
 // The two modes are numbered as the scan page's mode and as ERASE_TYPE:
 // ET_DELETED (0) erases deleted records, ET_EXISTING (1) private data.
@@ -124,14 +126,12 @@ public:
         ScanKind eKind = SK_COUNT;
 
         // The tree node: untranslated key, name (translated in the scan
-        // page's context), picture stem, the loader whose failure is the
-        // kind's, and the node's place among the fixed nodes of each mode
-        // (from 1; 0 where the mode has none).
+        // page's context), picture stem, and the loader whose failure is the
+        // kind's.
         const char* pszKey = nullptr;
         const char* pszName = nullptr;
         const char* pszStem = nullptr;
         const char* pszLoader = nullptr;
-        int nTreePlace[2] = { 0, 0 };
 
         // The scan page's side: the box, its click slot, the signal that
         // tells the kind's view a click, the slot the view reports to, and
@@ -158,8 +158,7 @@ public:
         // the grid look up, the step, the controller operation, what
         // "Erase Deleted Files" hands over, whether the step asks the box,
         // the records walked where they are not the tree's (in "Erase
-        // Deleted Files" only, or in both modes), the bound of the walk, and
-        // the kind's place in each mode's posting order (from 1; 0: none).
+        // Deleted Files" only, or in both modes), and the bound of the walk.
         const char* pszEraseKey = nullptr;
         PostStep ePost = PS_NONE;
         bool (CController::*pfnPostIds)(ERASE_TYPE, const IdList&) = nullptr;
@@ -170,16 +169,14 @@ public:
         Records stDeletedSource;
         Records stPostSource;
         int (*pfnPostLimit)() = nullptr;
-        int nPostPlace[2] = { 0, 0 };
 
         // The erase wait page: the hub's erase signal, the page's flag and
-        // slot for it, the slot's name for the log, and the kind's place in
-        // the order the page looks the keys up (from 1).
+        // slot for it, and the slot's name that its report writes to the
+        // log (null: the report writes no line).
         void (CTaskCallback::*pfnEraseSignal)(int, int) = nullptr;
         bool DeviceRestartView::*pWaitFlag = nullptr;
         void (DeviceRestartView::*pfnWaitSlot)(int, int) = nullptr;
         const char* pszWaitSlot = nullptr;
-        int nWaitPlace = 0;
 
         // The erasing grid's cell: icon and name (translated in the grid's
         // context).

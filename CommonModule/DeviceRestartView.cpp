@@ -19,9 +19,6 @@ constexpr int kRestoreDone = 27;
 constexpr int kRestoreProgress = 75;
 constexpr int kEraseSuccess = 14;
 constexpr int kStoppedCode = 1003;
-// Categories from this place on in the look-up order write no debug line of
-// their own.
-constexpr int kQuietPlace = 18;
 
 } // namespace
 
@@ -137,7 +134,7 @@ bool DeviceRestartView::ResetData(QMap<QString, bool>* map)
 void DeviceRestartView::OnCategoryReport(DataKinds::ScanKind eKind, int nType, int nParam)
 {
     const DataKinds::Row& stKind = DataKinds::Kind(eKind);
-    if (stKind.nWaitPlace < kQuietPlace)
+    if (stKind.pszWaitSlot)
         qDebug() << stKind.pszWaitSlot << "Over";
     if (!IsCurrentMode())
         return;
