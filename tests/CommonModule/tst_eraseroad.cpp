@@ -19,6 +19,7 @@
 #include "CController.h"
 #include "CGlobalData.h"
 #include "CStrangeCheckbox.h"
+#include "CTaskCallback.h"
 #include "CallLogView.h"
 #include "CompleteEraseView.h"
 #include "DeviceRestartView.h"
@@ -79,6 +80,39 @@ QString whereIn(const QString& strFolder, const QByteArray& obNeedle)
 const QStringList kSlowErase { "erase:sms", "delay", "ms=8000" };
 const QStringList kSlowRestore { "restore", "delay", "ms=8000" };
 
+// The hub's erase reports (of the kinds, not Erase All's) by signal name, in
+// the order they come; a report repeated at once is counted once.
+class EraseReports : public QObject {
+    Q_OBJECT
+public:
+    explicit EraseReports(CTaskCallback* pHub)
+    {
+        const QMetaMethod obRecord = metaObject()->method(metaObject()->indexOfSlot("Record()"));
+        const QMetaObject* pHubMeta = pHub->metaObject();
+        for (int i = pHubMeta->methodOffset(); i < pHubMeta->methodCount(); ++i) {
+            const QMetaMethod obSignal = pHubMeta->method(i);
+            if (obSignal.methodType() == QMetaMethod::Signal
+                && !(obSignal.attributes() & QMetaMethod::Cloned)
+                && obSignal.name().startsWith("signalErase")
+                && obSignal.name() != "signalEraseAllTask")
+                connect(pHub, obSignal, this, obRecord);
+        }
+    }
+    const QStringList& Names() const { return m_obLNames; }
+
+public slots:
+    void Record()
+    {
+        const QString strName
+            = QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name());
+        if (m_obLNames.isEmpty() || m_obLNames.last() != strName)
+            m_obLNames.append(strName);
+    }
+
+private:
+    QStringList m_obLNames;
+};
+
 } // namespace
 
 class TstEraseRoad : public QObject {
@@ -91,6 +125,8 @@ private slots:
     void road();
     void throughTheViews_data();
     void throughTheViews();
+    void postingOrder_data();
+    void postingOrder();
     void stops_data();
     void stops() { StopRoad(); }
     void removals_data();
@@ -507,6 +543,57 @@ void TstEraseRoad::throughTheViews()
         if (strGoneFile.isEmpty() || !obText.contains(strGoneFile.toUtf8()))
             QVERIFY2(obLFound.contains(obText), obText.constData());
     }
+}
+
+void TstEraseRoad::postingOrder_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("reports");
+    // WeChat attachments are posted in "Erase Private Data" only.
+    QTest::newRow("Erase Deleted Files")
+        << int(eEraseDeletedDataModel)
+        << QStringList { "signalEraseSMSData", "signalEraseContactData", "signalEraseCalendarData",
+               "signalEraseCallLogData", "signalEraseNoteData", "signalEraseSafariHistoryData",
+               "signalEraseBookMarkData", "signalErasePhotoAndVideoData",
+               "signalEraseVoiceMemoData", "signalEraseViberData", "signalEraseLineData",
+               "signalEraseKikData", "signalEraseWhatsAppData", "signalEraseWeChatData" };
+    QTest::newRow("Erase Private Data")
+        << int(eErasePrivateDataModel)
+        << QStringList { "signalEraseSMSData", "signalEraseCalendarData", "signalEraseCallLogData",
+               "signalEraseSafariCookieData", "signalEraseSafariCacheData",
+               "signalEraseSafariHistoryData", "signalErasePhotoAndVideoData",
+               "signalEraseNoteData", "signalEraseSMSAttachmentData",
+               "signalEraseNoteAttachmentData", "signalEraseWhatsAppData",
+               "signalEraseWhatsAppAttachmentData", "signalEraseWeChatData",
+               "signalEraseWeChatAttachmentData", "signalEraseViberData", "signalEraseLineData",
+               "signalEraseKikData", "signalEraseKikAttachmentData" };
+}
+
+// Every category of the mode ticked: the worker erases them one after the
+// other in the mode's posting order, each reporting once (the WeChat
+// accounts together), and the road goes on to the end.
+void TstEraseRoad::postingOrder()
+{
+    QFETCH(int, mode);
+    QFETCH(QStringList, reports);
+    const QString strUdid = QString("ORDER-%1").arg(mode);
+    // Records of every kind, deleted ones too.
+    QVERIFY(g_obFixture.MakeDevice(
+        strUdid, { "--preset", "demo", "--apps=0", "--files=0" }, { "filllimit=1048576" }));
+    QVERIFY(Connect(strUdid));
+    WriteLevel(SL_LOW);
+    KZModeModel* pModel = ScanRoad::Model(mode);
+    KZScanResultView* pView = ScanRoad::Result(mode);
+    m_pView->SwitchModel(mode);
+    QVERIFY(Scan(pModel));
+    // The loads tick every record; every box is checked.
+    for (int i = 0; i < KZScanResultView::SK_COUNT; ++i) {
+        if (CStrangeCheckbox* pBox = pView->KindBox(KZScanResultView::ScanKind(i)))
+            pBox->setCheckState(Qt::Checked);
+    }
+    EraseReports obReports(CTaskCallback::GetInstance());
+    EraseToTheEnd(pModel, pView, 0);
+    QVERIFY2(obReports.Names() == reports, qPrintable(obReports.Names().join(", ")));
 }
 
 void TstEraseRoad::StopRoadColumns()
