@@ -15,10 +15,50 @@
 #include "LoadDataTasks.h"
 #include "SignalWait.h"
 
+#include "../support/TestFiles.h"
+
 namespace {
 
 const QString kUdid = QStringLiteral("LOADSIGNALS1");
 constexpr int kLoadTimeoutMs = 60000;
+// The library's code for a kind whose database it cannot read.
+constexpr int kUnreadable = 1022;
+
+// A kind as the unreadable-database rows load it: its database, its loader,
+// its load (none for the address book, which the message load reads) and
+// the number of its records in the store.
+struct KindLoad {
+    const char* pszDatabase;
+    const char* pszLoader;
+    void (CController::*pfnPost)();
+    void (CTaskCallback::*pfnLoaded)();
+    int (*pfnRecords)();
+};
+
+const KindLoad kKindLoads[] = {
+    { "sms.db", "CProcessLoadSMSTask", &CController::PostLoadSMSDataTask,
+        &CTaskCallback::signalLoadSMSData,
+        [] { return int(CGlobalData::GetInstance()->m_obLSmsSession.size()); } },
+    { "contacts.db", "CProcessLoadAddressBookTask", nullptr, nullptr,
+        [] {
+            return int(CGlobalData::GetInstance()->m_obAddressBookManager.m_obLContactInfo.size());
+        } },
+    { "calllog.db", "CProcessLoadCallLogTask", &CController::PostLoadCallLogDataTask,
+        &CTaskCallback::signalLoadCallLogData,
+        [] { return int(CGlobalData::GetInstance()->m_obLCallLogSession.size()); } },
+    { "notes.db", "CProcessLoadNoteTask", &CController::PostLoadNoteDataTask,
+        &CTaskCallback::signalLoadNoteData,
+        [] { return int(CGlobalData::GetInstance()->m_obLNoteInfo.size()); } },
+};
+
+const KindLoad* kindLoad(const QString& strDatabase)
+{
+    for (const KindLoad& stKind : kKindLoads) {
+        if (strDatabase == QLatin1String(stKind.pszDatabase))
+            return &stKind;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -31,6 +71,7 @@ private slots:
     void missingKindsStillReport();
     void cancelledLoadsStaySilent();
     void cookieAndCacheLoadsAfterCancelReport();
+    void unreadableKindsReportWithTheirCode_data();
     void unreadableKindsReportWithTheirCode();
 
 private:
@@ -140,36 +181,79 @@ void TstLoadersSignals::cookieAndCacheLoadsAfterCancelReport()
     QVERIFY(!CGlobalData::GetInstance()->m_obLSafariCookie.isEmpty());
 }
 
-// A kind the library could not read still reports, empty, with the
-// library's code kept under its loader (the address book under its own, not
-// under the message load that read it); the next good load drops the code.
+void TstLoadersSignals::unreadableKindsReportWithTheirCode_data()
+{
+    QTest::addColumn<QString>("database"); // of the backup, where the loads read
+    QTest::addColumn<QString>("damage"); // what stands in its place
+    QTest::addColumn<QString>("load"); // the database of the load posted
+    QTest::newRow("messages: not a database") << "sms.db"
+                                              << "garbage"
+                                              << "sms.db";
+    QTest::newRow("contacts: a folder, read by the message load") << "contacts.db"
+                                                                  << "folder"
+                                                                  << "sms.db";
+    QTest::newRow("call history: a link to a good copy") << "calllog.db"
+                                                         << "link"
+                                                         << "calllog.db";
+    QTest::newRow("notes: the header kept, the pages overwritten") << "notes.db"
+                                                                   << "torn"
+                                                                   << "notes.db";
+}
+
+// A kind whose database the library cannot read still reports, empty, with
+// the library's code kept under its loader (the address book under its own,
+// not under the message load that read it); once the database is back, the
+// next load reads it and drops the code.
 void TstLoadersSignals::unreadableKindsReportWithTheirCode()
 {
-    QVERIFY(m_obFixture.Core());
-    CGlobalData* pData = CGlobalData::GetInstance();
-    pData->m_obAddressBookManager.m_bContactLoaded = false;
-    QCOMPARE(m_obFixture.Vdevice({ "fault", kUdid, "load:sms", "fail", "code=1022" }), 0);
-    QCOMPARE(m_obFixture.Vdevice({ "fault", kUdid, "load:contacts", "fail", "code=-36" }), 0);
-    CTaskCallback* pHub = CTaskCallback::GetInstance();
-    QSignalSpy obSms(pHub, &CTaskCallback::signalLoadSMSData);
-    QSignalSpy obNotes(pHub, &CTaskCallback::signalLoadNoteData);
-    CController* pController = CController::GetInstance();
-    pController->PostLoadSMSDataTask();
-    pController->PostLoadNoteDataTask();
-    QVERIFY(WaitForSignals(obNotes, 1, kLoadTimeoutMs));
-    QCOMPARE(obSms.count(), 1);
-    QVERIFY(pData->m_obLSmsSession.isEmpty());
-    QVERIFY(!pData->m_obLNoteInfo.isEmpty());
-    const QMap<QString, int> obExpected { { "CProcessLoadSMSTask", 1022 },
-        { "CProcessLoadAddressBookTask", -36 } };
-    QCOMPARE(pData->m_mapLoadFailure, obExpected);
+    QFETCH(QString, database);
+    QFETCH(QString, damage);
+    QFETCH(QString, load);
+    const KindLoad* pDamaged = kindLoad(database);
+    const KindLoad* pLoad = kindLoad(load);
+    QVERIFY(pDamaged && pLoad && pLoad->pfnPost);
+    const QString strDb
+        = m_obFixture.Home() + "/Vestrel_backup_cache/" + kUdid + "/backup/data/" + database;
+    if (!m_obFixture.Core())
+        QVERIFY(m_obFixture.PlugAndConnect(kUdid));
+    if (!QFile::exists(strDb))
+        QCOMPARE(m_obFixture.Backup(), int(CBT_BACKUP_DONE));
+    const QByteArray obGood = kztest::readFile(strDb);
+    QVERIFY2(obGood.startsWith("SQLite format 3"), qPrintable(strDb));
+    const QString strAside = strDb + ".good";
+    QVERIFY(QFile::rename(strDb, strAside));
+    if (damage == "garbage") {
+        kztest::writeFile(strDb, QByteArray(obGood.size(), 'x'));
+    } else if (damage == "torn") {
+        kztest::writeFile(strDb, obGood.left(100) + QByteArray(obGood.size() - 100, '\xff'));
+    } else if (damage == "folder") {
+        QVERIFY(QDir().mkdir(strDb));
+    } else {
+        QVERIFY(QFile::link(strAside, strDb));
+    }
 
-    // the faults fired once
+    CGlobalData* pData = CGlobalData::GetInstance();
+    CController* pController = CController::GetInstance();
+    QSignalSpy obLoaded(CTaskCallback::GetInstance(), pLoad->pfnLoaded);
     pData->m_obAddressBookManager.m_bContactLoaded = false;
-    pController->PostLoadSMSDataTask();
-    QVERIFY(WaitForSignals(obSms, 2, kLoadTimeoutMs));
-    QVERIFY(!pData->m_obLSmsSession.isEmpty());
+    (pController->*pLoad->pfnPost)();
+    QVERIFY(WaitForSignals(obLoaded, 1, kLoadTimeoutMs));
+    QVERIFY(kztest::waitWorkerIdle());
+    QCOMPARE(obLoaded.count(), 1);
+    const QMap<QString, int> obExpected { { pDamaged->pszLoader, kUnreadable } };
+    QCOMPARE(pData->m_mapLoadFailure, obExpected);
+    QCOMPARE(pDamaged->pfnRecords(), 0);
+    if (pLoad != pDamaged)
+        QVERIFY(pLoad->pfnRecords() > 0);
+
+    // the database back in its place
+    QVERIFY(QFileInfo(strDb).isDir() ? QDir(strDb).removeRecursively() : QFile::remove(strDb));
+    QVERIFY(QFile::rename(strAside, strDb));
+    pData->m_obAddressBookManager.m_bContactLoaded = false;
+    (pController->*pLoad->pfnPost)();
+    QVERIFY(WaitForSignals(obLoaded, 2, kLoadTimeoutMs));
     QVERIFY(pData->m_mapLoadFailure.isEmpty());
+    QVERIFY(pDamaged->pfnRecords() > 0);
 }
 
 QTEST_MAIN(TstLoadersSignals)
