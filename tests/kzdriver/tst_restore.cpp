@@ -37,8 +37,11 @@ private slots:
     void restoreWritesTheEditedBackupThenRestarts()
     {
         Environment& env = Environment::get();
-        Connection arrival
-            = env.attach("restore-ok", [](kz::DeviceState& s) { s.passcodeSet = true; });
+        // It stays locked after the restart until it is unlocked.
+        Connection arrival = env.attach("restore-ok", [](kz::DeviceState& s) {
+            s.passcodeSet = true;
+            s.autoUnlockSeconds = -1;
+        });
         QVERIFY(backUp(arrival.core));
         const QString backup = QString::fromStdString(env.backupDir("restore-ok"));
         writeFile(backup + "/data/sms.db", "message: (erased)");
@@ -60,14 +63,18 @@ private slots:
         QVERIFY(!QFile::exists(folder("restore-ok") + "/.restore.partial"));
         QVERIFY(!QFile::exists(folder("restore-ok") + "/.restore.old"));
 
-        // removal strictly after the 27 returned, then a new arrival, locked
+        // removal strictly after the 27 returned, then a new arrival, locked;
+        // the reboot is timed from the removal's report, so the arrival comes
+        // no sooner than the device's RebootSeconds after it
         Connection removal;
-        QVERIFY(env.connections().waitForRemoval(arrival.device, 5000, &removal));
+        QVERIFY(env.connections().waitForRemoval(arrival.device, 30000, &removal));
         QVERIFY(removal.at >= doneReturned);
         Connection back = arrival;
-        QVERIFY(env.connections().waitForArrival("restore-ok", 5000, &back));
+        QVERIFY(env.connections().waitForArrival("restore-ok", 30000, &back));
         QVERIFY(back.device != arrival.device);
-        QVERIFY(back.at - removal.at >= std::chrono::milliseconds(900));
+        const int rebootSeconds = env.device("restore-ok").readState().rebootSeconds;
+        QVERIFY(rebootSeconds > 0);
+        QVERIFY(back.at - removal.at >= std::chrono::seconds(rebootSeconds));
         QVERIFY(back.core->needInputPassword());
         QVERIFY(!arrival.core->needInputPassword());
         env.device("restore-ok").updateState([](kz::DeviceState& s) { s.locked = false; });
@@ -101,9 +108,13 @@ private slots:
         RecordingCallback cb;
         runOnWorker(restoreTask(arrival.core, KZ_RESTORE_AFTER_SELECTIVE_ERASE, &cb));
         Connection back = arrival;
-        QVERIFY(env.connections().waitForArrival("restore-unlock", 5000, &back));
-        QVERIFY(back.core->needInputPassword());
-        QTRY_VERIFY_WITH_TIMEOUT(!back.core->needInputPassword(), 3000);
+        QVERIFY(env.connections().waitForArrival("restore-unlock", 30000, &back));
+        // It unlocks by itself, and no sooner than its AutoUnlockSeconds after
+        // the arrival (that it comes back locked is the test above).
+        QTRY_VERIFY_WITH_TIMEOUT(!back.core->needInputPassword(), 30000);
+        const int unlockSeconds = env.device("restore-unlock").readState().autoUnlockSeconds;
+        QVERIFY(unlockSeconds > 0);
+        QVERIFY(Clock::now() - back.at >= std::chrono::seconds(unlockSeconds));
     }
 
     void eraseAllRestoreLeavesNoUserData()
