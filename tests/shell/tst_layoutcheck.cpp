@@ -1,8 +1,8 @@
 // The layout check on small hand-made pages: each kind of fault it must find
 // (a text cut by its rectangle, texts over texts, widgets a layout given too
 // little room lays over each other, a picture squashed or cut,
-// a cell whose number the view elides), the same pages laid out well, and an
-// allowance that names a widget.
+// a cell whose number the view elides, a scroll bar's handle not drawn as
+// styled), the same pages laid out well, and an allowance that names a widget.
 
 #include "LayoutCheck.h"
 
@@ -10,8 +10,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -62,6 +65,35 @@ void column(QWidget* pPage, int nHeight)
     pLayout->addWidget(label(pColumn, "caption", QStringLiteral("Data Deletion"), QRect()));
     pLayout->addWidget(label(pColumn, "line", QStringLiteral("Erase private data"), QRect()));
     pColumn->setGeometry(10, 5, 200, nHeight);
+}
+
+// The rules of a light grey scroll bar 10 px wide with round ends.
+const char kBarRules[] = "QScrollBar:vertical{background:transparent; width: 10px;}"
+                         "QScrollBar::handle:vertical{background:lightgray; border:2px solid "
+                         "transparent; border-radius:5px; min-height:16px;}"
+                         "QScrollBar::sub-line:vertical,QScrollBar::add-line:vertical{"
+                         "background:transparent;}";
+
+enum class BarRules { OnView, OnBar };
+
+// A view taller inside than out, made in a page that has a sheet of its own,
+// as every page of the main window is, in a box of that width, with the
+// rules of its bar given as said.
+void galleryView(QWidget* pPage, BarRules eRules, int nBoxWidth)
+{
+    pPage->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255)"));
+    QWidget* pBox = new QWidget(pPage);
+    pBox->setObjectName(QStringLiteral("box"));
+    pBox->setGeometry(10, 10, nBoxWidth, 200);
+    auto* pView = new QGraphicsView(pBox);
+    pView->setObjectName(QStringLiteral("gallery"));
+    pView->setScene(new QGraphicsScene(0, 0, 150, 1000, pView));
+    pView->setGeometry(0, 0, 200, 200);
+    if (eRules == BarRules::OnView)
+        pView->setStyleSheet(
+            QStringLiteral("QGraphicsView{border:0px;}") + QLatin1String(kBarRules));
+    else
+        pView->verticalScrollBar()->setStyleSheet(QLatin1String(kBarRules));
 }
 
 using Build = std::function<void(QWidget*)>;
@@ -146,6 +178,14 @@ void TstLayoutCheck::faults_data()
         pView->setColumnWidth(0, 70);
         pView->setGeometry(0, 0, 200, 100);
     }) << QStringLiteral("table (QTableView): cell 0,0 \"08/20/2024 11:46\" elided");
+    QTest::newRow("scroll bar's rules on its view")
+        << Build([](QWidget* p) { galleryView(p, BarRules::OnView, 200); })
+        << QStringLiteral("gallery (QGraphicsView): vertical bar: handle drawn");
+    QTest::newRow("scroll bar's rules on the bar")
+        << Build([](QWidget* p) { galleryView(p, BarRules::OnBar, 200); }) << QString();
+    QTest::newRow("scroll bar cut by its box")
+        << Build([](QWidget* p) { galleryView(p, BarRules::OnBar, 194); })
+        << QStringLiteral("gallery (QGraphicsView): vertical bar: handle of 10x");
 }
 
 void TstLayoutCheck::faults()
