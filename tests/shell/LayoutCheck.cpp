@@ -2,6 +2,7 @@
 
 #include "KZCustomNOButton.h"
 #include "KZDrawLabel.h"
+#include "KZLabel.h"
 #include "KZStyleButton.h"
 #include "KZStyleWidget.h"
 
@@ -227,6 +228,35 @@ QStringList numbersOf(const QString& strText)
     return obL;
 }
 
+// The direction QLabel lays a text out in: that of its first strong
+// character outside isolates, whatever the label's own direction.
+Qt::LayoutDirection textDirection(const QLabel* pLabel)
+{
+    QString strText = pLabel->text();
+    if (pLabel->textFormat() == Qt::RichText
+        || (pLabel->textFormat() == Qt::AutoText && Qt::mightBeRichText(strText))) {
+        QTextDocument obDoc;
+        obDoc.setHtml(strText);
+        strText = obDoc.toPlainText();
+    }
+    return strText.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+// A one-line label whose text QLabel lays out against the label's own
+// direction: it aligns the text to the label's other side and orders the
+// digits, brackets and blanks around it by the text's direction, so a date
+// or a count beside a person's text moves into it. A wrapping label (a
+// word-wrapped one, or the kit's KZLabel, which wraps a message bubble's text
+// itself) holds a paragraph of one author, which rightly runs in its own
+// script's direction.
+bool againstItsRow(const QLabel* pLabel)
+{
+    const Qt::Alignment align = pLabel->alignment();
+    const bool bSide = (align & (Qt::AlignLeft | Qt::AlignRight)) && !(align & Qt::AlignAbsolute);
+    const bool bParagraph = pLabel->wordWrap() || qobject_cast<const KZLabel*>(pLabel);
+    return bSide && !bParagraph && textDirection(pLabel) != pLabel->layoutDirection();
+}
+
 struct Drawn {
     QString strText;
     QRect rcArea; // widget coordinates
@@ -270,7 +300,10 @@ Drawn labelText(const QLabel* pLabel)
         if (pLabel->wordWrap() && obDoc.idealWidth() > rc.width() + kSlack)
             d.rcInk.setWidth(qCeil(obDoc.idealWidth()));
     } else {
-        const int nFlags = int(pLabel->alignment()) | (pLabel->wordWrap() ? Qt::TextWordWrap : 0);
+        // Where QLabel puts it: a right-to-left text goes to the other side.
+        const Qt::Alignment align
+            = QStyle::visualAlignment(textDirection(pLabel), pLabel->alignment());
+        const int nFlags = int(align) | (pLabel->wordWrap() ? Qt::TextWordWrap : 0);
         d.rcInk = inkOf(pLabel->font(), rc, nFlags, d.strText);
     }
     d.strFault = overflow(d.rcInk, pLabel->rect());
@@ -706,6 +739,13 @@ QStringList LayoutCheck::Faults(const QString& strPage, QWidget* pPage) const
         if (const auto* pLabel = qobject_cast<const QLabel*>(pWidget)) {
             if (!pLabel->text().isEmpty())
                 d = labelText(pLabel);
+            if (!d.strText.isEmpty() && againstItsRow(pLabel)
+                && d.rcInk.width() < d.rcArea.width() - kSlack)
+                Fault(obLFaults, strPage, pWidget, QStringLiteral("direction"),
+                    quoted(d.strText)
+                        + QStringLiteral(" laid out against its row's direction: it goes to the "
+                                         "label's other side, digits and brackets beside it change "
+                                         "places"));
         } else if (const auto* pButton = qobject_cast<const QAbstractButton*>(pWidget)) {
             if (!pButton->text().trimmed().isEmpty())
                 d = buttonText(pButton);

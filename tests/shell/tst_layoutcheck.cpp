@@ -1,12 +1,14 @@
 // The layout check on small hand-made pages: each kind of fault it must find
 // (a text cut by its rectangle, texts over texts, widgets a layout given too
 // little room lays over each other, a picture squashed or cut,
-// a cell whose number the view elides, a scroll bar's handle not drawn as
-// styled), the same pages laid out well, and an allowance that names a widget.
+// a cell whose number the view elides, a right-to-left text laid out against
+// its row, a scroll bar's handle not drawn as styled), the same pages laid
+// out well, and an allowance that names a widget.
 
 #include "LayoutCheck.h"
 
 #include "CSkin.h"
+#include "KZMessageListShowWidget.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -96,6 +98,9 @@ void galleryView(QWidget* pPage, BarRules eRules, int nBoxWidth)
         pView->verticalScrollBar()->setStyleSheet(QLatin1String(kBarRules));
 }
 
+const QString kArabic = QStringLiteral("\u0645\u0631\u062D\u0628\u0627\u060C \u0643\u064A\u0641 "
+                                       "\u062D\u0627\u0644\u0643\u061F");
+
 using Build = std::function<void(QWidget*)>;
 
 } // namespace
@@ -178,6 +183,28 @@ void TstLayoutCheck::faults_data()
         pView->setColumnWidth(0, 70);
         pView->setGeometry(0, 0, 200, 100);
     }) << QStringLiteral("table (QTableView): cell 0,0 \"08/20/2024 11:46\" elided");
+    QTest::newRow("right-to-left text in a left-aligned label") << Build([](QWidget* p) {
+        label(p, "preview", kArabic + QStringLiteral(" (3)"), QRect(10, 10, 240, 24));
+    }) << QStringLiteral("preview (QLabel): \"") + kArabic.left(1);
+    QTest::newRow("right-to-left text set apart from its row") << Build([](QWidget* p) {
+        label(p, "preview", QChar(0x2068) + kArabic + QChar(0x2069) + QStringLiteral(" (3)"),
+            QRect(10, 10, 240, 24));
+    }) << QString();
+    // The note list's cell: a note without a title whose body starts in
+    // Arabic, as on the demo device.
+    QTest::newRow("note row with a right-to-left body") << Build([](QWidget* p) {
+        auto* pCell = new KZMessageListShowWidget(p);
+        pCell->setNoteContentShow(QString(), QStringLiteral("06/13/2026"),
+            kArabic + QStringLiteral(" coffee (163)\n\u041F\u0440\u0438\u0432\u0435\u0442!"));
+        pCell->setGeometry(10, 10, 252, 44);
+    }) << QString();
+    QTest::newRow("conversation row with a right-to-left name and preview") << Build(
+        [](QWidget* p) {
+            auto* pCell = new KZMessageListShowWidget(p);
+            pCell->setContentShow(QStringLiteral("\u0645\u062D\u0645\u062F Al-Sayed"),
+                QStringLiteral("11/24/2026 10:00:00"), kArabic + QStringLiteral(" ticket (57)"));
+            pCell->setGeometry(10, 10, 240, 50);
+        }) << QString();
     QTest::newRow("scroll bar's rules on its view")
         << Build([](QWidget* p) { galleryView(p, BarRules::OnView, 200); })
         << QStringLiteral("gallery (QGraphicsView): vertical bar: handle drawn");
