@@ -56,6 +56,9 @@ public:
     static QString HelpLinkFilePath();
 
     void LookLoop(QWidget* pParent);
+    // The notice of a device that waits for the user's trust: unlock it,
+    // trust the computer, then OK.
+    void ShowTrustNotice();
 
     // What the Help menu and its parts are, for the window's users and tests.
     QMenu* HelpMenu() { return &m_menuHelp; }
@@ -137,7 +140,6 @@ private:
     void InitModel();
     void InitConnection();
 
-    void ShowTrustNotice();
     void ShowInvalidDevice();
     void OnConnectedNormal();
     void OnBackAfterRestart();

@@ -91,9 +91,13 @@ void MainView::InitMenu()
         "QMenu::item{background: transparent; padding: 6px 28px 6px 16px;}"
         "QMenu::item:selected{background-color: rgb(233, 243, 254); color: #2990ff;}"));
 
-    // On Linux there is no global menu bar: the bar sits in the title bar,
-    // right of the product name, where it covers none of the window buttons.
+    // On Linux there is no global menu bar: the bar sits at the right end of
+    // the title bar, which mirrors the window buttons at its left end, with
+    // the product name centred between them. A menu bar grows by default and
+    // would take a share of the room meant to centre the name, leaving its
+    // one menu well short of the end; it takes only its own width.
     m_pMenuBar = new QMenuBar(ui.widgetTitle);
+    m_pMenuBar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_pMenuBar->setObjectName(QStringLiteral("menuBar"));
     m_pMenuBar->setNativeMenuBar(false);
     m_pMenuBar->setStyleSheet(QStringLiteral(

@@ -1,6 +1,7 @@
 #include "KZMessageListShowWidget.h"
 
 #include "CSkin.h"
+#include "RecordViewTools.h"
 
 #include <QFontMetrics>
 
@@ -30,8 +31,8 @@ void KZMessageListShowWidget::setContentShow(
         label->setFont(font);
         label->setStyleSheet(QStringLiteral("color: rgb(97, 108, 114);"));
     }
-    ui.label_content->setText(ElideFrom(font, content, 210, 180));
-    ui.label_name->setText(ElideFrom(font, name, 160, 160));
+    ui.label_content->setText(IsolatedText(ElideFrom(font, content, 210, 180)));
+    ui.label_name->setText(IsolatedText(ElideFrom(font, name, 160, 160)));
     ui.label_date->setText(date.left(10));
 }
 
@@ -41,9 +42,11 @@ void KZMessageListShowWidget::setNoteContentShow(
     const QFont font(QStringLiteral("Avenir"), 12, QFont::Normal);
     for (QLabel* label : { ui.label_content, ui.label_name, ui.label_date })
         label->setFont(font);
-    QString line = date + QLatin1Char(' ') + (content.isEmpty() ? title : content);
-    line.remove(QLatin1Char('\n'));
+    // The date stays at the start of the line whatever the body's script.
+    QString body = content.isEmpty() ? title : content;
+    body.remove(QLatin1Char('\n'));
+    QString line = date + QLatin1Char(' ') + IsolatedText(body);
     ui.label_content->setText(ElideFrom(font, line, 220, 220));
-    ui.label_name->setText(ElideFrom(font, title, 220, 220));
+    ui.label_name->setText(IsolatedText(ElideFrom(font, title, 220, 220)));
     ui.label_date->hide();
 }

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -160,12 +161,21 @@ public:
         verticalLayout_2->addLayout(horizontalLayout_8);
         graphicsView = new ImageListGraphicsView(widget_4);
         graphicsView->setObjectName(QStringLiteral("graphicsView"));
-        graphicsView->setMinimumSize(786, 393);
-        graphicsView->setStyleSheet(QStringLiteral(
-            "QGraphicsView{border:0px;}\n\nQScrollBar:vertical{background:transparent; width: "
-            "10px;}\nQScrollBar::handle:vertical{background:lightgray; border:2px solid "
-            "transparent; border-radius:5px; min-height:16px;}\nQScrollBar::handle:vertical:hover{"
-            "background:gray;}\nQScrollBar::sub-line:vertical,QScrollBar::add-line:vertical{"
+        // As wide as the page leaves it (862 less the margins), so the
+        // scroll bar at its right edge shows whole.
+        graphicsView->setMinimumSize(780, 393);
+        graphicsView->setStyleSheet(QStringLiteral("QGraphicsView{border:0px;}"));
+        // The bar's rules go on the bar itself. The view is made inside
+        // pages that already carry style sheets, and a sheet given to a
+        // widget that inherits one, before it is first shown, does not reach
+        // the children it has already made: the bar would keep the rules it
+        // got when the view made it and be drawn in the plain style.
+        graphicsView->verticalScrollBar()->setStyleSheet(QStringLiteral(
+            "QScrollBar:vertical{background:transparent; width: 10px;}\n"
+            "QScrollBar::handle:vertical{background:lightgray; border:2px solid transparent; "
+            "border-radius:5px; min-height:16px;}\n"
+            "QScrollBar::handle:vertical:hover{background:gray;}\n"
+            "QScrollBar::sub-line:vertical,QScrollBar::add-line:vertical{"
             "background:transparent;}"));
         verticalLayout_2->addWidget(graphicsView);
         verticalLayout_3->addWidget(widget_4);

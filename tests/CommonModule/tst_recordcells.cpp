@@ -9,6 +9,7 @@
 #include "KZStyleTabelWidgetCheckBox.h"
 #include "MessageRecords.h"
 #include "MyMessageControl.h"
+#include "RecordViewTools.h"
 
 namespace {
 
@@ -168,7 +169,9 @@ void TstRecordCells::listCellEliding()
     for (QString preview = QStringLiteral("x"); metrics.horizontalAdvance(preview) < 260;
          preview += preview.size() % 3 ? QLatin1Char('i') : QLatin1Char('x')) {
         cell.setContentShow(QStringLiteral("Name"), QStringLiteral("03/04/2024 10:11:12"), preview);
-        const QString shown = cell.form().label_content->text();
+        // Without the marks that set the device text apart from the row.
+        const QString shown
+            = cell.form().label_content->text().remove(QChar(0x2068)).remove(QChar(0x2069));
         if (metrics.horizontalAdvance(preview) < 210) {
             QCOMPARE(shown, preview);
             sawWhole = true;
@@ -191,23 +194,23 @@ void TstRecordCells::listCellPlainText()
         QStringLiteral("<b>hi"), QStringLiteral("1/2/24"), QStringLiteral("<img src=x>"));
     for (const QLabel* label : { cell.form().label_name, cell.form().label_content })
         QCOMPARE(label->textFormat(), Qt::PlainText);
-    QCOMPARE(cell.form().label_name->text(), QStringLiteral("<b>hi"));
+    QCOMPARE(cell.form().label_name->text(), IsolatedText("<b>hi"));
     QCOMPARE(cell.form().label_date->text(), QStringLiteral("1/2/24"));
     cell.setContentShow(longName, QString(), QString());
     const QFontMetrics metrics(gSkin.GetFontStyle(CSkin::FS_13PX));
     QVERIFY(metrics.horizontalAdvance(cell.form().label_name->text()) <= 160);
-    QVERIFY(cell.form().label_name->text().endsWith(QChar(0x2026)));
+    QVERIFY(cell.form().label_name->text().endsWith(QString(QChar(0x2026)) + QChar(0x2069)));
 }
 
 void TstRecordCells::noteCell()
 {
     KZMessageListShowWidget cell;
     cell.setNoteContentShow(QStringLiteral("Title"), QStringLiteral("01/02/2024"), QString());
-    QCOMPARE(cell.form().label_content->text(), QStringLiteral("01/02/2024 Title"));
-    QCOMPARE(cell.form().label_name->text(), QStringLiteral("Title"));
+    QCOMPARE(cell.form().label_content->text(), "01/02/2024 " + IsolatedText("Title"));
+    QCOMPARE(cell.form().label_name->text(), IsolatedText("Title"));
     QVERIFY(cell.form().label_date->isHidden());
     cell.setNoteContentShow(QStringLiteral("T"), QStringLiteral("d"), QStringLiteral("a\nb"));
-    QCOMPARE(cell.form().label_content->text(), QStringLiteral("d ab"));
+    QCOMPARE(cell.form().label_content->text(), "d " + IsolatedText("ab"));
     cell.setContentShow(QStringLiteral("n"), QStringLiteral("d"), QStringLiteral("p"));
     QVERIFY(cell.form().label_date->isHidden());
 }

@@ -23,6 +23,7 @@
 #include "KZStyleTabelWidgetCheckBox.h"
 #include "MyMessageControl.h"
 #include "Note.h"
+#include "RecordViewTools.h"
 #include "SafariCache.h"
 #include "SafariCookie.h"
 #include "SafariHistory.h"
@@ -885,8 +886,9 @@ void TstRecordTables::noteTitles()
     obView.LoadStartData();
     auto* pCell = qobject_cast<KZMessageListShowWidget*>(obView.RecordTable()->cellWidget(0, 2));
     QVERIFY(pCell);
-    QCOMPARE(pCell->form().label_name->text(), listTitle);
-    QCOMPARE(pCell->form().label_content->text(), QStringLiteral("02/29/2024 body"));
+    // The list cell sets each device text apart from the row (see IsolatedText).
+    QCOMPARE(pCell->form().label_name->text(), IsolatedText(listTitle));
+    QCOMPARE(pCell->form().label_content->text(), "02/29/2024 " + IsolatedText("body"));
     QCOMPARE(obView.form().label_2->text(), firstDetail);
     QCOMPARE(obView.form().label_2->textFormat(), Qt::PlainText);
     QCOMPARE(obView.form().label_4->text(), obNote.strTime);

@@ -135,7 +135,8 @@ void TstWeChatDownload::download()
     QCOMPARE(savedFiles().size(), 1);
     QCOMPARE(stSession.strHeadImagePath, strPath);
     // No text of the address or of the record in the name.
-    QVERIFY(!strPath.contains("ok") && !strPath.contains("nohead"));
+    const QString strName = QFileInfo(strPath).fileName();
+    QVERIFY(!strName.contains("ok") && !strName.contains("nohead"));
 }
 
 void TstWeChatDownload::emojiNames()

@@ -2,6 +2,7 @@
 
 #include "KZCustomNOButton.h"
 #include "KZDrawLabel.h"
+#include "KZLabel.h"
 #include "KZStyleButton.h"
 #include "KZStyleWidget.h"
 
@@ -25,8 +26,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 #include <QStyleOptionViewItem>
 #include <QTextDocument>
 #include <QTreeView>
@@ -225,6 +228,35 @@ QStringList numbersOf(const QString& strText)
     return obL;
 }
 
+// The direction QLabel lays a text out in: that of its first strong
+// character outside isolates, whatever the label's own direction.
+Qt::LayoutDirection textDirection(const QLabel* pLabel)
+{
+    QString strText = pLabel->text();
+    if (pLabel->textFormat() == Qt::RichText
+        || (pLabel->textFormat() == Qt::AutoText && Qt::mightBeRichText(strText))) {
+        QTextDocument obDoc;
+        obDoc.setHtml(strText);
+        strText = obDoc.toPlainText();
+    }
+    return strText.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+// A one-line label whose text QLabel lays out against the label's own
+// direction: it aligns the text to the label's other side and orders the
+// digits, brackets and blanks around it by the text's direction, so a date
+// or a count beside a person's text moves into it. A wrapping label (a
+// word-wrapped one, or the kit's KZLabel, which wraps a message bubble's text
+// itself) holds a paragraph of one author, which rightly runs in its own
+// script's direction.
+bool againstItsRow(const QLabel* pLabel)
+{
+    const Qt::Alignment align = pLabel->alignment();
+    const bool bSide = (align & (Qt::AlignLeft | Qt::AlignRight)) && !(align & Qt::AlignAbsolute);
+    const bool bParagraph = pLabel->wordWrap() || qobject_cast<const KZLabel*>(pLabel);
+    return bSide && !bParagraph && textDirection(pLabel) != pLabel->layoutDirection();
+}
+
 struct Drawn {
     QString strText;
     QRect rcArea; // widget coordinates
@@ -268,7 +300,10 @@ Drawn labelText(const QLabel* pLabel)
         if (pLabel->wordWrap() && obDoc.idealWidth() > rc.width() + kSlack)
             d.rcInk.setWidth(qCeil(obDoc.idealWidth()));
     } else {
-        const int nFlags = int(pLabel->alignment()) | (pLabel->wordWrap() ? Qt::TextWordWrap : 0);
+        // Where QLabel puts it: a right-to-left text goes to the other side.
+        const Qt::Alignment align
+            = QStyle::visualAlignment(textDirection(pLabel), pLabel->alignment());
+        const int nFlags = int(align) | (pLabel->wordWrap() ? Qt::TextWordWrap : 0);
         d.rcInk = inkOf(pLabel->font(), rc, nFlags, d.strText);
     }
     d.strFault = overflow(d.rcInk, pLabel->rect());
@@ -363,6 +398,139 @@ QVector<PictureFault> pictureFaults(const QWidget* pWidget)
     for (const QString& strIndicator : sheetIndicators(pWidget))
         check(strIndicator, cut(QPixmap(strIndicator).size(), pWidget->size()));
     return v;
+}
+
+// What the style sheets of a scroll bar give its handle: the colour and, from
+// the bar's rule, its thickness (0 when no sheet says).
+struct HandleStyle {
+    QColor obColour;
+    int nThickness = 0;
+};
+
+// The declarations of the rules of a sheet whose selector list holds one of
+// the selectors, in the sheet's order.
+QStringList declarationsFor(const QString& strSheet, const QStringList& obLSelectors)
+{
+    QStringList obL;
+    static const QRegularExpression kRule(QStringLiteral("([^{}]+)\\{([^}]*)\\}"));
+    auto it = kRule.globalMatch(strSheet);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch obRule = it.next();
+        for (const QString& strSelector : obRule.captured(1).split(QLatin1Char(','))) {
+            if (obLSelectors.contains(strSelector.simplified())) {
+                obL << obRule.captured(2);
+                break;
+            }
+        }
+    }
+    return obL;
+}
+
+// The value of a property in declarations ("width" is not "min-width").
+QString property(const QString& strDeclarations, const QString& strName)
+{
+    const QRegularExpression obProperty(
+        QStringLiteral("(?:^|[;\\s])%1\\s*:\\s*([^;]+)").arg(QRegularExpression::escape(strName)));
+    const QRegularExpressionMatch obMatch = obProperty.match(strDeclarations);
+    return obMatch.hasMatch() ? obMatch.captured(1).trimmed() : QString();
+}
+
+// The handle style of the nearest sheet, the bar's own first, that colours
+// the handle of a bar of that orientation in its plain state.
+HandleStyle handleStyle(const QScrollBar* pBar)
+{
+    const QString strSide = pBar->orientation() == Qt::Vertical ? QStringLiteral(":vertical")
+                                                                : QStringLiteral(":horizontal");
+    const QString strHandle = QStringLiteral("QScrollBar::handle");
+    const QString strBar = QStringLiteral("QScrollBar");
+    for (const QWidget* p = pBar; p; p = p->parentWidget()) {
+        HandleStyle st;
+        for (const QString& strRule :
+            declarationsFor(p->styleSheet(), { strHandle, strHandle + strSide })) {
+            QString strColour = property(strRule, QStringLiteral("background-color"));
+            if (strColour.isEmpty())
+                strColour = property(strRule, QStringLiteral("background"));
+            if (QColor::isValidColor(strColour))
+                st.obColour = QColor(strColour);
+        }
+        if (!st.obColour.isValid())
+            continue;
+        const QString strLength = pBar->orientation() == Qt::Vertical ? QStringLiteral("width")
+                                                                      : QStringLiteral("height");
+        for (const QString& strRule :
+            declarationsFor(p->styleSheet(), { strBar, strBar + strSide })) {
+            const QString strValue = property(strRule, strLength);
+            if (strValue.endsWith(QLatin1String("px")))
+                st.nThickness = strValue.chopped(2).trimmed().toInt();
+        }
+        return st;
+    }
+    return {};
+}
+
+// How the handle of a shown scroll bar differs from what its style sheet
+// gives it, as the page shows it: a bar of another thickness, a handle cut
+// by the widgets around it, or one not drawn in its colour (another style
+// took its place). Empty when it is drawn as styled.
+QString handleFault(const QScrollBar* pBar, QWidget* pPage)
+{
+    const HandleStyle st = handleStyle(pBar);
+    if (!st.obColour.isValid() || pBar->maximum() <= pBar->minimum())
+        return QString();
+    const bool bVertical = pBar->orientation() == Qt::Vertical;
+    const int nThickness = bVertical ? pBar->width() : pBar->height();
+    if (st.nThickness > 0 && nThickness != st.nThickness)
+        return QStringLiteral("%1 px thick, styled %2").arg(nThickness).arg(st.nThickness);
+    QStyleOptionSlider obOption;
+    obOption.initFrom(pBar);
+    obOption.subControls = QStyle::SC_All;
+    obOption.orientation = pBar->orientation();
+    obOption.minimum = pBar->minimum();
+    obOption.maximum = pBar->maximum();
+    obOption.sliderPosition = pBar->sliderPosition();
+    obOption.sliderValue = pBar->value();
+    obOption.singleStep = pBar->singleStep();
+    obOption.pageStep = pBar->pageStep();
+    obOption.upsideDown = bVertical
+        ? pBar->invertedAppearance()
+        : pBar->invertedAppearance() != (obOption.direction == Qt::RightToLeft);
+    const QRect rcHandle = pBar->style()->subControlRect(
+        QStyle::CC_ScrollBar, &obOption, QStyle::SC_ScrollBarSlider, pBar);
+    const QRect rcShown = shownRect(pBar, pPage, rcHandle);
+    if (rcShown.size() != rcHandle.size())
+        return QStringLiteral("handle of %1 cut to %2")
+            .arg(sizeText(rcHandle.size()), sizeText(rcShown.size()));
+    // Across the middle of the handle, as the page draws it.
+    const QImage obDrawn = pPage->grab(rcShown).toImage();
+    const qreal dRatio = obDrawn.devicePixelRatio();
+    int nColoured = 0;
+    for (int i = 0; i < nThickness; ++i) {
+        const QPoint pt
+            = bVertical ? QPoint(i, rcShown.height() / 2) : QPoint(rcShown.width() / 2, i);
+        const QColor obPixel = obDrawn.pixelColor(pt * dRatio);
+        if (qAbs(obPixel.red() - st.obColour.red()) <= 16
+            && qAbs(obPixel.green() - st.obColour.green()) <= 16
+            && qAbs(obPixel.blue() - st.obColour.blue()) <= 16)
+            ++nColoured;
+    }
+    if (nColoured * 2 < nThickness)
+        return QStringLiteral("handle drawn %1 px of %2 in %3")
+            .arg(nColoured)
+            .arg(nThickness)
+            .arg(st.obColour.name());
+    return QString();
+}
+
+// The widget a scroll bar belongs to: its scroll area, else the bar.
+QWidget* ownerOf(QScrollBar* pBar)
+{
+    for (QWidget* p = pBar->parentWidget(); p; p = p->parentWidget()) {
+        if (auto* pArea = qobject_cast<QAbstractScrollArea*>(p))
+            return pArea;
+        if (!p->objectName().startsWith(QLatin1String("qt_scrollarea_")))
+            break;
+    }
+    return pBar;
 }
 
 // Notes the texts a widget paints, where it paints them: a paint device
@@ -559,10 +727,25 @@ QStringList LayoutCheck::Faults(const QString& strPage, QWidget* pPage) const
         if (pWidget->testAttribute(Qt::WA_NoSystemBackground) && pWidget->autoFillBackground())
             Fault(obLFaults, strPage, pWidget, QStringLiteral("background"),
                 QStringLiteral("see-through but filled, so nothing beneath it is repainted"));
+        if (auto* pBar = qobject_cast<QScrollBar*>(pWidget)) {
+            const QString strFault = handleFault(pBar, pPage);
+            if (!strFault.isEmpty())
+                Fault(obLFaults, strPage, ownerOf(pBar), QStringLiteral("scrollbar"),
+                    (pBar->orientation() == Qt::Vertical ? QStringLiteral("vertical bar: ")
+                                                         : QStringLiteral("horizontal bar: "))
+                        + strFault);
+        }
         Drawn d;
         if (const auto* pLabel = qobject_cast<const QLabel*>(pWidget)) {
             if (!pLabel->text().isEmpty())
                 d = labelText(pLabel);
+            if (!d.strText.isEmpty() && againstItsRow(pLabel)
+                && d.rcInk.width() < d.rcArea.width() - kSlack)
+                Fault(obLFaults, strPage, pWidget, QStringLiteral("direction"),
+                    quoted(d.strText)
+                        + QStringLiteral(" laid out against its row's direction: it goes to the "
+                                         "label's other side, digits and brackets beside it change "
+                                         "places"));
         } else if (const auto* pButton = qobject_cast<const QAbstractButton*>(pWidget)) {
             if (!pButton->text().trimmed().isEmpty())
                 d = buttonText(pButton);

@@ -14,7 +14,7 @@ namespace kztest {
 struct LayoutAllowance {
     QString strPage;   // the start of the pages' names; empty: on every page
     QString strObject; // the widget's object name, or a picture's file name
-    QString strFault;  // "text", "overlap", "picture" or "layout"
+    QString strFault;  // "text", "overlap", "picture", "layout", "direction" or "scrollbar"
     QString strReason;
 };
 
@@ -23,7 +23,10 @@ struct LayoutAllowance {
 // elided so that a number of it no longer shows; every two visible texts that
 // overlap; every two widgets that a layout given too little room lays over
 // each other; every picture drawn at another aspect ratio than its file's, or
-// cut by its widget; and every item view cell whose text is cut.
+// cut by its widget; every item view cell whose text is cut; every one-line
+// label whose text is laid out against the label's direction (a
+// right-to-left text not set apart from the row); and every scroll bar whose
+// handle is not drawn as its style sheet gives it.
 class LayoutCheck {
 public:
     explicit LayoutCheck(QVector<LayoutAllowance> vAllowed = {});

@@ -14,7 +14,7 @@
 #include "KZModeModel.h"
 #include "KZOneKeyClearModel.h"
 #include "KZScanResultView.h"
-#include "KZStyleMsgBox2Label.h"
+#include "KZTabControlWidget.h"
 #include "LanguageSelectView.h"
 #include "MainView.h"
 #include "OneKeyClearPageIndex.h"
@@ -22,7 +22,10 @@
 #include "AutoUpdate.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMovie>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -50,6 +53,26 @@ void settle()
     QTest::qWait(40);
     QApplication::sendPostedEvents();
     QApplication::processEvents();
+}
+
+// The animations that play once (a success tick) shown at their last frame,
+// where they rest a moment after the page came; the looping ones go on.
+void endAnimations(QWidget* pWindow)
+{
+    bool bEnded = false;
+    for (QLabel* pLabel : pWindow->findChildren<QLabel*>()) {
+        QMovie* pMovie = pLabel->movie();
+        if (!pMovie || !pLabel->isVisible() || pMovie->loopCount() != 0 || pMovie->frameCount() < 2
+            || pMovie->currentFrameNumber() == pMovie->frameCount() - 1)
+            continue;
+        // Frame by frame: a movie that caches no frames reads its file in
+        // order and cannot jump ahead.
+        while (pMovie->currentFrameNumber() < pMovie->frameCount() - 1
+            && pMovie->jumpToFrame(pMovie->currentFrameNumber() + 1)) { }
+        bEnded = true;
+    }
+    if (bEnded)
+        settle();
 }
 
 QString partOfMode(int nMode)
@@ -120,23 +143,34 @@ bool PageTour::Run(Part ePart, const Visit& fnVisit)
         fnVisit(QStringLiteral("Box %1").arg(ModalScript::BoxText(pBox).left(40)), pBox);
         pBox->close();
     });
+    m_pBoxes = &obBoxes;
+    bool bRun = false;
     switch (ePart) {
     case Connect:
-        return ConnectPages(fnVisit);
+        bRun = ConnectPages(fnVisit);
+        break;
     case OneClick:
-        return Plug() && OneClickPages(fnVisit);
+        bRun = Plug() && OneClickPages(fnVisit);
+        break;
     case EraseAll:
-        return Plug() && EraseAllPages(fnVisit);
+        bRun = Plug() && EraseAllPages(fnVisit);
+        break;
     case EraseDeleted:
-        return Plug() && SelectivePages(eEraseDeletedDataModel, fnVisit);
+        bRun = Plug() && SelectivePages(eEraseDeletedDataModel, fnVisit);
+        break;
     case ErasePrivate:
-        return Plug() && SelectivePages(eErasePrivateDataModel, fnVisit);
+        bRun = Plug() && SelectivePages(eErasePrivateDataModel, fnVisit);
+        break;
     case Fragments:
-        return Plug() && FragmentPages(fnVisit);
+        bRun = Plug() && FragmentPages(fnVisit);
+        break;
     case Dialogs:
-        return DialogPages(fnVisit);
+        bRun = DialogPages(fnVisit);
+        break;
     }
-    return false;
+    m_pBoxes = nullptr;
+    // A page drawn with another mode's tab marked fails the run too.
+    return bRun && m_strError.isEmpty();
 }
 
 bool PageTour::Plug()
@@ -153,13 +187,21 @@ bool PageTour::Plug()
     return true;
 }
 
+void PageTour::SelectMode(int nMode)
+{
+    if (View()->GetCurrentModelIndex() == nMode)
+        return;
+    KZTabControlWidget* pTabs = View()->TabBar();
+    // As a click on the mode's tab: the tab is marked and the mode shown.
+    if (nMode != eDeviceConnectModel && pTabs->GetCurrentTabButton() != nMode)
+        pTabs->slotChangeTabBtn(nMode);
+    else
+        View()->SwitchModel(nMode);
+}
+
 void PageTour::ShowPage(int nMode, int nPage, const Visit& fnVisit, const QString& strDetail)
 {
-    if (View()->GetCurrentModelIndex() != nMode) {
-        if (nMode != eDeviceConnectModel)
-            View()->TabBar()->SetCurrentTabButton(nMode);
-        View()->SwitchModel(nMode);
-    }
+    SelectMode(nMode);
     QWidget* pModel = View()->form().widgetMain->currentWidget();
     QStackedWidget* pStack = stackOf(pModel);
     if (!pStack || nPage >= pStack->count())
@@ -167,6 +209,7 @@ void PageTour::ShowPage(int nMode, int nPage, const Visit& fnVisit, const QStrin
     if (pStack->currentIndex() != nPage)
         QMetaObject::invokeMethod(pModel, "SwitchPage", Q_ARG(int, nPage));
     settle();
+    endAnimations(View());
     QWidget* pPage = pStack->currentWidget();
     QString strName = QStringLiteral("%1 %2 %3")
                           .arg(partOfMode(nMode))
@@ -174,6 +217,13 @@ void PageTour::ShowPage(int nMode, int nPage, const Visit& fnVisit, const QStrin
                           .arg(QString::fromLatin1(pPage->metaObject()->className()));
     if (!strDetail.isEmpty())
         strName += QLatin1Char('/') + strDetail;
+    // The window marks the tab of the mode it shows (the connect pages, tab 0).
+    const int nTab = nMode == eDeviceConnectModel ? 0 : nMode;
+    if (View()->TabBar()->GetCurrentTabButton() != nTab && m_strError.isEmpty())
+        m_strError = QStringLiteral("%1: tab %2 marked, not %3")
+                         .arg(strName)
+                         .arg(View()->TabBar()->GetCurrentTabButton())
+                         .arg(nTab);
     fnVisit(strName, View());
 }
 
@@ -192,7 +242,7 @@ bool PageTour::OneClickPages(const Visit& fnVisit)
     auto* pModel = qobject_cast<KZOneKeyClearModel*>(View()->form().widgetMain->widget(eOneKeyClearModel));
     if (!pModel)
         return Fail(QStringLiteral("no 1-Click model"));
-    View()->SwitchModel(eOneKeyClearModel);
+    SelectMode(eOneKeyClearModel);
     ShowPage(eOneKeyClearModel, OKP_HOME, fnVisit);
     using Scan = void (KZOneKeyClearModel::*)();
     struct Scanned {
@@ -230,7 +280,7 @@ bool PageTour::OneClickPages(const Visit& fnVisit)
 
 bool PageTour::EraseAllPages(const Visit& fnVisit)
 {
-    View()->SwitchModel(eEraseAllDataModel);
+    SelectMode(eEraseAllDataModel);
     auto* pModel = qobject_cast<KZModeModel*>(View()->form().widgetMain->widget(eEraseAllDataModel));
     if (!pModel)
         return Fail(QStringLiteral("no Erase All Data model"));
@@ -270,8 +320,7 @@ bool PageTour::SelectivePages(int nMode, const Visit& fnVisit)
 
 bool PageTour::FragmentPages(const Visit& fnVisit)
 {
-    View()->TabBar()->SetCurrentTabButton(eEraseFragmentDataModel);
-    View()->SwitchModel(eEraseFragmentDataModel);
+    SelectMode(eEraseFragmentDataModel);
     KZEraseFragmentDataModel* pModel = KZEraseFragmentDataModel::GetInstance();
     if (!pModel)
         return Fail(QStringLiteral("no fragments model"));
@@ -313,15 +362,16 @@ bool PageTour::DialogPages(const Visit& fnVisit)
         obBox.setIcon(QString::fromLatin1(stBox.pszIcon));
         visitDialog(&obBox, QStringLiteral("KZMessageBox/%1").arg(QLatin1String(stBox.pszName)), fnVisit);
     }
-    {
-        KZStyleMsgBox2Label obTrust(pView);
-        QString strTitle = QObject::tr("Trust This Computer");
-        QString strTop = QCoreApplication::translate("MainView",
-            "Please unlock your device and tap \"Trust\" in the prompt on its screen.");
-        obTrust.SetTitle(strTitle);
-        obTrust.SetLabelTitle(strTop);
-        visitDialog(&obTrust, QStringLiteral("KZStyleMsgBox2Label"), fnVisit);
-    }
+    // The trust notice as the window fills and shows it, looked at and
+    // closed from the event loop its dialog runs.
+    m_pBoxes->Append([&fnVisit](QWidget* pNotice) {
+        settle();
+        fnVisit(QString::fromLatin1(kPartNames[PageTour::Dialogs]) + QLatin1Char(' ')
+                + QString::fromLatin1(pNotice->metaObject()->className()),
+            pNotice);
+        pNotice->close();
+    });
+    pView->ShowTrustNotice();
     for (DialogType eType : { DT_NORMAL_TIP, DT_FIND_MY_IPHONE_TIP, DT_UNLOCK_TIP }) {
         EraseTipDialog obTip(eType, pView);
         visitDialog(&obTip, QStringLiteral("EraseTipDialog/%1").arg(int(eType)), fnVisit);
@@ -332,8 +382,10 @@ bool PageTour::DialogPages(const Visit& fnVisit)
     visitDialogOf<KZFeedback>(pView, fnVisit);
     visitDialogOf<AutoUpdate>(pView, fnVisit);
     visitDialogOf<LanguageSelectView>(pView, fnVisit);
+    // Where the menu bar opens it: under its title.
     QMenu* pMenu = pView->HelpMenu();
-    pMenu->popup(pView->mapToGlobal(QPoint(700, 40)));
+    QMenuBar* pBar = pView->MenuBar();
+    pMenu->popup(pBar->mapToGlobal(pBar->actionGeometry(pMenu->menuAction()).bottomLeft()));
     settle();
     fnVisit(QStringLiteral("Dialog Help menu"), pMenu);
     pMenu->hide();

@@ -6,6 +6,7 @@
 #include <functional>
 
 class MainView;
+class ModalScript;
 class QWidget;
 class ScanRoad;
 
@@ -41,7 +42,10 @@ private:
     bool SelectivePages(int nMode, const Visit& fnVisit);
     bool FragmentPages(const Visit& fnVisit);
     bool DialogPages(const Visit& fnVisit);
-    // Shows page nPage of the mode's model and visits it.
+    // Shows the mode as a click on its tab does.
+    void SelectMode(int nMode);
+    // Shows page nPage of the mode's model and visits it once it has settled:
+    // its tab marked, the animations that play once at their end.
     void ShowPage(int nMode, int nPage, const Visit& fnVisit, const QString& strDetail = {});
     bool Fail(const QString& strError);
     MainView* View() const;
@@ -49,6 +53,8 @@ private:
     ScanRoad& m_obRoad;
     QString m_strUdid;
     QString m_strError;
+    // The answerer of the dialogs of the running part.
+    ModalScript* m_pBoxes = nullptr;
 };
 
 } // namespace kztest

@@ -1,17 +1,22 @@
 // The layout check on small hand-made pages: each kind of fault it must find
 // (a text cut by its rectangle, texts over texts, widgets a layout given too
 // little room lays over each other, a picture squashed or cut,
-// a cell whose number the view elides), the same pages laid out well, and an
-// allowance that names a widget.
+// a cell whose number the view elides, a right-to-left text laid out against
+// its row, a scroll bar's handle not drawn as styled), the same pages laid
+// out well, and an allowance that names a widget.
 
 #include "LayoutCheck.h"
 
 #include "CSkin.h"
+#include "KZMessageListShowWidget.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -63,6 +68,38 @@ void column(QWidget* pPage, int nHeight)
     pLayout->addWidget(label(pColumn, "line", QStringLiteral("Erase private data"), QRect()));
     pColumn->setGeometry(10, 5, 200, nHeight);
 }
+
+// The rules of a light grey scroll bar 10 px wide with round ends.
+const char kBarRules[] = "QScrollBar:vertical{background:transparent; width: 10px;}"
+                         "QScrollBar::handle:vertical{background:lightgray; border:2px solid "
+                         "transparent; border-radius:5px; min-height:16px;}"
+                         "QScrollBar::sub-line:vertical,QScrollBar::add-line:vertical{"
+                         "background:transparent;}";
+
+enum class BarRules { OnView, OnBar };
+
+// A view taller inside than out, made in a page that has a sheet of its own,
+// as every page of the main window is, in a box of that width, with the
+// rules of its bar given as said.
+void galleryView(QWidget* pPage, BarRules eRules, int nBoxWidth)
+{
+    pPage->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255)"));
+    QWidget* pBox = new QWidget(pPage);
+    pBox->setObjectName(QStringLiteral("box"));
+    pBox->setGeometry(10, 10, nBoxWidth, 200);
+    auto* pView = new QGraphicsView(pBox);
+    pView->setObjectName(QStringLiteral("gallery"));
+    pView->setScene(new QGraphicsScene(0, 0, 150, 1000, pView));
+    pView->setGeometry(0, 0, 200, 200);
+    if (eRules == BarRules::OnView)
+        pView->setStyleSheet(
+            QStringLiteral("QGraphicsView{border:0px;}") + QLatin1String(kBarRules));
+    else
+        pView->verticalScrollBar()->setStyleSheet(QLatin1String(kBarRules));
+}
+
+const QString kArabic = QStringLiteral("\u0645\u0631\u062D\u0628\u0627\u060C \u0643\u064A\u0641 "
+                                       "\u062D\u0627\u0644\u0643\u061F");
 
 using Build = std::function<void(QWidget*)>;
 
@@ -146,6 +183,36 @@ void TstLayoutCheck::faults_data()
         pView->setColumnWidth(0, 70);
         pView->setGeometry(0, 0, 200, 100);
     }) << QStringLiteral("table (QTableView): cell 0,0 \"08/20/2024 11:46\" elided");
+    QTest::newRow("right-to-left text in a left-aligned label") << Build([](QWidget* p) {
+        label(p, "preview", kArabic + QStringLiteral(" (3)"), QRect(10, 10, 240, 24));
+    }) << QStringLiteral("preview (QLabel): \"") + kArabic.left(1);
+    QTest::newRow("right-to-left text set apart from its row") << Build([](QWidget* p) {
+        label(p, "preview", QChar(0x2068) + kArabic + QChar(0x2069) + QStringLiteral(" (3)"),
+            QRect(10, 10, 240, 24));
+    }) << QString();
+    // The note list's cell: a note without a title whose body starts in
+    // Arabic, as on the demo device.
+    QTest::newRow("note row with a right-to-left body") << Build([](QWidget* p) {
+        auto* pCell = new KZMessageListShowWidget(p);
+        pCell->setNoteContentShow(QString(), QStringLiteral("06/13/2026"),
+            kArabic + QStringLiteral(" coffee (163)\n\u041F\u0440\u0438\u0432\u0435\u0442!"));
+        pCell->setGeometry(10, 10, 252, 44);
+    }) << QString();
+    QTest::newRow("conversation row with a right-to-left name and preview") << Build(
+        [](QWidget* p) {
+            auto* pCell = new KZMessageListShowWidget(p);
+            pCell->setContentShow(QStringLiteral("\u0645\u062D\u0645\u062F Al-Sayed"),
+                QStringLiteral("11/24/2026 10:00:00"), kArabic + QStringLiteral(" ticket (57)"));
+            pCell->setGeometry(10, 10, 240, 50);
+        }) << QString();
+    QTest::newRow("scroll bar's rules on its view")
+        << Build([](QWidget* p) { galleryView(p, BarRules::OnView, 200); })
+        << QStringLiteral("gallery (QGraphicsView): vertical bar: handle drawn");
+    QTest::newRow("scroll bar's rules on the bar")
+        << Build([](QWidget* p) { galleryView(p, BarRules::OnBar, 200); }) << QString();
+    QTest::newRow("scroll bar cut by its box")
+        << Build([](QWidget* p) { galleryView(p, BarRules::OnBar, 194); })
+        << QStringLiteral("gallery (QGraphicsView): vertical bar: handle of 10x");
 }
 
 void TstLayoutCheck::faults()

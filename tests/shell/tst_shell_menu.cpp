@@ -218,6 +218,12 @@ void TstShellMenu::menuEntries()
     QVERIFY(!pBar->geometry().intersects(pView->form().btnBox->geometry()));
     QVERIFY(!pBar->geometry().intersects(pView->form().lbProduct->geometry()));
     QVERIFY(pBar->actions().contains(pView->HelpMenu()->menuAction()));
+    // At the title bar's right end, inside its margin: the bar is no wider
+    // than its menu, whose title ends where the bar does.
+    const QWidget* pTitle = pView->form().widgetTitle;
+    QCOMPARE(pBar->geometry().right() + 1,
+        pTitle->width() - pView->form().horizontalLayoutTitle->contentsMargins().right());
+    QCOMPARE(pBar->width(), pBar->sizeHint().width());
 }
 
 void TstShellMenu::readLinks_data()
