@@ -59,5 +59,5 @@ set(KZDRIVER_VDEVICE_DATA_SOURCES
 )
 
 # The benchmark driver of bench/run.sh (not a test).
-add_executable(kzbench bench/kzbench.cpp)
-target_link_libraries(kzbench PRIVATE kzdriver Qt5::Core)
+add_executable(kzbench bench/kzbench.cpp bench/SqlitePeer.cpp bench/SqlitePeer.h)
+target_link_libraries(kzbench PRIVATE kzdriver kzplatform Qt5::Core SQLite::SQLite3)
