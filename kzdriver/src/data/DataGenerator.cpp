@@ -8,6 +8,7 @@
 
 #include <Platform.h>
 
+#include <QBuffer>
 #include <QDate>
 #include <QImage>
 #include <QImageWriter>
@@ -274,7 +275,6 @@ bool DataGenerator::generateSms(SqliteDb& db)
         = db.prepare("INSERT INTO message(chat_id,text,date,is_from_me,deleted) VALUES(?,?,?,?,?)");
     auto att = db.prepare(
         "INSERT INTO attachment(message_id,name,time,path,file_name) VALUES(?,?,?,?,?)");
-    const bool large = count("sms-messages") > 5000;
     long long equalTime = 0;
     return chats(
         "sms-chats", "sms-messages",
@@ -295,7 +295,7 @@ bool DataGenerator::generateSms(SqliteDb& db)
         [&](long long chatId, int c, int m, int serial) {
             std::string text = sentence();
             long long date = randomTime();
-            bool attachment = !large && m_rng->chance(0.08);
+            bool attachment = m_rng->chance(0.08);
             bool noParts = false;
             if (edges() && c == 0) {
                 // edge records gathered in the first chat
@@ -330,7 +330,11 @@ bool DataGenerator::generateSms(SqliteDb& db)
             if (noParts) {
                 att.bindAll(msgId, file, date).bindNull(4).bindNull(5);
             } else {
-                if (!writeImage(rel, 160, 120, false))
+                // the large preset's pictures as a messaging app sends them
+                const bool written = cameraMedia()
+                    ? writeCameraImage(rel, 1600, 1200, int(m_rng->range(0, kCameraLooks - 1)))
+                    : writeImage(rel, 160, 120, false);
+                if (!written)
                     return false;
                 att.bindAll(msgId, file, date, rel, file);
             }
@@ -543,6 +547,15 @@ bool DataGenerator::generatePhotos(SqliteDb& db)
             } else if (!writeImage(thumb, 120, 90, false)) {
                 return false;
             }
+        } else if (cameraMedia()) {
+            // a camera's photo, one in four upright, with the preview the
+            // gallery shows
+            const bool upright = m_rng->chance(0.25);
+            const int look = int(m_rng->range(0, kCameraLooks - 1));
+            thumb = "media/PhotoData/Thumbnails/" + std::string(name) + ".JPG";
+            if (!writeCameraImage(rel, upright ? 3024 : 4032, upright ? 4032 : 3024, look)
+                || !writeCameraImage(thumb, upright ? 240 : 320, upright ? 320 : 240, look))
+                return false;
         } else {
             // a few big, noisy photos that compress well
             const bool big = !large && i % 8 == 3;
@@ -989,6 +1002,56 @@ bool DataGenerator::writeImage(const std::string& rel, int width, int height, bo
     QImageWriter writer(QString::fromStdString(path), png ? "png" : "jpeg");
     writer.setQuality(noisy ? 97 : 85);
     return writer.write(image);
+}
+
+bool DataGenerator::writeCameraImage(const std::string& rel, int width, int height, int look)
+{
+    std::string& encoded = m_cameraImages[{ width, height, look }];
+    if (encoded.empty()) {
+        // soft light over the picture, as a sky or a wall: smooth enough to
+        // encode fast and small, at the camera's size
+        static const QRgb bases[kCameraLooks]
+            = { qRgb(96, 132, 188), qRgb(182, 150, 104), qRgb(88, 140, 96), qRgb(160, 104, 128) };
+        QImage image(width, height, QImage::Format_RGB32);
+        const QRgb base = bases[look % kCameraLooks];
+        for (int y = 0; y < height; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            const int dy = y * 64 / height;
+            for (int x = 0; x < width; ++x) {
+                const int dx = x * 64 / width;
+                line[x] = qRgb(
+                    qRed(base) + dx - 32, qGreen(base) + dy - 32, qBlue(base) + (dx + dy) / 2 - 32);
+            }
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(85);
+        writer.setOptimizedWrite(true);
+        if (!writer.write(image))
+            return false;
+        encoded.assign(bytes.constData(), size_t(bytes.size()));
+    }
+    // the comment goes after the JFIF header, which must come first
+    size_t at = 2;
+    if (encoded.size() > 6 && uint8_t(encoded[2]) == 0xFF && uint8_t(encoded[3]) == 0xE0)
+        at = 4 + size_t(uint8_t(encoded[4]) << 8 | uint8_t(encoded[5]));
+    std::string comment = rel + '\0';
+    for (long long n = m_rng->range(64, 512); n > 0; --n) {
+        const uint64_t v = m_rng->next();
+        comment.append(reinterpret_cast<const char*>(&v), 8);
+    }
+    const size_t length = comment.size() + 2;
+    const char header[4] = { char(0xFF), char(0xFE), char(length >> 8), char(length & 0xFF) };
+    const std::string path = m_folder + "/" + rel;
+    platform::makePath(path.substr(0, path.rfind('/')));
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(encoded.data(), std::streamsize(at));
+    out.write(header, sizeof header);
+    out.write(comment.data(), std::streamsize(comment.size()));
+    out.write(encoded.data() + at, std::streamsize(encoded.size() - at));
+    return bool(out);
 }
 
 long long DataGenerator::fileSize(const std::string& rel) const

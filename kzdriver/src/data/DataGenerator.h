@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace kz {
@@ -75,6 +76,14 @@ private:
     bool writeText(const std::string& rel, long long size, const std::string& line);
     // A JPEG, or a PNG when rel ends in ".png".
     bool writeImage(const std::string& rel, int width, int height, bool noisy);
+    // A JPEG of a camera's size, for the large preset's photos and
+    // attachments: one of kCameraLooks smooth pictures per size, encoded
+    // once, then written with a comment segment of its own (the path and
+    // 0.5 to 4 KiB of random bytes), so no two files are the same and the
+    // encoding stays out of the cost of each file.
+    bool writeCameraImage(const std::string& rel, int width, int height, int look);
+    // Photos and attachments of the sizes a phone keeps (the large preset).
+    bool cameraMedia() const { return m_options.preset == Preset::Large; }
     long long fileSize(const std::string& rel) const;
 
     long long randomTime();
@@ -90,6 +99,9 @@ private:
     Random* m_rng = nullptr;
     int m_texts = 0; // texts made so far
     std::vector<std::string> m_numbers; // contact numbers, as stored
+    static constexpr int kCameraLooks = 4;
+    // encoded camera pictures by width, height and look
+    std::map<std::tuple<int, int, int>, std::string> m_cameraImages;
 };
 
 } // namespace kz

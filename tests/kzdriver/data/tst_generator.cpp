@@ -21,15 +21,32 @@ class TestGenerator : public QObject {
 private slots:
     void initTestCase() { Environment::get(); }
 
+    void sameSeedSameDevice_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("demo") << QStringList();
+        // the camera pictures are made once and written per file
+        QTest::newRow("large") << QStringList { "--preset", "large", "--sms-chats=10",
+            "--sms-messages=100", "--contacts=20", "--calls=20", "--photos=3", "--apps=0",
+            "--files=0", "--large-files=0" };
+    }
+
     void sameSeedSameDevice()
     {
-        QCOMPARE(runVdevice({ "create", "gen-a", "--seed", "42" }), 0);
-        QCOMPARE(runVdevice({ "create", "gen-b", "--seed", "42" }), 0);
-        QCOMPARE(runVdevice({ "create", "gen-c", "--seed", "43" }), 0);
-        QCOMPARE(userDataSnapshot(folder("gen-a")), userDataSnapshot(folder("gen-b")));
-        QVERIFY(userDataSnapshot(folder("gen-a")) != userDataSnapshot(folder("gen-c")));
+        QFETCH(QStringList, args);
+        const std::string tag = QTest::currentDataTag();
+        const auto create = [&](const std::string& udid, const char* seed) {
+            return runVdevice(
+                QStringList { "create", QString::fromStdString(udid), "--seed", seed } + args);
+        };
+        const std::string a = "gen-a-" + tag, b = "gen-b-" + tag, c = "gen-c-" + tag;
+        QCOMPARE(create(a, "42"), 0);
+        QCOMPARE(create(b, "42"), 0);
+        QCOMPARE(create(c, "43"), 0);
+        QCOMPARE(userDataSnapshot(folder(a.c_str())), userDataSnapshot(folder(b.c_str())));
+        QVERIFY(userDataSnapshot(folder(a.c_str())) != userDataSnapshot(folder(c.c_str())));
         // an existing device is never overwritten
-        QVERIFY(runVdevice({ "create", "gen-a" }) != 0);
+        QVERIFY(runVdevice({ "create", QString::fromStdString(a) }) != 0);
     }
 
     void presetsAndCounts_data()
@@ -91,6 +108,71 @@ private slots:
                 += QFileInfo::exists(folder("gen-demo") + "/apps/" + app + "/app.ini") ? 1 : 0;
         QVERIFY(installed > 0);
         QCOMPARE(total(show("gen-demo", false), "apps"), installed);
+    }
+
+    // The large preset's pictures have a phone's sizes: camera photos with
+    // a preview of their own, attachments as a messaging app sends them;
+    // each file is a JPEG that decodes, no two are the same, and messages
+    // carry attachments past the first 5,000 in every preset.
+    void mediaSizes_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QList<QSize>>("photoSizes");
+        QTest::addColumn<QList<QSize>>("previewSizes");
+        QTest::addColumn<QSize>("attachmentSize");
+        const QStringList counts { "--sms-chats=20", "--sms-messages=6000", "--contacts=0",
+            "--calls=0", "--photos=12", "--videos=0", "--apps=0", "--files=0", "--large-files=0" };
+        QTest::newRow("large") << QStringList { "--preset", "large" } + counts
+                               << QList<QSize> { { 4032, 3024 }, { 3024, 4032 } }
+                               << QList<QSize> { { 320, 240 }, { 240, 320 } } << QSize(1600, 1200);
+        QTest::newRow("empty") << QStringList { "--preset", "empty" } + counts
+                               << QList<QSize> { { 320, 240 }, { 1600, 1200 } } << QList<QSize>()
+                               << QSize(160, 120);
+    }
+
+    void mediaSizes()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QList<QSize>, photoSizes);
+        QFETCH(QList<QSize>, previewSizes);
+        QFETCH(QSize, attachmentSize);
+        const std::string udid = std::string("gen-media-") + QTest::currentDataTag();
+        QCOMPARE(runVdevice(QStringList { "create", QString::fromStdString(udid) } + args), 0);
+        const QString device = folder(udid.c_str());
+        QSet<QByteArray> contents;
+        const auto check = [&](const std::string& rel, const QList<QSize>& sizes) {
+            QFile file(device + "/" + QString::fromStdString(rel));
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray bytes = file.readAll();
+            const QImage image = QImage::fromData(bytes, "JPEG");
+            if (!sizes.contains(image.size()) || contents.contains(bytes))
+                return false;
+            contents.insert(bytes);
+            return true;
+        };
+        kz::SqliteDb photos;
+        QVERIFY(photos.open((device + "/data/photos.db").toStdString(), true));
+        auto asset = photos.prepare("SELECT path, thumb_path FROM asset WHERE kind=0");
+        int n = 0;
+        while (asset.step()) {
+            QVERIFY2(check(asset.text(0), photoSizes), asset.text(0).c_str());
+            // without preview sizes a photo is its own preview
+            if (previewSizes.isEmpty())
+                QCOMPARE(asset.text(1), asset.text(0));
+            else
+                QVERIFY2(check(asset.text(1), previewSizes), asset.text(1).c_str());
+            ++n;
+        }
+        QCOMPARE(n, 12);
+        kz::SqliteDb sms;
+        QVERIFY(sms.open((device + "/data/sms.db").toStdString(), true));
+        auto att
+            = sms.prepare("SELECT path FROM attachment WHERE path IS NOT NULL AND message_id>5000");
+        n = 0;
+        for (; att.step(); ++n)
+            QVERIFY2(check(att.text(0), { attachmentSize }), att.text(0).c_str());
+        QVERIFY(n > 0);
     }
 
     // The premise of every "erase deleted" test: a deleted record's own text
