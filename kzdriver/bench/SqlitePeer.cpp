@@ -57,16 +57,14 @@ sqlite3* SqlitePeer::open(const char* file) const
 long long SqlitePeer::loadSms()
 {
     Database db(open("sms.db"), &sqlite3_close_v2);
+    // newest first, the higher row first among equal times
     std::vector<Attachment> attachments;
-    std::unordered_map<long long, std::vector<const Attachment*>> byMessage;
     {
-        Query att(db.get(),
-            "SELECT id, message_id, name, time, path, file_name FROM attachment"
-            " ORDER BY time DESC, id DESC");
-        std::vector<long long> messageOf;
+        Query att(db.get(), "SELECT id, message_id, name, time, path, file_name FROM attachment");
         while (att.step()) {
             Attachment a;
             a.id = att.integer(0);
+            a.message = att.integer(1);
             a.name = att.text(2);
             a.time = att.integer(3);
             const std::string rel = att.text(4);
@@ -74,12 +72,15 @@ long long SqlitePeer::loadSms()
                 a.path = m_root + "/" + rel;
             a.fileName = att.text(5);
             attachments.push_back(std::move(a));
-            messageOf.push_back(att.integer(1));
         }
-        // addresses taken once the vector no longer moves
-        for (size_t i = 0; i < attachments.size(); ++i)
-            byMessage[messageOf[i]].push_back(&attachments[i]);
     }
+    std::sort(attachments.begin(), attachments.end(), [](const Attachment& a, const Attachment& b) {
+        return a.time != b.time ? a.time > b.time : a.id > b.id;
+    });
+    // addresses taken once the vector no longer moves
+    std::unordered_map<long long, std::vector<const Attachment*>> byMessage;
+    for (const Attachment& a : attachments)
+        byMessage[a.message].push_back(&a);
     std::vector<Chat> chats;
     std::unordered_map<long long, size_t> chatIndex;
     Query chat(db.get(), "SELECT id, address FROM chat");
@@ -150,8 +151,7 @@ long long SqlitePeer::loadCallLog()
 {
     Database db(open("calllog.db"), &sqlite3_close_v2);
     std::vector<Call> calls;
-    Query call(db.get(),
-        "SELECT id, number, date, duration, type, deleted FROM call ORDER BY date DESC, id DESC");
+    Query call(db.get(), "SELECT id, number, date, duration, type, deleted FROM call");
     while (call.step()) {
         Call c;
         c.id = call.integer(0);
@@ -162,6 +162,10 @@ long long SqlitePeer::loadCallLog()
         c.deleted = call.integer(5) != 0;
         calls.push_back(std::move(c));
     }
+    // newest first, the higher row first among equal dates
+    std::sort(calls.begin(), calls.end(), [](const Call& a, const Call& b) {
+        return a.date != b.date ? a.date > b.date : a.id > b.id;
+    });
     m_calls.swap(calls);
     return (long long)m_calls.size();
 }
@@ -172,6 +176,7 @@ long long SqlitePeer::loadPhotos()
     std::vector<Photo> photos;
     Query asset(
         db.get(), "SELECT id, path, name, kind, size, date, deleted, thumb_path FROM asset");
+    // in table order, sorted below
     while (asset.step()) {
         Photo p;
         p.id = asset.integer(0);

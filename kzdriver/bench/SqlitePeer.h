@@ -23,6 +23,7 @@ public:
 private:
     struct Attachment {
         long long id = 0;
+        long long message = 0;
         std::string name;
         long long time = 0;
         std::string path; // local file, empty without one

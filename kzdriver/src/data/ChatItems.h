@@ -9,7 +9,7 @@
 
 namespace kz {
 
-// A chat of any kind: its messages, newest first, owned by the chat.
+// A chat of the chat apps: its messages, newest first, owned by the chat.
 template <class Interface, class Result, class Message = Result>
 class ChatThread : public Interface {
 public:
@@ -38,12 +38,22 @@ public:
     int IsDeleted() override { return deleted; }
 };
 
-class SmsThread : public ChatThread<ISmsThread, ISmsMessage, SmsMessage> {
+// A message chat: its messages newest first, side by side (the load makes
+// them in their places, and nothing moves them afterwards).
+class SmsThread : public ISmsThread {
 public:
     std::string address;
     long long latest = 0; // newest message, for the order of chats
+    std::vector<SmsMessage> messages;
 
     std::string GetAddress() override { return address; }
+    int GetCount() override { return int(messages.size()); }
+    ISmsMessage* GetItem(int i) override
+    {
+        if (i < 0 || size_t(i) >= messages.size())
+            return nullptr;
+        return &messages[size_t(i)];
+    }
 };
 
 class WechatMessage : public IWechat { };

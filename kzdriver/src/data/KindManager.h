@@ -5,6 +5,7 @@
 #include "LoadTask.h"
 #include "RelativePath.h"
 #include "SqliteDb.h"
+#include "StableStore.h"
 
 #include "core/ConfinedFolder.h"
 
@@ -19,28 +20,24 @@ namespace kz {
 
 // What one load of a kind produced: the items (at stable addresses until the
 // next load), optional attachment records, the data root it was read from
-// and the database row behind every handed-out address.
+// and the database row behind every handed-out address. The items and
+// attachments live in the load's own stores, freed with it.
 template <class Stored, class Att> struct Generation {
-    std::vector<std::unique_ptr<Stored>> items;
-    std::vector<std::unique_ptr<Att>> attachments;
+    std::vector<Stored*> items;
+    std::vector<Att*> attachments;
     std::string root;
 
-    void reserve(size_t nItems)
-    {
-        items.reserve(nItems);
-        m_rows.reserve(nItems);
-    }
     template <class... Args> Stored* add(long long row, Args&&... args)
     {
-        items.push_back(std::make_unique<Stored>(std::forward<Args>(args)...));
-        setRow(items.back().get(), row);
-        return items.back().get();
+        items.push_back(m_items.make(std::forward<Args>(args)...));
+        setRow(items.back(), row);
+        return items.back();
     }
     Att* addAttachment(long long row)
     {
-        attachments.push_back(std::make_unique<Att>());
-        setRow(attachments.back().get(), row);
-        return attachments.back().get();
+        attachments.push_back(m_attachments.make());
+        setRow(attachments.back(), row);
+        return attachments.back();
     }
     // Notes the database row of an object the load hands out.
     void setRow(const void* object, long long row)
@@ -71,6 +68,8 @@ template <class Stored, class Att> struct Generation {
 
 private:
     using RowOf = std::pair<const void*, long long>;
+    StableStore<Stored> m_items;
+    StableStore<Att> m_attachments;
     mutable std::vector<RowOf> m_rows;
     mutable bool m_sorted = true;
 };
@@ -104,7 +103,7 @@ protected:
         std::lock_guard<std::mutex> lock(m_mutex);
         if (i < 0 || size_t(i) >= m_gen->items.size())
             return nullptr;
-        return m_gen->items[size_t(i)].get();
+        return m_gen->items[size_t(i)];
     }
 
     // Reads the kind from an open database of a data root (worker thread).
@@ -201,6 +200,9 @@ protected:
     // Hook for managers that keep derived lists of a load; called before the
     // new load replaces the current one, under the lock.
     virtual void loaded(Gen&) { }
+    // Hook for the load a new one replaced, outside the lock (loads run one
+    // at a time); freed unless kept.
+    virtual void retired(std::unique_ptr<Gen>) { }
 
     // The attachment records of the last load, as GetAttachmentList hands them out.
     std::vector<Att*>* attachmentList() { return &m_attachmentList; }
@@ -218,18 +220,16 @@ protected:
 private:
     void replace(std::unique_ptr<Gen> gen)
     {
-        std::vector<Att*> list;
-        list.reserve(gen->attachments.size());
-        for (const auto& a : gen->attachments)
-            list.push_back(a.get());
+        std::vector<Att*> list = gen->attachments;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             loaded(*gen);
             m_attachmentList.swap(list);
             m_gen.swap(gen);
         }
-        // gen now holds the previous load: freed here, without holding up
+        // gen now holds the previous load: let go here, without holding up
         // the callers that wait for the lock
+        retired(std::move(gen));
     }
 
     SessionPtr m_session;

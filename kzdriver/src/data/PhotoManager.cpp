@@ -1,6 +1,6 @@
 #include "PhotoManager.h"
 
-#include <algorithm>
+#include "NewestFirst.h"
 
 namespace kz {
 
@@ -19,7 +19,7 @@ int PhotoManager::GetItem(CScanFileInfo** ppFile, int i)
         *ppFile = nullptr;
         return -1;
     }
-    PhotoItem* f = gen.items[size_t(i)].get();
+    PhotoItem* f = gen.items[size_t(i)];
     if (!f->thumbChecked) {
         f->thumbChecked = true;
         if (!m_previews)
@@ -38,28 +38,33 @@ int PhotoManager::GetItem(CScanFileInfo** ppFile, int i)
 
 void PhotoManager::read(SqliteDb& db, const std::string&, Gen& gen)
 {
-    gen.reserve(size_t(std::max(0LL, db.scalar("SELECT count(*) FROM asset"))));
-    // in table order, sorted here: cheaper than the database's sorter, which
-    // copies every row
+    // in table order, sorted here, newest first, the higher row first among
+    // equal dates
+    NewestFirst order;
     auto st = db.prepare("SELECT id, path, name, kind, size, date, deleted, thumb_path FROM asset");
     while (st.step()) {
-        PhotoItem* f = gen.add(st.integer(0));
-        f->row = st.integer(0);
-        f->strPath = "/" + st.text(1);
+        const long long row = st.integer(0);
+        PhotoItem* f = gen.add(row);
+        f->row = row;
+        const std::string_view path = st.view(1);
+        f->strPath.reserve(path.size() + 1);
+        f->strPath.append(1, '/').append(path);
         f->strName = st.text(2);
         f->nType = int(st.integer(3));
         f->llSize = st.integer(4);
         f->tmDate = st.integer(5);
         f->nDeleted = st.integer(6) ? 1 : 0;
         f->bChecked = true;
-        std::string thumb = st.text(7);
-        if (isSafeRelative(thumb))
-            f->thumbRel = std::move(thumb);
+        // a preview that is the item's own file is looked for as such
+        const std::string_view thumb = st.view(7);
+        if (thumb != path) {
+            f->thumbRel = thumb;
+            if (!isSafeRelative(f->thumbRel))
+                f->thumbRel.clear();
+        }
+        order.add(f->tmDate, row);
     }
-    // newest first, the higher row first among equal dates
-    std::sort(gen.items.begin(), gen.items.end(), [](const auto& a, const auto& b) {
-        return a->tmDate != b->tmDate ? a->tmDate > b->tmDate : a->row > b->row;
-    });
+    order.apply(gen.items);
     int index = 0;
     for (auto& f : gen.items)
         f->nIndex = index++;

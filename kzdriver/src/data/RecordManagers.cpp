@@ -1,5 +1,7 @@
 #include "RecordManagers.h"
 
+#include "NewestFirst.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -16,11 +18,9 @@ ContactManager::ContactManager(SessionPtr session)
 
 void ContactManager::read(SqliteDb& db, const std::string&, Gen& gen)
 {
-    gen.reserve(size_t(std::max(0LL, db.scalar("SELECT count(*) FROM contact"))));
     // the contacts by id, for their numbers: read newest id first, so the
     // reversed list is in id order
     std::vector<std::pair<long long, CContact*>> byId;
-    byId.reserve(gen.items.capacity());
     auto st = db.prepare("SELECT id, first, last, company, deleted FROM contact ORDER BY id DESC");
     while (st.step()) {
         CContact* c = gen.add(st.integer(0));
@@ -59,9 +59,10 @@ CallLogManager::CallLogManager(SessionPtr session)
 
 void CallLogManager::read(SqliteDb& db, const std::string&, Gen& gen)
 {
-    gen.reserve(size_t(std::max(0LL, db.scalar("SELECT count(*) FROM call"))));
-    auto st = db.prepare(
-        "SELECT id, number, date, duration, type, deleted FROM call ORDER BY date DESC, id DESC");
+    // newest first, the higher row first among equal dates: in table order,
+    // sorted here
+    NewestFirst order;
+    auto st = db.prepare("SELECT id, number, date, duration, type, deleted FROM call");
     while (st.step()) {
         CCalllog* c = gen.add(st.integer(0));
         c->strNumber = st.text(1);
@@ -69,7 +70,9 @@ void CallLogManager::read(SqliteDb& db, const std::string&, Gen& gen)
         c->nDuration = int(st.integer(3));
         c->nCallType = int(st.integer(4));
         c->nDeleted = st.integer(5) ? 1 : 0;
+        order.add(st.integer(2), st.integer(0));
     }
+    order.apply(gen.items);
 }
 
 ITask* CallLogManager::CreateEraseSelectedTask(std::vector<CCalllog*> v, CCallBack* cb)

@@ -24,6 +24,7 @@ set(KZDRIVER_DATA_SOURCES
     src/data/LineManager.h
     src/data/LoadTask.cpp
     src/data/LoadTask.h
+    src/data/NewestFirst.h
     src/data/NoteManager.cpp
     src/data/NoteManager.h
     src/data/PhotoManager.cpp
@@ -44,6 +45,7 @@ set(KZDRIVER_DATA_SOURCES
     src/data/SmsManager.h
     src/data/SqliteDb.cpp
     src/data/SqliteDb.h
+    src/data/StableStore.h
     src/data/TimeText.h
     src/data/ViberManager.cpp
     src/data/ViberManager.h

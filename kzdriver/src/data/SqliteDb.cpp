@@ -171,10 +171,15 @@ double SqliteDb::Statement::real(int column) const
 
 std::string SqliteDb::Statement::text(int column) const
 {
+    return std::string(view(column));
+}
+
+std::string_view SqliteDb::Statement::view(int column) const
+{
     const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
     if (!data)
         return {};
-    return std::string(data, size_t(sqlite3_column_bytes(m_stmt, column)));
+    return std::string_view(data, size_t(sqlite3_column_bytes(m_stmt, column)));
 }
 
 bool SqliteDb::Statement::isNull(int column) const

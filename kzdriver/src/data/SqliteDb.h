@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
@@ -55,6 +56,8 @@ public:
         long long integer(int column) const;
         double real(int column) const;
         std::string text(int column) const;
+        // The text of a column without a copy: valid until the next step.
+        std::string_view view(int column) const;
         bool isNull(int column) const;
 
     private:

@@ -85,7 +85,7 @@ ITask* WechatAccount::CreateEraseSelectedTask(std::vector<IWechatThread*> v, CCa
     {
         std::lock_guard<std::mutex> lock(mutex());
         for (const auto& chat : current().items) {
-            if (std::find(v.begin(), v.end(), chat.get()) == v.end())
+            if (std::find(v.begin(), v.end(), chat) == v.end())
                 continue;
             for (const auto& m : chat->messages) {
                 if (m->nSelected != 0)

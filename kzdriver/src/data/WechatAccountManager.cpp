@@ -14,10 +14,9 @@ void WechatAccountManager::read(SqliteDb& db, const std::string&, Gen& gen)
         gen.add(st.integer(0), session(), st.integer(0));
 }
 
-void WechatAccountManager::loaded(Gen&)
+void WechatAccountManager::retired(std::unique_ptr<Gen> gen)
 {
-    for (auto& account : current().items)
-        m_retired.push_back(std::move(account));
+    m_retired.push_back(std::move(gen));
 }
 
 } // namespace kz

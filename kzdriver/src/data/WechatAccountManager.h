@@ -18,10 +18,11 @@ public:
 
 protected:
     void read(SqliteDb& db, const std::string& root, Gen& gen) override;
-    void loaded(Gen& gen) override;
+    void retired(std::unique_ptr<Gen> gen) override;
 
 private:
-    std::vector<std::unique_ptr<WechatAccount>> m_retired;
+    // the loads before the last one, with their accounts
+    std::vector<std::unique_ptr<Gen>> m_retired;
 };
 
 } // namespace kz

@@ -1,5 +1,7 @@
 #include "DataTestSupport.h"
 
+#include "data/SqliteDb.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -226,6 +228,119 @@ private slots:
                 directions.insert(viber->GetItem(c)->GetItem(m)->strDirection);
         }
         QCOMPARE(directions, (std::set<std::string> { "received", "sent" }));
+    }
+
+    // The orders the loads hand out are those of the databases' ORDER BY,
+    // whatever order the tables are stored in: tables whose ids are no row
+    // ids, rows shuffled, many equal times, a message with two attachments
+    // of one time, rows whose chat or message is gone.
+    void ordersWhateverTheTableOrder()
+    {
+        Connection device = createDevice("loads-order",
+            { "--preset", "small", "--sms-chats=6", "--sms-messages=400", "--calls=60",
+                "--photos=40" });
+        QVERIFY(device.core);
+        const std::string data = Environment::get().device("loads-order").folder() + "/data/";
+        const auto rewrite = [&data](const char* file, const std::string& sql) {
+            kz::SqliteDb db;
+            return db.open(data + file, false) && db.exec(sql);
+        };
+        // a table rebuilt with its ids as plain values, in random order
+        const auto shuffled
+            = [](const std::string& table, const std::string& columns, const std::string& coarse) {
+                  return "CREATE TABLE t(id INTEGER, " + columns + "); INSERT INTO t SELECT id, "
+                      + coarse + " FROM " + table + " ORDER BY random(); DROP TABLE " + table
+                      + "; ALTER TABLE t RENAME TO " + table + ";";
+              };
+        QVERIFY(rewrite("sms.db",
+            shuffled("message", "chat_id, text, date, is_from_me, deleted",
+                "chat_id, text, date / 2000000 * 2000000, is_from_me, deleted")
+                + "INSERT INTO message VALUES(90001, 9999, 'no chat', 5, 0, 0);"
+                  "UPDATE attachment SET time = time / 5000000 * 5000000;"
+                  "INSERT INTO attachment(message_id, name, time, path, file_name)"
+                  " SELECT message_id, name || ' again', time, path, file_name FROM attachment"
+                  " WHERE id % 2 = 0;"
+                  "INSERT INTO attachment(message_id, name, time) VALUES(90002, 'lost', 7);"));
+        QVERIFY(rewrite("calllog.db",
+            shuffled("call", "number, date, duration, type, deleted",
+                "number, date / 5000000 * 5000000, duration, type, deleted")));
+        QVERIFY(rewrite("photos.db",
+            shuffled("asset", "path, name, kind, size, date, deleted, thumb_path",
+                "path, name, kind, size, date / 5000000 * 5000000, deleted, thumb_path")));
+        // what the database says, one text per record
+        const auto texts = [&data](const char* file, const std::string& sql) {
+            kz::SqliteDb db;
+            std::vector<std::string> found;
+            if (!db.open(data + file, true))
+                return found;
+            auto st = db.prepare(sql);
+            while (st.step())
+                found.push_back(st.text(0));
+            return found;
+        };
+        const auto quoted = [](const std::string& text) {
+            return "'" + QString::fromStdString(text).replace("'", "''").toStdString() + "'";
+        };
+
+        auto sms = get(privacy(device.core), &IPrivacyDataManager::GetSmsManager);
+        loadWith(sms, &ISmsManager::LoadSmsData);
+        std::vector<std::string> names;
+        for (SMSAttachment* a : *sms->GetAttachmentList())
+            names.push_back(a->strName);
+        QCOMPARE(names, texts("sms.db", "SELECT name FROM attachment ORDER BY time DESC, id DESC"));
+        // chats by their newest message, each newest first (texts are
+        // unique), with each message's attachments in the list's order
+        std::vector<std::string> newest;
+        int checked = 0;
+        for (int c = 0; c < sms->GetCount(); ++c) {
+            ISmsThread* t = sms->GetItem(c);
+            newest.push_back(std::to_string(t->GetItem(0)->GetDate()));
+            std::vector<std::string> shown;
+            for (int m = 0; m < t->GetCount(); ++m) {
+                ISmsMessage* message = t->GetItem(m);
+                shown.push_back(message->GetText());
+                std::vector<std::string> own;
+                for (SMSAttachment* a : message->vecAttachments)
+                    own.push_back(a->strName);
+                QCOMPARE(own,
+                    texts("sms.db",
+                        "SELECT a.name FROM attachment a JOIN message m ON m.id=a.message_id"
+                        " WHERE m.text="
+                            + quoted(message->GetText()) + " ORDER BY a.time DESC, a.id DESC"));
+                checked += int(own.size());
+            }
+            QCOMPARE(shown,
+                texts("sms.db",
+                    "SELECT text FROM message WHERE chat_id=(SELECT chat_id FROM message"
+                    " WHERE text="
+                        + quoted(shown.front()) + ") ORDER BY date DESC, id DESC"));
+        }
+        QVERIFY(checked > 0);
+        QCOMPARE(newest,
+            texts("sms.db",
+                "SELECT max(m.date) AS newest FROM chat c JOIN message m ON m.chat_id=c.id"
+                " GROUP BY c.id ORDER BY newest DESC"));
+
+        auto calls = get(privacy(device.core), &IPrivacyDataManager::GetCallLogManager);
+        load(calls, &ICallLogManager::LoadCallLogData);
+        std::vector<std::string> shownCalls;
+        for (int i = 0; i < calls->GetCount(); ++i)
+            shownCalls.push_back(
+                calls->GetItem(i)->strNumber + " " + std::to_string(calls->GetItem(i)->nDate));
+        QCOMPARE(shownCalls,
+            texts("calllog.db",
+                "SELECT number || ' ' || date FROM call ORDER BY date DESC, id DESC"));
+
+        auto photos = get(privacy(device.core), &IPrivacyDataManager::GetPhotoManager);
+        load(photos, &IPhotoManager::LoadPhotoData);
+        std::vector<std::string> shownPhotos;
+        for (int i = 0; i < photos->GetCount(); ++i) {
+            CScanFileInfo* f = nullptr;
+            photos->GetItem(&f, i);
+            shownPhotos.push_back(f->strName);
+        }
+        QCOMPARE(
+            shownPhotos, texts("photos.db", "SELECT name FROM asset ORDER BY date DESC, id DESC"));
     }
 
     // The records the views must cope with are all there.
