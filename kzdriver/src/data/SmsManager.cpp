@@ -96,14 +96,24 @@ void SmsManager::read(SqliteDb& db, const std::string& root, Gen& gen)
         rows.push_back(std::move(r));
         ++perChat[lastChat];
     }
-    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-        if (a.chat != b.chat)
-            return a.chat < b.chat;
-        return a.date != b.date ? a.date > b.date : a.row > b.row;
-    });
+    // the keys by chat (each chat's a run), then each run newest first
+    std::vector<size_t> runs(perChat.size() + 1);
     for (size_t c = 0; c < perChat.size(); ++c)
+        runs[c + 1] = runs[c] + perChat[c];
+    std::vector<Key> byChat(keys.size());
+    {
+        std::vector<size_t> at(runs.begin(), runs.end() - 1);
+        for (const Key& key : keys)
+            byChat[at[key.chat]++] = key;
+    }
+    for (size_t c = 0; c < perChat.size(); ++c) {
+        std::sort(
+            byChat.begin() + runs[c], byChat.begin() + runs[c + 1], [](const Key& a, const Key& b) {
+                return a.date != b.date ? a.date > b.date : a.row > b.row;
+            });
         gen.items[c]->messages.reserve(perChat[c]);
-    for (const Key& key : keys) {
+    }
+    for (const Key& key : byChat) {
         Row& r = rows[key.index];
         SmsMessage& m = gen.items[key.chat]->messages.emplace_back();
         m.text = std::move(r.text);
