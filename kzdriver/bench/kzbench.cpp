@@ -184,6 +184,8 @@ int main(int argc, char** argv)
     IPhotoManager* photos = get(data, &IPrivacyDataManager::GetPhotoManager);
     // the loads read the complete backup
     SqlitePeer peer(platform::backupCacheDir() + "/" + argv[1] + "/backup");
+    // SQLite's own first use, which the first load of either side would pay
+    SqlitePeer(platform::backupCacheDir() + "/" + argv[1] + "/backup").loadCallLog();
 
     // the records each side hands out (messages: chats, messages and
     // attachments) and the resident memory the first load of each kind

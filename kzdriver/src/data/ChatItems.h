@@ -38,13 +38,13 @@ public:
     int IsDeleted() override { return deleted; }
 };
 
-// A message chat: its messages newest first, side by side (the load makes
-// them in their places, and nothing moves them afterwards).
+// A message chat: its messages newest first (they live in their load's
+// store).
 class SmsThread : public ISmsThread {
 public:
     std::string address;
     long long latest = 0; // newest message, for the order of chats
-    std::vector<SmsMessage> messages;
+    std::vector<SmsMessage*> messages;
 
     std::string GetAddress() override { return address; }
     int GetCount() override { return int(messages.size()); }
@@ -52,7 +52,7 @@ public:
     {
         if (i < 0 || size_t(i) >= messages.size())
             return nullptr;
-        return &messages[size_t(i)];
+        return messages[size_t(i)];
     }
 };
 

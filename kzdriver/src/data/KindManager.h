@@ -20,9 +20,10 @@ namespace kz {
 
 // What one load of a kind produced: the items (at stable addresses until the
 // next load), optional attachment records, the data root it was read from
-// and the database row behind every handed-out address. The items and
-// attachments live in the load's own stores, freed with it.
-template <class Stored, class Att> struct Generation {
+// and the database row behind every handed-out address. The items, their
+// parts (a chat's messages) and the attachments live in the load's own
+// stores, freed with it.
+template <class Stored, class Att, class Part = char> struct Generation {
     std::vector<Stored*> items;
     std::vector<Att*> attachments;
     std::string root;
@@ -39,6 +40,8 @@ template <class Stored, class Att> struct Generation {
         setRow(attachments.back(), row);
         return attachments.back();
     }
+    // A part of an item, which the item lists.
+    Part* addPart() { return m_parts.make(); }
     // Notes the database row of an object the load hands out.
     void setRow(const void* object, long long row)
     {
@@ -70,6 +73,7 @@ private:
     using RowOf = std::pair<const void*, long long>;
     StableStore<Stored> m_items;
     StableStore<Att> m_attachments;
+    StableStore<Part> m_parts;
     mutable std::vector<RowOf> m_rows;
     mutable bool m_sorted = true;
 };
@@ -77,11 +81,12 @@ private:
 // The common part of every kind manager: loads through a LoadTask, the
 // item list of the last load and erases through an EraseTask on the kind's
 // database. Interface is the public manager interface, Item what GetItem
-// hands out, Stored the library's object behind it, Att the attachment record.
-template <class Interface, class Item, class Stored = Item, class Att = char>
+// hands out, Stored the library's object behind it, Att the attachment
+// record, Part what an item is made of (a chat's messages).
+template <class Interface, class Item, class Stored = Item, class Att = char, class Part = char>
 class KindManager : public Interface {
 public:
-    using Gen = Generation<Stored, Att>;
+    using Gen = Generation<Stored, Att, Part>;
 
     KindManager(SessionPtr session, std::string kind, std::string file)
         : m_session(std::move(session))
@@ -241,10 +246,10 @@ private:
 };
 
 // A kind manager whose interface is an IItemList of Item.
-template <class Interface, class Item, class Stored = Item, class Att = char>
-class ListManager : public KindManager<Interface, Item, Stored, Att> {
+template <class Interface, class Item, class Stored = Item, class Att = char, class Part = char>
+class ListManager : public KindManager<Interface, Item, Stored, Att, Part> {
 public:
-    using KindManager<Interface, Item, Stored, Att>::KindManager;
+    using KindManager<Interface, Item, Stored, Att, Part>::KindManager;
 
     int GetCount() override { return this->count(); }
     Item* GetItem(int i) override { return this->itemAt(i); }

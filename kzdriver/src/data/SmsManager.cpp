@@ -44,28 +44,10 @@ void SmsManager::read(SqliteDb& db, const std::string& root, Gen& gen)
         chats[chat.integer(0)] = gen.items.size();
         gen.add(chat.integer(0))->address = chat.text(1);
     }
-    // the messages in table order, then made in their chats newest first
-    // (the higher row first among equal dates). Table order keeps a chat's
-    // messages mostly one after the other, and goes by id, so that a
-    // message's attachments are mostly the next ones of byMessage.
-    struct Row {
-        std::string text;
-        long long date = 0;
-        int direction = 0;
-        int deleted = 0;
-        size_t attachments = 0; // its run in byMessage
-        size_t attachmentCount = 0;
-    };
-    struct Key {
-        size_t chat;
-        long long date;
-        long long row;
-        size_t index;
-    };
-    std::vector<Row> rows;
-    std::vector<Key> keys;
-    std::vector<size_t> perChat(gen.items.size());
-    const size_t none = perChat.size();
+    // messages in table order: a chat's messages mostly one after the
+    // other, and by id, so that a message's attachments are mostly the next
+    // ones of byMessage
+    const size_t none = gen.items.size();
     size_t lastChat = none;
     long long lastChatId = 0, lastRow = 0;
     auto next = byMessage.cbegin();
@@ -79,55 +61,30 @@ void SmsManager::read(SqliteDb& db, const std::string& root, Gen& gen)
         }
         if (lastChat == none)
             continue;
-        const long long id = msg.integer(0);
-        if (id <= lastRow)
+        SmsMessage* m = gen.addPart();
+        m->text = msg.text(2);
+        m->date = msg.integer(3);
+        m->direction = msg.integer(4) ? 1 : 0;
+        m->deleted = msg.integer(5) ? 1 : 0;
+        m->row = msg.integer(0);
+        if (m->row <= lastRow)
             next = byMessage.cbegin();
-        lastRow = id;
-        next = std::lower_bound(next, byMessage.cend(), ByMessage { id, nullptr }, byId);
-        Row r;
-        r.text = msg.text(2);
-        r.date = msg.integer(3);
-        r.direction = msg.integer(4) ? 1 : 0;
-        r.deleted = msg.integer(5) ? 1 : 0;
-        r.attachments = size_t(next - byMessage.cbegin());
-        for (; next != byMessage.cend() && next->first == id; ++next)
-            ++r.attachmentCount;
-        keys.push_back({ lastChat, r.date, id, rows.size() });
-        rows.push_back(std::move(r));
-        ++perChat[lastChat];
+        lastRow = m->row;
+        next = std::lower_bound(next, byMessage.cend(), ByMessage { m->row, nullptr }, byId);
+        for (; next != byMessage.cend() && next->first == m->row; ++next)
+            m->vecAttachments.push_back(next->second);
+        gen.items[lastChat]->messages.push_back(m);
     }
-    // the keys by chat (each chat's a run), then each run newest first
-    std::vector<size_t> runs(perChat.size() + 1);
-    for (size_t c = 0; c < perChat.size(); ++c)
-        runs[c + 1] = runs[c] + perChat[c];
-    std::vector<Key> byChat(keys.size());
-    {
-        std::vector<size_t> at(runs.begin(), runs.end() - 1);
-        for (const Key& key : keys)
-            byChat[at[key.chat]++] = key;
-    }
-    for (size_t c = 0; c < perChat.size(); ++c) {
+    // newest first in each chat, the higher row first among equal dates
+    for (SmsThread* t : gen.items) {
         std::sort(
-            byChat.begin() + runs[c], byChat.begin() + runs[c + 1], [](const Key& a, const Key& b) {
-                return a.date != b.date ? a.date > b.date : a.row > b.row;
+            t->messages.begin(), t->messages.end(), [](const SmsMessage* a, const SmsMessage* b) {
+                return a->date != b->date ? a->date > b->date : a->row > b->row;
             });
-        gen.items[c]->messages.reserve(perChat[c]);
-    }
-    for (const Key& key : byChat) {
-        Row& r = rows[key.index];
-        SmsMessage& m = gen.items[key.chat]->messages.emplace_back();
-        m.text = std::move(r.text);
-        m.date = r.date;
-        m.direction = r.direction;
-        m.deleted = r.deleted;
-        m.row = key.row;
-        m.vecAttachments.reserve(r.attachmentCount);
-        for (size_t i = 0; i < r.attachmentCount; ++i)
-            m.vecAttachments.push_back(byMessage[r.attachments + i].second);
     }
     // the chats newest first, by their newest message
     for (SmsThread* t : gen.items)
-        t->latest = t->messages.empty() ? 0 : t->messages.front().date;
+        t->latest = t->messages.empty() ? 0 : t->messages.front()->date;
     std::stable_sort(gen.items.begin(), gen.items.end(),
         [](const SmsThread* a, const SmsThread* b) { return a->latest > b->latest; });
 }

@@ -8,7 +8,8 @@
 namespace kz {
 
 // Messages: chats with their messages and the attachments of all messages.
-class SmsManager : public ListManager<ISmsManager, ISmsThread, SmsThread, SMSAttachment> {
+class SmsManager
+    : public ListManager<ISmsManager, ISmsThread, SmsThread, SMSAttachment, SmsMessage> {
 public:
     explicit SmsManager(SessionPtr session);
 
