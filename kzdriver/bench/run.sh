@@ -90,14 +90,17 @@ device="$KZDRIVER_DEVICES_ROOT/bench"
 echo "made in $create_ms ms, $(du -sm "$device" | cut -f1) MiB"
 
 # the plain copy of the same data, removed again before the backup needs
-# the disk
+# the disk; each copy starts with nothing left to write back of the one
+# before (the device just made is gigabytes)
 mkdir -p "$work/plain-copy"
+sync
 t0=$(now_ms)
 cp -r "$device/data" "$device/media" "$device/apps" "$device/files" "$work/plain-copy/"
 cp_ms=$(( $(now_ms) - t0 ))
 rm -rf "$work/plain-copy"
 cp "$device/data/sms.db" "$work/sms-plain.db"
 
+sync
 "$bin/kzbench" bench > "$work/lib.txt"
 lib="$work/lib.txt"
 

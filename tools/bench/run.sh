@@ -5,7 +5,8 @@
 # 3; the start-up pairs at least 7 times) and prints every figure as min /
 # median / max over the runs. A ratio is taken within one run, against its
 # peer measured in that same run (the bare window, the library's own load,
-# sqlite3, cp -r). Builds what it needs first. Not a test.
+# an in-process SQLite peer, cp -r); then the library's scale series once.
+# Builds what it needs first. Not a test.
 #
 #   tools/bench/run.sh [build folder] [runs]
 set -eu
@@ -51,10 +52,13 @@ sed -n 's/^pair ratios: \(.*\) ->.*/\1/p' "$work/start.txt" | tr ' ' '\n' | grep
 
 i=1
 while [ "$i" -le "$runs" ]; do
-    log "run $i of $runs: the device library against sqlite3 and cp -r"
+    log "run $i of $runs: the device library against its in-process peer and cp -r"
     "$src/kzdriver/bench/run.sh" "$build" > "$work/lib-$i.txt"
-    for step in backup load-contacts load-photos scan-photo-export; do
+    for step in backup load-sms load-contacts load-calllog load-photos scan-photo-export; do
         awk -v k="$step" '$1 == k { print $6 }' "$work/lib-$i.txt" >> "$work/r-$step"
+    done
+    for step in load-sms load-contacts load-calllog load-photos; do
+        awk -v k="$step" '$1 == k { print $9 }' "$work/lib-$i.txt" >> "$work/m-$step"
     done
 
     log "run $i of $runs: the scan in the main window (Xvfb)"
@@ -86,6 +90,9 @@ while [ "$i" -le "$runs" ]; do
     i=$((i + 1))
 done
 
+log "the device library's scale series (10k/50k/200k messages, 5k/20k/100k photos)"
+"$src/kzdriver/bench/run.sh" "$build" --scale > "$work/scale.txt"
+
 row() { printf '%-58s %-14s %s\n' "$1" "$2" "$3"; }
 echo
 echo "kadropro speed, $runs runs ($startups start-up pairs): min / median / max"
@@ -100,9 +107,16 @@ row "longest GUI stall during the scan's loads, ms" "< 50" "$(spread "$work/v-st
 row "longest GUI stall after the last load, ms" "< 50" "$(spread "$work/v-stall-end")"
 row "gallery first screen, 20,000 photos, TZ unset, ms" "< 200" "$(spread "$work/v-first")"
 row "gallery re-fill of an open page, ms" "< 100" "$(spread "$work/v-refill")"
-row "library load / sqlite3, contacts" "<= 1.0" "$(spread "$work/r-load-contacts")"
-row "library load / sqlite3, photos" "<= 1.0" "$(spread "$work/r-load-photos")"
+# the library's loads against an in-process SQLite peer doing the same
+# reads and sort, and the resident bytes per record of a first load
+for kind in sms contacts calllog photos; do
+    row "library load / in-process SQLite peer, $kind" "<= 1.1" "$(spread "$work/r-load-$kind")"
+    row "  resident bytes per record, $kind" "" "$(spread "$work/m-load-$kind")"
+done
 row "1-Click photo export scan / the library's photo load" "<= 3" "$(spread "$work/r-scan-photo-export")"
 row "backup through the helper / cp -r" "<= 1.05" "$(spread "$work/r-backup")"
 row "resident memory after the scan, MiB" "" "$(spread "$work/v-rss-scan")"
 row "resident memory after the gallery's first screen, MiB" "" "$(spread "$work/v-rss-gallery")"
+echo
+echo "the device library's scale series (one run):"
+cat "$work/scale.txt"
