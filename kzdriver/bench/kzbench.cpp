@@ -183,9 +183,10 @@ int main(int argc, char** argv)
     ICallLogManager* calls = get(data, &IPrivacyDataManager::GetCallLogManager);
     IPhotoManager* photos = get(data, &IPrivacyDataManager::GetPhotoManager);
     // the loads read the complete backup
-    SqlitePeer peer(platform::backupCacheDir() + "/" + argv[1] + "/backup");
+    const std::string backupRoot = platform::backupCacheDir() + "/" + argv[1] + "/backup";
+    SqlitePeer peer(backupRoot);
     // SQLite's own first use, which the first load of either side would pay
-    SqlitePeer(platform::backupCacheDir() + "/" + argv[1] + "/backup").loadCallLog();
+    SqlitePeer(backupRoot).loadCallLog();
 
     // the records each side hands out (messages: chats, messages and
     // attachments) and the resident memory the first load of each kind

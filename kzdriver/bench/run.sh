@@ -133,6 +133,6 @@ line scan-photo-export "$(field scan-photo-export 2 "$lib")" "$(field scan-photo
     "$(ratio "$(field scan-photo-export 2 "$lib")" "$(field load-photos 2 "$lib")")"
 line "erase $(field erase-messages 2 "$lib")" "$(field erase 2 "$lib")" 1 "$erase_ms" 1 \
     "$(ratio "$(field erase 2 "$lib")" "$erase_ms")"
-echo "peer: backup cp -r; loads an in-process SQLite reader (kzbench); the photo export" \
-    "scan the library's photo load; erase sqlite3." \
+echo "peer: backup cp -r; loads an in-process SQLite reader (kzbench); photo export scan:" \
+    "the library's photo load; erase sqlite3." \
     "B/r: resident bytes per record a first load adds"
