@@ -52,6 +52,7 @@ const int kFontCount = int(sizeof(kFontTable) / sizeof(kFontTable[0]));
 CSkin::CSkin()
 {
     platform::drawPointsAsPixels();
+    platform::drawWindowsWithoutOpenGL();
 }
 
 QFont CSkin::GetFontStyle(CSkin::FontStyle style) const
