@@ -92,6 +92,12 @@ while [ "$i" -le "$runs" ]; do
     sed -n 's/.*first screen with every visible thumbnail \([0-9]*\) ms.*/\1/p' "$p" >> "$work/v-first"
     sed -n 's/^second refill \([0-9]*\) ms.*/\1/p' "$p" >> "$work/v-refill"
     sed -n 's/^after the first screen:.*resident \([0-9.]*\) MiB.*/\1/p' "$p" >> "$work/v-rss-gallery"
+
+    log "run $i of $runs: the gallery of 85,000 photos (Xvfb)"
+    "$src/PhotoLargeFiles/bench/run.sh" "$build" --no-scroll --photos=85000 > "$work/photo85-$i.txt"
+    p="$work/photo85-$i.txt"
+    sed -n 's/.*first screen with every visible thumbnail \([0-9]*\) ms.*/\1/p' "$p" >> "$work/v-first85"
+    sed -n 's/^after the first screen:.*resident \([0-9.]*\) MiB.*/\1/p' "$p" >> "$work/v-rss-gallery85"
     i=$((i + 1))
 done
 
@@ -111,9 +117,11 @@ row "  window ms / library ms (window's first scan, cold)" "" "$(spread "$work/v
 row "longest GUI stall during the scan's loads, ms" "< 50" "$(spread "$work/v-stall-loads")"
 row "longest GUI stall after the last load, ms" "< 50" "$(spread "$work/v-stall-end")"
 row "gallery first screen, 20,000 photos, TZ unset, ms" "< 200" "$(spread "$work/v-first")"
+row "gallery first screen, 85,000 photos, TZ unset, ms" "< 200" "$(spread "$work/v-first85")"
 row "gallery re-fill of an open page, ms" "< 100" "$(spread "$work/v-refill")"
 row "library load / sqlite3, contacts" "<= 1.0" "$(spread "$work/r-load-contacts")"
 row "library load / sqlite3, photos" "<= 1.0" "$(spread "$work/r-load-photos")"
 row "backup through the helper / cp -r" "<= 1.05" "$(spread "$work/r-backup")"
 row "resident memory after the scan, MiB" "" "$(spread "$work/v-rss-scan")"
 row "resident memory after the gallery's first screen, MiB" "" "$(spread "$work/v-rss-gallery")"
+row "  the same at 85,000 photos, MiB" "" "$(spread "$work/v-rss-gallery85")"
