@@ -20,17 +20,17 @@ DeviceConnectModel::DeviceConnectModel(QWidget* parent)
 
 DevConnectView* DeviceConnectModel::ConnectView()
 {
-    PreparePages();
+    PreparePages(CP_CONNECTING);
     return m_pConnectView;
 }
 
 CDevConnectGuide* DeviceConnectModel::Guide()
 {
-    PreparePages();
+    PreparePages(CP_GUIDE);
     return m_pGuide;
 }
 
-void DeviceConnectModel::PreparePages()
+void DeviceConnectModel::PreparePages(int)
 {
     // The connecting page and the guide are not on the first screen: they
     // are made when first asked for or switched to.

@@ -27,7 +27,7 @@ public slots:
     void SlotShowConnectGuidePage();
 
 protected:
-    void PreparePages() override;
+    void PreparePages(int nIndex) override;
 
 private:
     DevConnectNullView* m_pNullView;

@@ -216,17 +216,30 @@ void MainView::BuildNextMode()
     if (!m_bConnectPagesBuilt) {
         m_bConnectPagesBuilt = true;
         m_pDeviceConnectModel->ConnectView();
-        QTimer::singleShot(0, this, &MainView::BuildNextMode);
+        ScheduleModeBuild();
         return;
     }
     for (int i = eOneKeyClearModel; i <= eEraseFragmentDataModel; ++i) {
         auto* pModel = qobject_cast<KZModeModel*>(ui.widgetMain->widget(i));
         if (pModel && !pModel->PagesBuilt()) {
             pModel->EnsurePages();
-            QTimer::singleShot(0, this, &MainView::BuildNextMode);
+            ScheduleModeBuild();
             return;
         }
     }
+}
+
+void MainView::ScheduleModeBuild()
+{
+    // A timer, not a queued call: the paint of a page just switched to, and
+    // the events that come with it, go first.
+    if (!m_pModeBuildTimer) {
+        m_pModeBuildTimer = new QTimer(this);
+        m_pModeBuildTimer->setSingleShot(true);
+        m_pModeBuildTimer->setInterval(0);
+        connect(m_pModeBuildTimer, &QTimer::timeout, this, &MainView::BuildNextMode);
+    }
+    m_pModeBuildTimer->start();
 }
 
 void MainView::InitConnection()
@@ -324,6 +337,6 @@ void MainView::paintEvent(QPaintEvent* event)
     QWidget::paintEvent(event);
     if (!m_bModesScheduled) {
         m_bModesScheduled = true;
-        QTimer::singleShot(0, this, &MainView::BuildNextMode);
+        ScheduleModeBuild();
     }
 }

@@ -129,6 +129,8 @@ private slots:
     void SlotCloseWhenIdle();
     // Builds the pages of the next mode that has none yet.
     void BuildNextMode();
+    // The next turn of BuildNextMode, after the events waiting now.
+    void ScheduleModeBuild();
 
 private:
     void InitView();
@@ -165,6 +167,7 @@ private:
     bool m_bConnectPagesBuilt = false;
     bool m_bExitAgreed = false;
     QTimer* m_pIdleTimer = nullptr;
+    QTimer* m_pModeBuildTimer = nullptr;
 
     static MainView* m_pThis;
 };

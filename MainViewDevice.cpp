@@ -176,13 +176,15 @@ void MainView::OnConnectedNormal()
     m_pOneKeyClearModel->ResetTotalSize();
     m_pOneKeyClearModel->SwitchPage(0);
     SetControlWidgetEnabled(true);
-    if (KZErasePrivateDataModel* pPrivate = KZErasePrivateDataModel::GetInstance())
+    // The start pages built so far show the new device; a mode built later
+    // reads it from the store with its pages.
+    if (KZErasePrivateDataModel* pPrivate = KZErasePrivateDataModel::BuiltInstance())
         pPrivate->GetEraseTabPage()->InitDeviceInfo();
-    if (KZEraseDeletedFilesModel* pDeleted = KZEraseDeletedFilesModel::GetInstance())
+    if (KZEraseDeletedFilesModel* pDeleted = KZEraseDeletedFilesModel::BuiltInstance())
         pDeleted->GetEraseTabPage()->InitDeviceInfo();
-    if (KZEraseAllDataModel* pEraseAll = KZEraseAllDataModel::GetInstance())
+    if (KZEraseAllDataModel* pEraseAll = KZEraseAllDataModel::BuiltInstance())
         pEraseAll->EraseAllDataGetDeviceInfo();
-    if (KZEraseFragmentDataModel* pFragment = KZEraseFragmentDataModel::GetInstance())
+    if (KZEraseFragmentDataModel* pFragment = KZEraseFragmentDataModel::BuiltInstance())
         pFragment->FragmentDataGetDeviceInfo();
 }
 

@@ -27,6 +27,12 @@ KZEraseDeletedFilesModel* KZEraseDeletedFilesModel::GetInstance()
     return m_pEraseDeletedModel;
 }
 
+KZEraseDeletedFilesModel* KZEraseDeletedFilesModel::BuiltInstance()
+{
+    return m_pEraseDeletedModel && m_pEraseDeletedModel->PagesBuilt() ? m_pEraseDeletedModel
+                                                                      : nullptr;
+}
+
 void KZEraseDeletedFilesModel::InitModel()
 {
     static const ERASE_MODEL_SETUP kSetup = { "KZEraseDeletedFilesModel", eEraseDeletedDataModel, 0,

@@ -16,6 +16,9 @@ public:
     ~KZEraseDeletedFilesModel() override;
 
     static KZEraseDeletedFilesModel* GetInstance();
+    // The model if its pages are built, else null (pages built later read
+    // the store themselves).
+    static KZEraseDeletedFilesModel* BuiltInstance();
 
     EraseTabPage* GetEraseTabPage() const { return Built(m_pEraseTabPage); }
     KZScanResultView* GetScanResultView() const { return Built(pScanDeleteFileResultView); }

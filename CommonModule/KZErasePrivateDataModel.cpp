@@ -31,6 +31,12 @@ KZErasePrivateDataModel* KZErasePrivateDataModel::GetInstance()
     return m_pErasePrivateModel;
 }
 
+KZErasePrivateDataModel* KZErasePrivateDataModel::BuiltInstance()
+{
+    return m_pErasePrivateModel && m_pErasePrivateModel->PagesBuilt() ? m_pErasePrivateModel
+                                                                      : nullptr;
+}
+
 void KZErasePrivateDataModel::InitModel()
 {
     static const ERASE_MODEL_SETUP kSetup

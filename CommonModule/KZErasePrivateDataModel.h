@@ -16,6 +16,9 @@ public:
     ~KZErasePrivateDataModel() override;
 
     static KZErasePrivateDataModel* GetInstance();
+    // The model if its pages are built, else null (pages built later read
+    // the store themselves).
+    static KZErasePrivateDataModel* BuiltInstance();
 
     EraseTabPage* GetEraseTabPage() const { return Built(m_pEraseTabPage); }
     KZScanResultView* GetScanResultView() const { return Built(pScanPrivateFileResultView); }

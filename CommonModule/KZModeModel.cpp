@@ -51,9 +51,29 @@ void KZModeModel::EnsurePages() const
     m_bPagesBuilt = true;
 }
 
+void KZModeModel::EnsureStartPage() const
+{
+    if (m_bPagesBuilt || m_bBuildingPages || m_bStartPageBuilt)
+        return;
+    m_bBuildingPages = true;
+    m_bStartPageBuilt = const_cast<KZModeModel*>(this)->BuildStartPage();
+    m_bBuildingPages = false;
+    if (!m_bStartPageBuilt)
+        EnsurePages();
+}
+
+void KZModeModel::PreparePages(int nIndex)
+{
+    if (nIndex == 0)
+        EnsureStartPage();
+    else
+        EnsurePages();
+}
+
 void KZModeModel::showEvent(QShowEvent* event)
 {
-    EnsurePages();
+    // Shown at the page it is at: the start page until another is asked for.
+    EnsureStartPage();
     KZModel::showEvent(event);
 }
 

@@ -17,6 +17,12 @@ public:
             s_pInstance->EnsurePages();
         return s_pInstance;
     }
+    // The model if its pages are built, else null (pages built later read
+    // the store themselves).
+    static T* BuiltInstance()
+    {
+        return s_pInstance && s_pInstance->PagesBuilt() ? s_pInstance : nullptr;
+    }
 
 protected:
     explicit KZModelInstance(T* pSelf)
@@ -45,7 +51,9 @@ QLabel* AddPageTitleLabel(QWidget* pPage, const QString& strTitle);
 // switched to, shown, asked for (Page, CurrentPageIndex, PageCount, the
 // model's GetInstance and page getters) or when the main window builds the
 // modes one after the other once it is on screen. What a caller sees is the
-// model as if the constructor had built them.
+// model as if the constructor had built them. A mode whose start page needs
+// none of the others (BuildStartPage) builds that page alone when it is
+// shown at its start page, and the others at their first use or turn.
 class KZModeModel : public KZModel {
     Q_OBJECT
 public:
@@ -57,6 +65,9 @@ public:
 
     // Builds the pages unless they are built (or being built).
     void EnsurePages() const;
+    // Builds the start page, alone when the mode can show it so, else with
+    // every other page.
+    void EnsureStartPage() const;
     // A page member of the model, read once the pages are built.
     template <class T> T* Built(T* const& pPage) const
     {
@@ -67,9 +78,13 @@ public:
     bool BuildingPages() const { return m_bBuildingPages; }
 
 protected:
-    // The mode's pages, built once; called by EnsurePages.
+    // The mode's pages, built once; called by EnsurePages. After
+    // BuildStartPage it builds the pages that are not built yet.
     virtual void BuildPages() { }
-    void PreparePages() override { EnsurePages(); }
+    // Builds page 0 alone and returns true, for a mode whose start page
+    // works without its other pages; false builds every page at once.
+    virtual bool BuildStartPage() { return false; }
+    void PreparePages(int nIndex) override;
     void showEvent(QShowEvent* event) override;
 
     // Adds the given pages at their indices and a titled blank page at every
@@ -79,4 +94,5 @@ protected:
 private:
     mutable bool m_bPagesBuilt = false;
     mutable bool m_bBuildingPages = false;
+    mutable bool m_bStartPageBuilt = false;
 };

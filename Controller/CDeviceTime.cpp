@@ -109,6 +109,54 @@ bool formatNumeric(const tm& stLocal, const QString& strPattern, QString& strOut
     return true;
 }
 
+// The UTC date and time of seconds since 1970 (days to civil date after
+// H. Hinnant's algorithm), as localtime_r fills them.
+void civilTime(qint64 llSeconds, tm& stOut)
+{
+    qint64 llDays = llSeconds / 86400;
+    qint64 llOfDay = llSeconds % 86400;
+    if (llOfDay < 0) {
+        llOfDay += 86400;
+        --llDays;
+    }
+    llDays += 719468;
+    const qint64 llEra = (llDays >= 0 ? llDays : llDays - 146096) / 146097;
+    const qint64 llOfEra = llDays - llEra * 146097;
+    const qint64 llYearOfEra
+        = (llOfEra - llOfEra / 1460 + llOfEra / 36524 - llOfEra / 146096) / 365;
+    const qint64 llDayOfYear = llOfEra - (365 * llYearOfEra + llYearOfEra / 4 - llYearOfEra / 100);
+    const qint64 llMonthIndex = (5 * llDayOfYear + 2) / 153;
+    const int nDay = int(llDayOfYear - (153 * llMonthIndex + 2) / 5 + 1);
+    const int nMonth = int(llMonthIndex < 10 ? llMonthIndex + 3 : llMonthIndex - 9);
+    const qint64 llYear = llYearOfEra + llEra * 400 + (nMonth <= 2 ? 1 : 0);
+    stOut = tm {};
+    stOut.tm_year = int(llYear - 1900);
+    stOut.tm_mon = nMonth - 1;
+    stOut.tm_mday = nDay;
+    stOut.tm_hour = int(llOfDay / 3600);
+    stOut.tm_min = int(llOfDay % 3600 / 60);
+    stOut.tm_sec = int(llOfDay % 60);
+}
+
+bool sameFields(const tm& a, const tm& b)
+{
+    return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday
+        && a.tm_hour == b.tm_hour && a.tm_min == b.tm_min && a.tm_sec == b.tm_sec;
+}
+
+// The offset of a local time the library gave, when the arithmetic makes
+// the same fields of it (not so in zones that count leap seconds).
+bool offsetOf(time_t tmSeconds, long* pOffset)
+{
+    tm stLocal {};
+    if (!localtime_r(&tmSeconds, &stLocal))
+        return false;
+    tm stMade {};
+    civilTime(qint64(tmSeconds) + stLocal.tm_gmtoff, stMade);
+    *pOffset = stLocal.tm_gmtoff;
+    return sameFields(stLocal, stMade);
+}
+
 } // namespace
 
 QDateTime CDeviceTime::ToLocalDateTime(quint64 ullDeviceTime)
@@ -127,4 +175,36 @@ QString CDeviceTime::ToText(quint64 ullDeviceTime, const QString& strPattern)
         return strText;
     // Names, AM/PM, zones and quoted text: Qt's own formatting.
     return ToLocalDateTime(ullDeviceTime).toString(strPattern);
+}
+
+CDeviceTime::TextMaker::TextMaker()
+    : m_vDays(kDays)
+{
+}
+
+QString CDeviceTime::TextMaker::ToText(quint64 ullDeviceTime, const QString& strPattern)
+{
+    const qint64 llSeconds = unixSeconds(ullDeviceTime);
+    // device times are never before 1970
+    const qint64 llDay = llSeconds / 86400;
+    Day& stDay = m_vDays[size_t(llDay % kDays)];
+    if (stDay.llDay != llDay) {
+        // One offset at the day's first and last second, each matching the
+        // arithmetic, is taken as the offset all day: no zone changes its
+        // offset twice within a day.
+        long lFirst = 0;
+        long lLast = 0;
+        stDay.llDay = llDay;
+        stDay.bOneOffset = offsetOf(time_t(llDay * 86400), &lFirst)
+            && offsetOf(time_t(llDay * 86400 + 86399), &lLast) && lFirst == lLast;
+        stDay.lOffset = lFirst;
+    }
+    if (!stDay.bOneOffset)
+        return CDeviceTime::ToText(ullDeviceTime, strPattern);
+    tm stLocal {};
+    civilTime(llSeconds + stDay.lOffset, stLocal);
+    QString strText;
+    if (formatNumeric(stLocal, strPattern, strText))
+        return strText;
+    return CDeviceTime::ToText(ullDeviceTime, strPattern);
 }

@@ -5,8 +5,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "CDeviceTime.h"
@@ -60,6 +58,9 @@ CProcessLoadTask::LoadResult CProcessLoadCallLogTask::Load(IPrivacyDataManager* 
     pRoot->GetCallLogManager(&pManager);
     if (!pManager || !RunLoad(pManager->LoadCallLogData()))
         return LR_DONE;
+    // The book was made while the library loaded.
+    if (WaitContacts() == LR_CANCELLED)
+        return LR_CANCELLED;
     const CAddressBookManager::NumberIndex& obBook = pData->m_obAddressBookManager.Index();
     const int nCount = pManager->GetCount();
     // The records are made apart, a large history in parts on several
@@ -72,6 +73,7 @@ CProcessLoadTask::LoadResult CProcessLoadCallLogTask::Load(IPrivacyDataManager* 
         // Many calls last as long as others (all missed ones 0 s): one
         // shared text per length.
         QHash<int, QString> obDurations;
+        CDeviceTime::TextMaker obTimes;
         for (int i = nFirst; i < nLast; ++i) {
             if (IsCancelled())
                 return;
@@ -85,7 +87,7 @@ CProcessLoadTask::LoadResult CProcessLoadCallLogTask::Load(IPrivacyDataManager* 
             if (stCall.strName.isEmpty())
                 stCall.strName = stCall.strNumber;
             stCall.tmDate = pCall->nDate;
-            stCall.strDate = CDeviceTime::ToText(stCall.tmDate, strPattern);
+            stCall.strDate = obTimes.ToText(stCall.tmDate, strPattern);
             auto itDuration = obDurations.find(pCall->nDuration);
             if (itDuration == obDurations.end())
                 itDuration
@@ -96,24 +98,7 @@ CProcessLoadTask::LoadResult CProcessLoadCallLogTask::Load(IPrivacyDataManager* 
             vMade[size_t(i)] = 1;
         }
     };
-    constexpr int kRecordsPerPart = 2048;
-    const int nParts = std::max(1,
-        std::min({ nCount / kRecordsPerPart, 4, int(std::thread::hardware_concurrency()) }));
-    const int nPartSize = (nCount + nParts - 1) / nParts;
-    std::vector<std::thread> vThreads;
-    for (int nPart = 1; nPart < nParts; ++nPart) {
-        const int nFirst = nPart * nPartSize;
-        const int nLast = std::min(nCount, nFirst + nPartSize);
-        try {
-            vThreads.emplace_back(makePart, nFirst, nLast);
-        } catch (const std::system_error&) {
-            // no thread to be had: this one makes the part
-            makePart(nFirst, nLast);
-        }
-    }
-    makePart(0, std::min(nCount, nPartSize));
-    for (std::thread& obThread : vThreads)
-        obThread.join();
+    MakeInParts(nCount, 2048, makePart);
     if (IsCancelled())
         return LR_CANCELLED;
 

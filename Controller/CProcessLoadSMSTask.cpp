@@ -3,6 +3,7 @@
 #include <kzdriver/kzdriver.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "CDeviceTime.h"
 #include "CGlobalData.h"
@@ -12,7 +13,7 @@ namespace {
 
 const QString kMessageDatePattern = QStringLiteral("MM/dd/yyyy HH:mm:ss");
 
-SMS_MESSAGE makeMessage(ISmsMessage* pMessage)
+SMS_MESSAGE makeMessage(ISmsMessage* pMessage, CDeviceTime::TextMaker& obTimes)
 {
     SMS_MESSAGE stMessage;
     stMessage.strText = WithoutObjectReplacement(QString::fromStdString(pMessage->GetText()));
@@ -26,7 +27,7 @@ SMS_MESSAGE makeMessage(ISmsMessage* pMessage)
     }
     const long long llDate = pMessage->GetDate();
     stMessage.tmDate = static_cast<quint64>(llDate);
-    stMessage.strDate = CDeviceTime::ToText(stMessage.tmDate, kMessageDatePattern);
+    stMessage.strDate = obTimes.ToText(stMessage.tmDate, kMessageDatePattern);
     stMessage.bDirection = pMessage->GetDirection() != 0;
     stMessage.bDeleted = pMessage->IsDeleted() != 0;
     return stMessage;
@@ -72,27 +73,52 @@ CProcessLoadTask::LoadResult CProcessLoadSMSTask::Load(IPrivacyDataManager* pRoo
     pRoot->GetSmsManager(&pManager);
     if (!pManager || !RunLoad(pManager->LoadSmsData(nullptr)))
         return LR_DONE;
-
+    // The book was made while the library loaded.
+    if (WaitContacts() == LR_CANCELLED)
+        return LR_CANCELLED;
     const CAddressBookManager::NumberIndex& obBook = pData->m_obAddressBookManager.Index();
-    LoadResult eResult = ForEachItem(pManager, true, [pData, &obBook](ISmsThread* pThread) {
-        SMS_SESSION stSession;
-        stSession.llId = reinterpret_cast<quint64>(pThread);
-        stSession.strAddress = QString::fromStdString(pThread->GetAddress());
-        stSession.strName = MakeDisplayNames(stSession.strAddress, obBook);
-        const int nCount = pThread->GetCount();
-        for (int j = 0; j < nCount; ++j) {
-            if (ISmsMessage* pMessage = pThread->GetItem(j))
-                stSession.listMessage.append(makeMessage(pMessage));
+    // The conversations are made apart, a large load in parts on several
+    // threads (the texts, dates and names are most of it), then put in the
+    // list in the library's order; a cancel keeps those made.
+    const int nCount = pManager->GetCount();
+    std::vector<SMS_SESSION> vSessions(size_t(std::max(0, nCount)));
+    std::vector<char> vMade(vSessions.size(), 0);
+    // A conversation holds tens of messages: parts of a few dozen of them.
+    MakeInParts(nCount, 32, [&](int nFirst, int nLast) {
+        CDeviceTime::TextMaker obTimes;
+        for (int i = nFirst; i < nLast; ++i) {
+            if (IsCancelled())
+                return;
+            ISmsThread* pThread = pManager->GetItem(i);
+            if (!pThread)
+                continue;
+            SMS_SESSION& stSession = vSessions[size_t(i)];
+            stSession.llId = reinterpret_cast<quint64>(pThread);
+            stSession.strAddress = QString::fromStdString(pThread->GetAddress());
+            stSession.strName = MakeDisplayNames(stSession.strAddress, obBook);
+            const int nMessages = pThread->GetCount();
+            stSession.listMessage.reserve(nMessages);
+            for (int j = 0; j < nMessages; ++j) {
+                if (ISmsMessage* pMessage = pThread->GetItem(j))
+                    stSession.listMessage.append(makeMessage(pMessage, obTimes));
+            }
+            if (stSession.listMessage.isEmpty())
+                continue;
+            std::sort(
+                stSession.listMessage.begin(), stSession.listMessage.end(), CompareMSGInByDate);
+            vMade[size_t(i)] = 1;
         }
-        if (stSession.listMessage.isEmpty())
-            return;
-        std::sort(stSession.listMessage.begin(), stSession.listMessage.end(), CompareMSGInByDate);
-        pData->m_obLSmsSession.append(stSession);
     });
-    if (eResult == LR_CANCELLED)
-        return eResult;
+    QList<SMS_SESSION>& obSessions = pData->m_obLSmsSession;
+    obSessions.reserve(nCount);
+    for (size_t i = 0; i < vSessions.size(); ++i) {
+        if (vMade[i])
+            obSessions.append(vSessions[i]);
+    }
+    if (IsCancelled())
+        return LR_CANCELLED;
 
-    eResult
+    const LoadResult eResult
         = ForEachElement(pManager->GetAttachmentList(), true, [pData](SMSAttachment* pAttachment) {
               if (pAttachment->vecParts.empty())
                   return;

@@ -5,6 +5,7 @@
 #include <QDebug>
 
 #include <cstring>
+#include <system_error>
 
 #include "CController.h"
 #include "CGlobalData.h"
@@ -40,12 +41,13 @@ void CProcessLoadTask::ProcessTask()
     m_nFailCode = 0;
     IPrivacyDataManager* pRoot = nullptr;
     pCore->GetPrivacyDataManager(&pRoot);
-    if (pRoot && NeedsContacts()) {
-        CAddressBookManager& obBook = CGlobalData::GetInstance()->m_obAddressBookManager;
-        if (!obBook.m_bContactLoaded && ReadContacts(pRoot) == LR_CANCELLED)
-            return;
-    }
-    if (pRoot && Load(pRoot) == LR_CANCELLED)
+    if (pRoot && NeedsContacts()
+        && !CGlobalData::GetInstance()->m_obAddressBookManager.m_bContactLoaded)
+        StartReadingContacts(pRoot);
+    const LoadResult eLoad = pRoot ? Load(pRoot) : LR_DONE;
+    // Load waits for the book where it needs it; a load that ended before
+    // does here.
+    if (WaitContacts() == LR_CANCELLED || eLoad == LR_CANCELLED)
         return;
     // the address book keeps its failure where it is read (ReadContacts)
     if (std::strcmp(m_pszName, kAddressBookLoader) != 0)
@@ -66,7 +68,7 @@ bool CProcessLoadTask::RunLoad(ITask* pLoad)
     return true;
 }
 
-CProcessLoadTask::LoadResult CProcessLoadTask::ReadContacts(IPrivacyDataManager* pRoot)
+IContactManager* CProcessLoadTask::LoadContactsLibrary(IPrivacyDataManager* pRoot)
 {
     CAddressBookManager& obBook = CGlobalData::GetInstance()->m_obAddressBookManager;
     obBook.m_bContactLoaded = false;
@@ -81,9 +83,16 @@ CProcessLoadTask::LoadResult CProcessLoadTask::ReadContacts(IPrivacyDataManager*
     m_nFailCode = nKindCode;
     if (!bRan) {
         obBook.m_bContactLoaded = true;
-        return LR_DONE;
+        return nullptr;
     }
-    const LoadResult eResult = ForEachItem(pManager, true, [&obBook](CContact* pContact) {
+    return pManager;
+}
+
+CProcessLoadTask::LoadResult CProcessLoadTask::MakeContacts(IContactManager* pManager, bool bIndex)
+{
+    CAddressBookManager& obBook = CGlobalData::GetInstance()->m_obAddressBookManager;
+    QList<CONTACT_INFO> obLContacts;
+    const LoadResult eResult = ForEachItem(pManager, true, [&obLContacts](CContact* pContact) {
         const QString strFirst = QString::fromStdString(pContact->strFirstName);
         const QString strLast = QString::fromStdString(pContact->strLastName);
         CONTACT_INFO stContact;
@@ -96,8 +105,40 @@ CProcessLoadTask::LoadResult CProcessLoadTask::ReadContacts(IPrivacyDataManager*
         for (const CContactPhone& stPhone : pContact->vecPhones)
             stContact.listPhone.append(
                 CAddressBookManager::StripPhoneNumber(QString::fromStdString(stPhone.strNumber)));
-        obBook.m_obLContactInfo.append(stContact);
+        obLContacts.append(stContact);
     });
+    obBook.m_obLContactInfo = obLContacts;
     obBook.m_bContactLoaded = eResult == LR_DONE;
+    if (bIndex && eResult == LR_DONE)
+        obBook.Index();
     return eResult;
+}
+
+CProcessLoadTask::LoadResult CProcessLoadTask::ReadContacts(IPrivacyDataManager* pRoot)
+{
+    IContactManager* pManager = LoadContactsLibrary(pRoot);
+    return pManager ? MakeContacts(pManager, false) : LR_DONE;
+}
+
+void CProcessLoadTask::StartReadingContacts(IPrivacyDataManager* pRoot)
+{
+    IContactManager* pManager = LoadContactsLibrary(pRoot);
+    if (!pManager)
+        return;
+    // The library's contacts are only read from here on; the book is not
+    // touched on this thread until WaitContacts.
+    try {
+        m_futContacts = std::async(
+            std::launch::async, [this, pManager] { return MakeContacts(pManager, true); });
+    } catch (const std::system_error&) {
+        // no thread to be had: made here
+        m_eContacts = MakeContacts(pManager, true);
+    }
+}
+
+CProcessLoadTask::LoadResult CProcessLoadTask::WaitContacts()
+{
+    if (m_futContacts.valid())
+        m_eContacts = m_futContacts.get();
+    return m_eContacts;
 }

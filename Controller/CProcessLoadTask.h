@@ -2,6 +2,9 @@
 
 #include "CProcessTask.h"
 
+#include <future>
+
+class IContactManager;
 class IPrivacyDataManager;
 
 // Base of the data loaders. ProcessTask runs the steps every loader shares:
@@ -38,6 +41,12 @@ protected:
     // Reads the address book of the current analysis into the store and
     // marks it read; a cancelled read leaves it unmarked.
     LoadResult ReadContacts(IPrivacyDataManager* pRoot);
+    // The same for a loader that names numbers (NeedsContacts): the library's
+    // load runs here, the records and the number index are made on a thread
+    // of their own meanwhile. Until WaitContacts the book is not to be read;
+    // it returns LR_CANCELLED when a cancel cut the book short.
+    void StartReadingContacts(IPrivacyDataManager* pRoot);
+    LoadResult WaitContacts();
 
     // Keeps (or, for 0, drops) the failure of a loader's kind.
     static void RecordFailure(const char* pszLoader, int nCode);
@@ -75,7 +84,16 @@ protected:
     }
 
 private:
+    // The library's load of the address book; its manager, or null when
+    // there is nothing to read (the book is then marked read).
+    IContactManager* LoadContactsLibrary(IPrivacyDataManager* pRoot);
+    // The book's records from the library's contacts; with bIndex also the
+    // number index.
+    LoadResult MakeContacts(IContactManager* pManager, bool bIndex);
+
     ReportFn m_pfnCallback;
     const char* m_pszName;
     int m_nFailCode = 0;
+    std::future<LoadResult> m_futContacts;
+    LoadResult m_eContacts = LR_DONE;
 };

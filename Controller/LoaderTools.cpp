@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "CDeviceTime.h"
 
@@ -96,6 +99,28 @@ quint32 ChatTimeSeconds(const std::string& strTime)
 QString ChatDateText(const std::string& strTime)
 {
     return CDeviceTime::ToText(ChatTimeSeconds(strTime), QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+}
+
+void MakeInParts(
+    int nCount, int nPerPart, const std::function<void(int nFirst, int nLast)>& fnMakePart)
+{
+    const int nParts = std::max(1,
+        std::min({ nCount / std::max(1, nPerPart), 4, int(std::thread::hardware_concurrency()) }));
+    const int nPartSize = (nCount + nParts - 1) / nParts;
+    std::vector<std::thread> vThreads;
+    for (int nPart = 1; nPart < nParts; ++nPart) {
+        const int nFirst = nPart * nPartSize;
+        const int nLast = std::min(nCount, nFirst + nPartSize);
+        try {
+            vThreads.emplace_back(fnMakePart, nFirst, nLast);
+        } catch (const std::system_error&) {
+            // no thread to be had: this one makes the part
+            fnMakePart(nFirst, nLast);
+        }
+    }
+    fnMakePart(0, std::min(nCount, nPartSize));
+    for (std::thread& obThread : vThreads)
+        obThread.join();
 }
 
 QString WithoutObjectReplacement(const QString& strText)

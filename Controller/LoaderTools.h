@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <string>
 
 #include "CalendarRecords.h"
@@ -56,6 +57,13 @@ template <class T, class Key> void InsertNewestFirst(QList<T>& obList, const T& 
 {
     obList.insert(NewestFirstPosition(obList, key(stRecord), key), stRecord);
 }
+
+// Runs fnMakePart(nFirst, nLast) over [0, nCount) in parts of at least
+// nPerPart items, on up to four threads (this one among them), and returns
+// when all parts are done. For loaders that make their records apart from
+// the library's items once its load has run (the items are then only read).
+void MakeInParts(
+    int nCount, int nPerPart, const std::function<void(int nFirst, int nLast)>& fnMakePart);
 
 // A chat time text (decimal seconds since 2001, possibly with a fraction)
 // as whole seconds; 0 when it is no number.

@@ -89,7 +89,25 @@ void KZOneKeyClearModel::BuildPages()
     InitModel();
 }
 
+bool KZOneKeyClearModel::BuildStartPage()
+{
+    InitHomePage();
+    return true;
+}
+
 void KZOneKeyClearModel::InitModel()
+{
+    if (!m_pHomeView)
+        InitHomePage();
+    InitQuickScan();
+    InitJunkCleanScan();
+    InitCacheClean();
+    InitImageCompression();
+    InitLargeFileClean();
+    InitAppUninstall();
+}
+
+void KZOneKeyClearModel::InitHomePage()
 {
     m_pHomeView = new OneKeyCleanView(PageParent());
     connect(
@@ -105,12 +123,6 @@ void KZOneKeyClearModel::InitModel()
         m_pHomeView, &OneKeyCleanView::onScanApps, this, &KZOneKeyClearModel::SlotOneKeyScanApp);
     AddWidget(OKP_HOME, m_pHomeView);
     SwitchPage(OKP_HOME);
-    InitQuickScan();
-    InitJunkCleanScan();
-    InitCacheClean();
-    InitImageCompression();
-    InitLargeFileClean();
-    InitAppUninstall();
 }
 
 KZStyleScanProcessView* KZOneKeyClearModel::AddScanPage(
@@ -434,6 +446,8 @@ void KZOneKeyClearModel::slotDeviceGone()
 
 void KZOneKeyClearModel::slotClearCache(int nPage)
 {
+    // The home page's Temp Files can come before the other pages' turn.
+    EnsurePages();
     m_pCacheView->ResetTimer();
     const DEVICE_DETAIL_INFO& stInfo = CGlobalData::GetInstance()->m_stDeviceDetailInfo;
     m_llFreeSpaceBefore = stInfo.ullFreeSpace;

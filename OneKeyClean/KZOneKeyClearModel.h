@@ -85,6 +85,10 @@ private slots:
 
 protected:
     void BuildPages() override;
+    // The home page needs no other page: it is built alone when the mode is
+    // first shown, the others in the main window's next turn or at their
+    // first use.
+    bool BuildStartPage() override;
 
 private:
     // One posted scan: its reports come in posting order, before those of
@@ -98,6 +102,7 @@ private:
     };
 
     void InitModel();
+    void InitHomePage();
     void InitQuickScan();
     void InitJunkCleanScan();
     void InitCacheClean();

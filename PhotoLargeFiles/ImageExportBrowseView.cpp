@@ -142,9 +142,20 @@ void ImageExportBrowseView::initData()
     QMap<QString, QList<PHOTO_DATA*>> mapPhotos;
     QList<PHOTO_DATA*> obLData;
     obLData.reserve(m_pExportBrowseData->size());
+    // The photos of a day mostly come together: the day's list is looked up
+    // only when the day changes.
+    QList<PHOTO_DATA*>* pDay = nullptr;
+    const QString* pDayDate = nullptr;
     for (PHOTO_INFO& stInfo : *m_pExportBrowseData) {
         PHOTO_DATA* pData = NewPhotoData(stInfo, stInfo.strThumbPath);
-        mapPhotos[stInfo.strDate].append(pData);
+        if (!pDay || *pDayDate != stInfo.strDate) {
+            auto it = mapPhotos.find(stInfo.strDate);
+            if (it == mapPhotos.end())
+                it = mapPhotos.insert(stInfo.strDate, {});
+            pDay = &it.value();
+            pDayDate = &it.key();
+        }
+        pDay->append(pData);
         obLData.append(pData);
     }
     ui.graphicsView->loadPhotos(mapPhotos);

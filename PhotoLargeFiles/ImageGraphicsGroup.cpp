@@ -133,7 +133,7 @@ void ImageGraphicsGroup::selectAll(bool selected)
     if (m_listImages.isEmpty())
         return;
     selectAllData(selected);
-    emit m_listImages.last()->selectionChanged();
+    m_listImages.last()->notifySelectionChanged();
     if (m_pView)
         m_pView->updateViewport();
 }

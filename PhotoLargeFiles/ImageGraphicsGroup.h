@@ -25,6 +25,7 @@ public:
     int headerWidth() const { return m_nHeaderWidth; }
     void setDate(const QString& date) { m_strDate = date; }
     QString date() const { return m_strDate; }
+    ImageListGraphicsView* view() const { return m_pView; }
     void addImage(ImageGraphicsItem* item);
     ImageGraphicsItem* imageItem(int index) const;
     bool isEmpty() const { return m_listImages.isEmpty(); }

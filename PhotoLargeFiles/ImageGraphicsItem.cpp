@@ -3,6 +3,7 @@
 #include "CSkin.h"
 #include "DeviceRecords.h"
 #include "ImageGraphicsGroup.h"
+#include "ImageListGraphicsView.h"
 #include "KZPicture.h"
 #include "PHOTO_DATA.h"
 
@@ -156,9 +157,16 @@ void ImageGraphicsItem::setSelected(bool selected)
 {
     if (!applySelection(selected))
         return;
-    emit selectionChanged();
+    notifySelectionChanged();
     if (m_pGroup)
         m_pGroup->updateCheckState();
+}
+
+void ImageGraphicsItem::notifySelectionChanged()
+{
+    emit selectionChanged();
+    if (ImageListGraphicsView* pView = m_pGroup ? m_pGroup->view() : nullptr)
+        pView->tileSelectionChanged();
 }
 
 void ImageGraphicsItem::setSelectedForAll(bool selected)

@@ -40,6 +40,8 @@ public:
 
     void setSelected(bool selected);
     void setSelectedForAll(bool selected);
+    // Emits selectionChanged, which the tile's gallery passes on.
+    void notifySelectionChanged();
     void setStaticForSelected(bool staticForSelected);
     void openInDefaultEditor() const;
 

@@ -27,6 +27,12 @@ ImageListGraphicsView::ImageListGraphicsView(QWidget* parent)
     , m_pScene(new QGraphicsScene(this))
 {
     setScene(m_pScene);
+    // The scene is one column of tiles, tall and narrow, which the index
+    // cuts as often across as along: the depth Qt picks for tens of
+    // thousands of tiles puts each one in forty leaves, and a paint reads
+    // as many entries as there are tiles. At this depth a tile is in a few
+    // leaves and a paint reads some thousands.
+    m_pScene->setBspTreeDepth(kIndexDepth);
     connect(m_pLoader, &ImageItemLoader::imageLoadFinished, this,
         &ImageListGraphicsView::slotImageLoaded, Qt::QueuedConnection);
     connect(m_pScene, &QGraphicsScene::selectionChanged, this,
@@ -70,12 +76,11 @@ qint64 ImageListGraphicsView::loadPhotos(const QMap<QString, QList<PHOTO_DATA*>>
         for (PHOTO_DATA* pData : it.value()) {
             auto* pItem = new ImageGraphicsItem(pGroup, pData);
             pItem->setStaticForSelected(m_bForNoSelected);
-            connect(pItem, &ImageGraphicsItem::selectionChanged, this,
-                &ImageListGraphicsView::selectionChanged);
             pItem->setImageLoadCallback(loadCallback);
             pGroup->addImage(pItem);
-            m_pScene->addItem(pItem);
+            // Placed before it is in the scene, which then hears of it once.
             pItem->setPos(x + 10, nRowY);
+            m_pScene->addItem(pItem);
             llTotal += pData->llSize;
             // Quietly; one notification per header below.
             pItem->setSelectedForAll(pData->bSelected);
@@ -227,6 +232,11 @@ void ImageListGraphicsView::updateLayout()
     }
     m_pScene->setSceneRect(0, 0, width(), qMax(y, height() - 5));
     emit loadFinished(obLDates);
+}
+
+void ImageListGraphicsView::tileSelectionChanged()
+{
+    emit selectionChanged();
 }
 
 void ImageListGraphicsView::updateViewport()

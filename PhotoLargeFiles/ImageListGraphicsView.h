@@ -41,6 +41,9 @@ public:
     void setForNoSelected(bool forNoSelected) { m_bForNoSelected = forNoSelected; }
     int loadedThumbnailCount() const { return m_setLoaded.size(); }
     ImageItemLoader* loader() const { return m_pLoader; }
+    // A tile of the gallery changed its selection: the gallery's
+    // selectionChanged, as one connection per tile would pass it on.
+    void tileSelectionChanged();
 
 public slots:
     void updateViewport();
@@ -61,6 +64,8 @@ private slots:
     void slotImageLoaded(ImageGraphicsItem* item, const QImage& image, quint64 generation);
 
 private:
+    static constexpr int kIndexDepth = 8;
+
     // A new generation: results of earlier requests are dropped.
     void advanceGeneration();
     // Drops the thumbnails of tiles far from the viewport.

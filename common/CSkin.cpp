@@ -59,6 +59,7 @@ CSkin::CSkin()
     // style sheets take that form instead of the 1x one enlarged. Set here,
     // before any application object exists, for every program of the look.
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    platform::drawWindowsWithoutOpenGL();
 }
 
 QFont CSkin::GetFontStyle(CSkin::FontStyle style) const

@@ -58,7 +58,7 @@ QWidget* KZModel::PageParent() const
 
 void KZModel::SwitchPage(int nIndex)
 {
-    PreparePages();
+    PreparePages(nIndex);
     if (m_pStackedWidget->count() == 0)
         return;
     if (nIndex == m_pStackedWidget->currentIndex())

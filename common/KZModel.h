@@ -20,9 +20,9 @@ public slots:
     void SwitchPage(int nIndex);
 
 protected:
-    // Called before a page is switched to: a model that builds its pages
-    // on first use builds them here.
-    virtual void PreparePages() { }
+    // Called before the page at nIndex is switched to: a model that builds
+    // its pages on first use builds them here.
+    virtual void PreparePages(int nIndex) { Q_UNUSED(nIndex) }
 
     QStackedWidget* m_pStackedWidget;
 };

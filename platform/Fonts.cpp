@@ -51,4 +51,13 @@ void drawPointsAsPixels()
         QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
 }
 
+void drawWindowsWithoutOpenGL()
+{
+    // A widget window can take OpenGL content by default, for which making
+    // the first one loads and links the OpenGL stack (tens of milliseconds
+    // before the first frame).
+    if (!QCoreApplication::instance())
+        QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+}
+
 } // namespace platform

@@ -175,5 +175,9 @@ void drawPointsAsPixels();
 // on, in the installed stand-in (call once the application object exists).
 void setDesktopFont();
 int pointsPerInch();
+// Windows drawn by the processor alone: their making loads no OpenGL
+// library, which none of the program's widgets uses. Runs before the
+// application object is built (later it changes nothing).
+void drawWindowsWithoutOpenGL();
 
 }  // namespace platform

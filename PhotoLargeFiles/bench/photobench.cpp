@@ -106,6 +106,8 @@ int main(int argc, char* argv[])
     ImageExportBrowseView* pPage = pModel->GetPhotoExportView();
     ImageListGraphicsView* pGallery = pPage->form().graphicsView;
     obTimer.restart();
+    // On the monotonic clock, for perf record -k CLOCK_MONOTONIC.
+    std::printf("refill-start-monotonic-ms %lld\n", obTimer.msecsSinceReference());
     pModel->SlotInitExporeImage(OKP_PHOTO_EXPORT_BROWSE);
     const qint64 llRefill = obTimer.elapsed();
     waitUntil([&] { return screenComplete(pGallery); }, 60000);

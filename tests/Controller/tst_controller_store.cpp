@@ -1,6 +1,7 @@
 // The result store: phone-number matching, device dates and the
 // conversions of the one-click records.
 
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -25,6 +26,8 @@ private slots:
     void deviceDate();
     void deviceDateAsQtHasIt_data();
     void deviceDateAsQtHasIt();
+    void textMakerAcrossTheDay_data();
+    void textMakerAcrossTheDay();
     void appRecordSizes();
     void photoIndexRoundTrip();
     void textBackToLibraryIsUtf8CutAtNul();
@@ -256,8 +259,38 @@ void TstControllerStore::deviceDateAsQtHasIt()
             "dd MMM yyyy", "h:mm AP", "yyyy-MM-dd HH:mm t", "'at' hh" }) {
         const QString strPattern = QString::fromLatin1(pszPattern);
         QCOMPARE(CDeviceTime::ToText(ullDevice, strPattern), obQt.toString(strPattern));
+        CDeviceTime::TextMaker obMaker;
+        QCOMPARE(obMaker.ToText(ullDevice, strPattern), obQt.toString(strPattern));
     }
     QCOMPARE(CDeviceTime::ToLocalDateTime(ullDevice), obQt);
+    setTimeZone(obSaved);
+}
+
+void TstControllerStore::textMakerAcrossTheDay_data()
+{
+    deviceDateAsQtHasIt_data();
+    // A zone that counts leap seconds: its local time is no fixed offset
+    // from the seconds since 1970.
+    if (QFileInfo::exists(QStringLiteral("/usr/share/zoneinfo/right/UTC")))
+        QTest::newRow("UTC with leap seconds") << QByteArray("right/UTC") << qint64(1700000000);
+}
+
+void TstControllerStore::textMakerAcrossTheDay()
+{
+    // One maker for the days around the time, the offset changes among
+    // them: every text as ToText writes it.
+    QFETCH(QByteArray, zone);
+    QFETCH(qint64, unix);
+    const QByteArray obSaved = qgetenv("TZ");
+    setTimeZone(zone);
+    CDeviceTime::TextMaker obMaker;
+    const QString strPattern = QStringLiteral("MM/dd/yyyy HH:mm:ss");
+    const qint64 llFirst = qMax(unix - 86400, CDeviceTime::kEpochOffset);
+    const qint64 llLast = qMin(unix + 86400, CDeviceTime::kEpochOffset + 0xFFFFFFFFLL);
+    for (qint64 llUnix = llFirst; llUnix <= llLast; llUnix += 599) {
+        const quint64 ullDevice = quint64(llUnix - CDeviceTime::kEpochOffset);
+        QCOMPARE(obMaker.ToText(ullDevice, strPattern), CDeviceTime::ToText(ullDevice, strPattern));
+    }
     setTimeZone(obSaved);
 }
 

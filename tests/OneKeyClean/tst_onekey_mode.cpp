@@ -40,6 +40,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -128,6 +129,7 @@ private slots:
     void iconPath();
     void summaryJunkSum();
     void quickScanWithoutDevice();
+    void homePageFirst();
 
 private:
     bool Connect(const QString& strUdid, const QStringList& obLSettings = {},
@@ -1237,6 +1239,36 @@ int main(int argc, char* argv[])
     QApplication obApp(argc, argv);
     TstOneKeyMode obTest;
     return QTest::qExec(&obTest, argc, argv);
+}
+
+void TstOneKeyMode::homePageFirst()
+{
+    // A 1-Click stack shown at its start builds its home page alone; the
+    // other pages come at their first use, the home page's Temp Files among
+    // them (here with no device, so nothing is posted), and the home page
+    // stays the one built first and shown.
+    KZOneKeyClearModel obModel;
+    obModel.resize(887, 620);
+    obModel.show();
+    auto* pStack = obModel.findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(pStack);
+    QCOMPARE(pStack->count(), 1);
+    auto* pHome = qobject_cast<OneKeyCleanView*>(pStack->widget(OKP_HOME));
+    QVERIFY(pHome);
+    QVERIFY(pHome->isVisible());
+    obModel.SwitchPage(OKP_HOME);
+    QCOMPARE(pStack->count(), 1);
+    QVERIFY(!obModel.PagesBuilt());
+
+    obModel.slotClearCache(OKP_CACHE_CLEANING);
+    QVERIFY(obModel.PagesBuilt());
+    QCOMPARE(pStack->count(), int(OKP_PAGE_COUNT));
+    QCOMPARE(pStack->currentIndex(), int(OKP_HOME));
+    QCOMPARE(obModel.HomeView(), pHome);
+    QVERIFY(obModel.CacheView());
+    // Nothing posted gives the tabs back: the window has no device.
+    for (int i = 0; i < m_pView->TabBar()->GetTabControlBtnNum(); ++i)
+        m_pView->TabBar()->SetEnableStatus(i, false);
 }
 
 #include "tst_onekey_mode.moc"

@@ -1,8 +1,9 @@
 // Times a full "Erase Private Data" scan of a large virtual device in the
 // main window: the backup and each load as the hub reports them, when the
 // result page has handled each report, the tree shown with every count, the
-// longest GUI-thread stalls, a box click on two nodes and resident memory.
-// Prints "<name> <value>" lines for scan.sh. Not a test.
+// longest GUI-thread stalls, a box click on two nodes and resident memory;
+// then the same scan once more, warm, its figures prefixed "warm-". Prints
+// "<name> <value>" lines for scan.sh. Not a test.
 //
 //   scanbench [preset]
 
@@ -153,59 +154,73 @@ int main(int argc, char* argv[])
             dShown = double(obClock.nsecsElapsed()) / 1e6;
     });
 
-    obClock.start();
-    // Where the figures' times start on the monotonic clock (perf record -k
-    // CLOCK_MONOTONIC stamps its samples on it).
-    std::printf("clock-start-monotonic-ms %.3f\n",
-        double(obClock.nsecsElapsed()) / 1e6 + double(obClock.msecsSinceReference()));
-    obBeat.Start();
-    obWatch.start();
-    g_obRoad.ClickScan(eErasePrivateDataModel);
-    if (!ShellFixture::WaitFor([&] { return dShown >= 0; }, 600000)) {
-        std::fprintf(stderr, "scanbench: no result within 10 minutes\n");
-        return 1;
-    }
-    obWatch.stop();
-    obBeat.Stop();
-
-    double dLastReport = 0;
-    {
-        std::lock_guard<std::mutex> obLock(obMutex);
-        print("backup-first-report-ms", dBackupFirst);
-        print("backup-ms", dBackupLast);
-        print("backup-last-notify", nBackupLast);
-        double dPrevious = dBackupLast;
-        for (const Report& stReport : obLReports) {
-            print("load-" + stReport.strName + "-ms", stReport.dReported - dPrevious);
-            print("load-" + stReport.strName + "-handled-after-ms",
-                stReport.dHandled < 0 ? -1 : stReport.dHandled - stReport.dReported);
-            dPrevious = stReport.dReported;
-            dLastReport = std::max(dLastReport, stReport.dReported);
+    // One scan from the click to the result; its figures are printed with
+    // the prefix. The first scan of the process is the cold one.
+    auto scan = [&](const QString& strPrefix) {
+        {
+            std::lock_guard<std::mutex> obLock(obMutex);
+            obLReports.clear();
+            dBackupFirst = dBackupLast = -1;
+            nBackupLast = 0;
         }
-    }
-    print("last-report-ms", dLastReport);
-    print("result-shown-ms", dShown);
-    print("tree-after-last-report-ms", dShown - dLastReport - kEndWaitMs);
+        dShown = -1;
+        obClock.start();
+        // Where the figures' times start on the monotonic clock (perf record
+        // -k CLOCK_MONOTONIC stamps its samples on it).
+        print(strPrefix + "clock-start-monotonic-ms",
+            double(obClock.nsecsElapsed()) / 1e6 + double(obClock.msecsSinceReference()));
+        obBeat.Start();
+        obWatch.start();
+        g_obRoad.ClickScan(eErasePrivateDataModel);
+        if (!ShellFixture::WaitFor([&] { return dShown >= 0; }, 600000)) {
+            std::fprintf(stderr, "scanbench: no result within 10 minutes\n");
+            return false;
+        }
+        obWatch.stop();
+        obBeat.Stop();
 
-    // Stalls: gaps ending before the last report, and after it.
-    double dAt = 0, dLoads = 0, dEnd = 0, dLoadsAt = 0, dEndAt = 0;
-    for (double dGap : obBeat.Gaps()) {
-        dAt += dGap;
-        if (dAt <= dLastReport) {
-            if (dGap > dLoads) {
-                dLoads = dGap;
-                dLoadsAt = dAt;
+        double dLastReport = 0;
+        {
+            std::lock_guard<std::mutex> obLock(obMutex);
+            print(strPrefix + "backup-first-report-ms", dBackupFirst);
+            print(strPrefix + "backup-ms", dBackupLast);
+            print(strPrefix + "backup-last-notify", nBackupLast);
+            double dPrevious = dBackupLast;
+            for (const Report& stReport : obLReports) {
+                print(
+                    strPrefix + "load-" + stReport.strName + "-ms", stReport.dReported - dPrevious);
+                print(strPrefix + "load-" + stReport.strName + "-handled-after-ms",
+                    stReport.dHandled < 0 ? -1 : stReport.dHandled - stReport.dReported);
+                dPrevious = stReport.dReported;
+                dLastReport = std::max(dLastReport, stReport.dReported);
             }
-        } else if (dGap > dEnd) {
-            dEnd = dGap;
-            dEndAt = dAt;
         }
-    }
-    print("stall-loads-max-ms", dLoads);
-    print("stall-loads-max-ended-at-ms", dLoadsAt);
-    print("stall-end-max-ms", dEnd);
-    print("stall-end-max-ended-at-ms", dEndAt);
+        print(strPrefix + "last-report-ms", dLastReport);
+        print(strPrefix + "result-shown-ms", dShown);
+        print(strPrefix + "tree-after-last-report-ms", dShown - dLastReport - kEndWaitMs);
 
+        // Stalls: gaps ending before the last report, and after it.
+        double dAt = 0, dLoads = 0, dEnd = 0, dLoadsAt = 0, dEndAt = 0;
+        for (double dGap : obBeat.Gaps()) {
+            dAt += dGap;
+            if (dAt <= dLastReport) {
+                if (dGap > dLoads) {
+                    dLoads = dGap;
+                    dLoadsAt = dAt;
+                }
+            } else if (dGap > dEnd) {
+                dEnd = dGap;
+                dEndAt = dAt;
+            }
+        }
+        print(strPrefix + "stall-loads-max-ms", dLoads);
+        print(strPrefix + "stall-loads-max-ended-at-ms", dLoadsAt);
+        print(strPrefix + "stall-end-max-ms", dEnd);
+        print(strPrefix + "stall-end-max-ended-at-ms", dEndAt);
+        return true;
+    };
+    if (!scan(QString()))
+        return 1;
     for (const QString& strKey : ScanRoad::Keys(eErasePrivateDataModel))
         print("count-" + QString(strKey).replace(' ', '_'),
             ScanRoad::Count(eErasePrivateDataModel, strKey));
@@ -220,6 +235,14 @@ int main(int argc, char* argv[])
         }
     }
     print("rss-end-mib", residentMiB());
+
+    // The same scan again, warm as the library's own repeated loads are
+    // (files read before, the process's heap grown): its loads are the
+    // window's side of the load ratios. The connect page between the two
+    // leaves the result without the leave question.
+    g_obRoad.View()->SwitchModel(eDeviceConnectModel);
+    if (!scan(QStringLiteral("warm-")))
+        return 1;
     g_obRoad.UnplugAll();
     g_obRoad.Stop();
     return 0;

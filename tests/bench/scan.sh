@@ -2,7 +2,9 @@
 # Benchmark of a full "Erase Private Data" scan of a large virtual device
 # (100,000 messages in 2,000 chats, 20,000 contacts, calls and photos) in the
 # main window, offscreen: prints scanbench's figures beside the device
-# library's own (kzbench) for the same backup and loads. Not a test.
+# library's own (kzbench) for the same backup and loads; the window's scan
+# runs twice, the second one warm as the library's repeated loads are. Not a
+# test.
 # Aims: the tree within 1 s of the last report, no GUI stall over 100 ms,
 # a box click under 100 ms.
 #
@@ -31,11 +33,14 @@ QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} QT_LOGGING_RULES='*.debug=false' \
     || { tail -20 "$work/err.txt" >&2; exit 1; }
 
 value() { awk -v k="$1" '$1 == k { print $2 }' "$2"; }
-echo "== summary (ms; library figures are medians of repeated loads)"
-printf '%-10s %10s %10s\n' step window library
-printf '%-10s %10s %10s\n' backup "$(value backup-ms "$work/gui.txt")" "$(value backup "$work/lib.txt")"
+echo "== summary (ms; library figures are medians of repeated loads, the window's"
+echo "   warm ones those of its second scan)"
+printf '%-10s %10s %12s %10s\n' step window "window warm" library
+printf '%-10s %10s %12s %10s\n' backup "$(value backup-ms "$work/gui.txt")" \
+    "$(value warm-backup-ms "$work/gui.txt")" "$(value backup "$work/lib.txt")"
 for kind in sms calllog photos; do
-    printf '%-10s %10s %10s\n' "$kind" "$(value "load-$kind-ms" "$work/gui.txt")" "$(value "load-$kind" "$work/lib.txt")"
+    printf '%-10s %10s %12s %10s\n' "$kind" "$(value "load-$kind-ms" "$work/gui.txt")" \
+        "$(value "warm-load-$kind-ms" "$work/gui.txt")" "$(value "load-$kind" "$work/lib.txt")"
 done
 printf '%-10s %10s %10s\n' contacts "(in calllog)" "$(value load-contacts "$work/lib.txt")"
 echo "tree after the last report (end wait not counted): $(value tree-after-last-report-ms "$work/gui.txt") (aim 1000)"

@@ -26,6 +26,8 @@ if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
 fi
 cmake --build "$build" --target kadropro barewindow starttimer vdevice kzbench Teskavon \
     scanbench idlebench photobench kadropro_files >/dev/null
+# the window's own rows: the settled home page, the SMS load, the gallery
+cmake --build "$build" --target startmark >/dev/null
 build=$(cd "$build" && pwd)
 
 work=$(mktemp -d)
@@ -49,6 +51,10 @@ startups=$(( runs > 7 ? runs : 7 ))
 log "start-up: $startups pairs"
 "$src/tools/startbench/run.sh" "$build" "$startups" > "$work/start.txt"
 sed -n 's/^pair ratios: \(.*\) ->.*/\1/p' "$work/start.txt" | tr ' ' '\n' | grep . > "$work/r-start"
+sed -n 's/^home pair ratios: \(.*\) ->.*/\1/p' "$work/start.txt" | tr ' ' '\n' | grep . > "$work/r-home"
+sed -n 's/^bare window, first content: *\(.*\) ->.*/\1/p' "$work/start.txt" | tr ' ' '\n' | grep . > "$work/v-home-bare"
+sed -n 's/^kadropro, settled home page: *\(.*\) ->.*/\1/p' "$work/start.txt" | tr ' ' '\n' | grep . > "$work/v-home"
+sed -n 's/^home pair ratios to it: \(.*\) ->.*/\1/p' "$work/start.txt" | tr ' ' '\n' | grep . > "$work/r-home-raster"
 
 i=1
 while [ "$i" -le "$runs" ]; do
@@ -65,11 +71,14 @@ while [ "$i" -le "$runs" ]; do
     QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1400x900x24' \
         "$src/tests/bench/scan.sh" "$build" > "$work/scan-$i.txt"
     s="$work/scan-$i.txt"
-    ratio "$(value load-sms-ms "$s")" "$(value load-sms "$s")" >> "$work/r-sms"
-    ratio "$(value load-calllog-ms "$s")" "$(value load-calllog "$s")" >> "$work/r-calllog"
-    value load-sms-ms "$s" >> "$work/v-sms-ms"
+    # both sides warm: the window's second scan, the library's repeated loads
+    ratio "$(value warm-load-sms-ms "$s")" "$(value load-sms "$s")" >> "$work/r-sms"
+    ratio "$(value warm-load-calllog-ms "$s")" "$(value load-calllog "$s")" >> "$work/r-calllog"
+    value warm-load-sms-ms "$s" >> "$work/v-sms-ms"
+    value load-sms-ms "$s" >> "$work/v-sms-cold-ms"
     value load-sms "$s" >> "$work/v-sms-lib"
-    value load-calllog-ms "$s" >> "$work/v-calllog-ms"
+    value warm-load-calllog-ms "$s" >> "$work/v-calllog-ms"
+    value load-calllog-ms "$s" >> "$work/v-calllog-cold-ms"
     value load-calllog "$s" >> "$work/v-calllog-lib"
     value stall-loads-max-ms "$s" >> "$work/v-stall-loads"
     value stall-end-max-ms "$s" >> "$work/v-stall-end"
@@ -87,6 +96,12 @@ while [ "$i" -le "$runs" ]; do
     sed -n 's/.*first screen with every visible thumbnail \([0-9]*\) ms.*/\1/p' "$p" >> "$work/v-first"
     sed -n 's/^second refill \([0-9]*\) ms.*/\1/p' "$p" >> "$work/v-refill"
     sed -n 's/^after the first screen:.*resident \([0-9.]*\) MiB.*/\1/p' "$p" >> "$work/v-rss-gallery"
+
+    log "run $i of $runs: the gallery of 85,000 photos (Xvfb)"
+    "$src/PhotoLargeFiles/bench/run.sh" "$build" --no-scroll --photos=85000 > "$work/photo85-$i.txt"
+    p="$work/photo85-$i.txt"
+    sed -n 's/.*first screen with every visible thumbnail \([0-9]*\) ms.*/\1/p' "$p" >> "$work/v-first85"
+    sed -n 's/^after the first screen:.*resident \([0-9.]*\) MiB.*/\1/p' "$p" >> "$work/v-rss-gallery85"
     i=$((i + 1))
 done
 
@@ -98,14 +113,18 @@ echo
 echo "kadropro speed, $runs runs ($startups start-up pairs): min / median / max"
 row "measure" "aim" "this machine"
 row "start-up to the first mapped window, kadropro / bare" "<= 1.5 (1.3)" "$(spread "$work/r-start")"
+row "start-up to the settled home page, plugged device / bare" "<= 2.0" "$(spread "$work/r-home")"
+row "  kadropro ms / bare window's first content ms" "" "$(spread "$work/v-home") | $(spread "$work/v-home-bare")"
+row "  against a bare window drawn without OpenGL" "" "$(spread "$work/r-home-raster")"
 row "CPU while idle on the 1-Click home page, % of a core" "< 1" "$(spread "$work/v-idle")"
-row "SMS load in the window / the library's own load" "<= 3" "$(spread "$work/r-sms")"
-row "  window ms / library ms" "" "$(spread "$work/v-sms-ms") | $(spread "$work/v-sms-lib")"
-row "call-log load in the window / the library's own load" "<= 3" "$(spread "$work/r-calllog")"
-row "  window ms / library ms" "" "$(spread "$work/v-calllog-ms") | $(spread "$work/v-calllog-lib")"
+row "SMS load in the window / the library's own load, warm" "<= 3" "$(spread "$work/r-sms")"
+row "  window ms / library ms (window's first scan, cold)" "" "$(spread "$work/v-sms-ms") | $(spread "$work/v-sms-lib") ($(spread "$work/v-sms-cold-ms"))"
+row "call-log load in the window / the library's own, warm" "<= 3" "$(spread "$work/r-calllog")"
+row "  window ms / library ms (window's first scan, cold)" "" "$(spread "$work/v-calllog-ms") | $(spread "$work/v-calllog-lib") ($(spread "$work/v-calllog-cold-ms"))"
 row "longest GUI stall during the scan's loads, ms" "< 50" "$(spread "$work/v-stall-loads")"
 row "longest GUI stall after the last load, ms" "< 50" "$(spread "$work/v-stall-end")"
 row "gallery first screen, 20,000 photos, TZ unset, ms" "< 200" "$(spread "$work/v-first")"
+row "gallery first screen, 85,000 photos, TZ unset, ms" "< 200" "$(spread "$work/v-first85")"
 row "gallery re-fill of an open page, ms" "< 100" "$(spread "$work/v-refill")"
 # the library's loads against an in-process SQLite peer doing the same
 # reads and sort, and the resident bytes per record of a first load
@@ -117,6 +136,7 @@ row "1-Click photo export scan / the library's photo load" "<= 3" "$(spread "$wo
 row "backup through the helper / cp -r" "<= 1.05" "$(spread "$work/r-backup")"
 row "resident memory after the scan, MiB" "" "$(spread "$work/v-rss-scan")"
 row "resident memory after the gallery's first screen, MiB" "" "$(spread "$work/v-rss-gallery")"
+row "  the same at 85,000 photos, MiB" "" "$(spread "$work/v-rss-gallery85")"
 echo
 echo "the device library's scale series (one run):"
 cat "$work/scale.txt"

@@ -1,7 +1,14 @@
-// starttimer <program> [args...]: starts the program and prints the
-// milliseconds from its start to the mapping of its first top-level window
-// (one whose _NET_WM_PID is the program's), then stops it. Exit 1 when no
-// window is mapped within 30 s.
+// starttimer [--settled] <program> [args...]: starts the program and prints
+// the milliseconds from its start to the mapping of its first top-level
+// window (one whose _NET_WM_PID is the program's), then stops it. Exit 1 when
+// no window is mapped within 30 s.
+//
+// --settled: prints instead the milliseconds to the window's settled content:
+// the first time its content reached the screen as it then stays, told by
+// the startmark plugin loaded into the program (QT_PLUGIN_PATH must hold its
+// folder). With STARTMARK_TEXT set, only content after the program's first
+// log line holding that text counts, and a program that never writes one
+// fails. The content has settled once nothing was written out for 1.5 s.
 
 #include <xcb/xcb.h>
 
@@ -11,8 +18,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -36,12 +45,79 @@ long windowPid(xcb_connection_t* c, xcb_window_t w, xcb_atom_t pidAtom)
     return pid;
 }
 
+long long monotonicNs()
+{
+    timespec stNow {};
+    clock_gettime(CLOCK_MONOTONIC, &stNow);
+    return stNow.tv_sec * 1000000000LL + stNow.tv_nsec;
+}
+
+struct Flush {
+    long long llNs;
+    unsigned long ulHash;
+};
+
+// The lines of the startmark plugin read so far.
+struct Marks {
+    std::string strPending;
+    std::vector<Flush> vFlushes;
+    long long llMarkNs = -1;
+
+    void read(int nFd)
+    {
+        char szBuffer[4096];
+        const ssize_t nRead = ::read(nFd, szBuffer, sizeof szBuffer);
+        if (nRead <= 0)
+            return;
+        strPending.append(szBuffer, size_t(nRead));
+        for (size_t nEnd; (nEnd = strPending.find('\n')) != std::string::npos;) {
+            const std::string strLine = strPending.substr(0, nEnd);
+            strPending.erase(0, nEnd + 1);
+            long long llNs = 0;
+            unsigned long ulHash = 0;
+            if (std::sscanf(strLine.c_str(), "flush %lld %lu", &llNs, &ulHash) == 2)
+                vFlushes.push_back({ llNs, ulHash });
+            else if (std::sscanf(strLine.c_str(), "mark %lld", &llNs) == 1 && llMarkNs < 0)
+                llMarkNs = llNs;
+        }
+    }
+
+    // The first flush of the last run of equal content that came after the
+    // mark, or -1.
+    long long settledNs(bool bMarked) const
+    {
+        if (vFlushes.empty() || (bMarked && llMarkNs < 0))
+            return -1;
+        size_t nFirst = vFlushes.size() - 1;
+        while (nFirst > 0 && vFlushes[nFirst - 1].ulHash == vFlushes.back().ulHash
+            && (!bMarked || vFlushes[nFirst - 1].llNs >= llMarkNs))
+            --nFirst;
+        if (bMarked && vFlushes[nFirst].llNs < llMarkNs)
+            return -1;
+        return vFlushes[nFirst].llNs;
+    }
+};
+
+constexpr long long kQuietNs = 1500000000LL;
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    const bool bSettled = argc > 1 && std::strcmp(argv[1], "--settled") == 0;
+    if (bSettled) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: starttimer <program> [args...]\n");
+        std::fprintf(stderr, "usage: starttimer [--settled] <program> [args...]\n");
+        return 2;
+    }
+    const bool bMarked
+        = bSettled && std::getenv("STARTMARK_TEXT") && *std::getenv("STARTMARK_TEXT");
+    int nPipe[2] = { -1, -1 };
+    if (bSettled && pipe(nPipe) != 0) {
+        std::perror("starttimer: pipe");
         return 2;
     }
     int screenNumber = 0;
@@ -60,16 +136,38 @@ int main(int argc, char* argv[])
     xcb_flush(c);
 
     const auto start = std::chrono::steady_clock::now();
+    const long long llStartNs = monotonicNs();
     const pid_t child = fork();
     if (child == 0) {
+        if (bSettled) {
+            close(nPipe[0]);
+            setenv("STARTMARK_FD", std::to_string(nPipe[1]).c_str(), 1);
+            setenv("QT_QPA_GENERIC_PLUGINS", "startmark", 1);
+        }
         execvp(argv[1], argv + 1);
         _exit(127);
     }
+    if (bSettled)
+        close(nPipe[1]);
     const auto deadline = start + std::chrono::seconds(30);
     long mappedMs = -1;
-    while (mappedMs < 0 && std::chrono::steady_clock::now() < deadline) {
-        pollfd fd { xcb_get_file_descriptor(c), POLLIN, 0 };
-        poll(&fd, 1, 100);
+    Marks marks;
+    // Until the window is mapped, or with --settled until its content has
+    // not changed for a while.
+    auto waiting = [&] {
+        if (mappedMs < 0)
+            return true;
+        if (!bSettled)
+            return false;
+        if (marks.settledNs(bMarked) < 0)
+            return true;
+        return monotonicNs() - marks.vFlushes.back().llNs < kQuietNs;
+    };
+    while (waiting() && std::chrono::steady_clock::now() < deadline) {
+        pollfd fds[2] = { { xcb_get_file_descriptor(c), POLLIN, 0 }, { nPipe[0], POLLIN, 0 } };
+        poll(fds, bSettled ? 2 : 1, 100);
+        if (bSettled && (fds[1].revents & POLLIN))
+            marks.read(nPipe[0]);
         while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
             if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
                 const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
@@ -81,7 +179,7 @@ int main(int argc, char* argv[])
             std::free(event);
         }
         int status = 0;
-        if (mappedMs < 0 && waitpid(child, &status, WNOHANG) == child)
+        if (waitpid(child, &status, WNOHANG) == child)
             break;
     }
     kill(child, SIGTERM);
@@ -91,6 +189,18 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "starttimer: no window of %s was mapped\n", argv[1]);
         return 1;
     }
-    std::printf("%ld\n", mappedMs);
+    if (!bSettled) {
+        std::printf("%ld\n", mappedMs);
+        return 0;
+    }
+    const long long llSettledNs = marks.settledNs(bMarked);
+    if (llSettledNs < 0 || waiting()) {
+        std::fprintf(stderr, "starttimer: the content of %s did not settle%s\n", argv[1],
+            marks.vFlushes.empty()              ? " (no startmark lines: QT_PLUGIN_PATH?)"
+                : bMarked && marks.llMarkNs < 0 ? " (no log line held STARTMARK_TEXT)"
+                                                : "");
+        return 1;
+    }
+    std::printf("%lld\n", (llSettledNs - llStartNs) / 1000000);
     return 0;
 }

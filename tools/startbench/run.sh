@@ -5,6 +5,14 @@
 # ratio and the ratio of each pair of runs (the aim is 1.3 or less). Runs on a virtual screen of its own
 # when none is given. Not a test.
 #
+# Then the same pairs to the settled window (starttimer --settled): kadropro
+# with a plugged device (demo preset, HandshakeMs=0) to the first paint of
+# its 1-Click home page, after the connect's details arrived, that stays as
+# it is (device card and storage chart drawn, nothing left to lay out), and
+# the bare window to its first content (the aim is 2.0 or less). kadropro
+# draws its windows without OpenGL, which a bare window loads: the ratio to a
+# bare window that does not (barewindow --raster) is printed beside it.
+#
 #   tools/startbench/run.sh [build folder] [runs]
 set -eu
 
@@ -14,8 +22,10 @@ bin="$build/bin"
 if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s '-screen 0 1400x900x24' "$0" "$build" "$runs"
 fi
-for tool in "$bin/kadropro" "$bin/barewindow" "$bin/starttimer"; do
-    [ -x "$tool" ] || { echo "missing $tool" >&2; exit 1; }
+plugins="$build/tools/startbench/plugins"
+for tool in "$bin/kadropro" "$bin/barewindow" "$bin/starttimer" "$bin/vdevice" \
+    "$plugins/generic/libstartmark.so"; do
+    [ -f "$tool" ] || { echo "missing $tool" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
@@ -48,3 +58,35 @@ awk -v a="$kadropro" -v b="$bare" 'BEGIN { printf "ratio: %.2f\n", a / b }'
 paste "$work/kadropro" "$work/bare" | awk '{ printf "%.2f\n", $1 / ($2 > 0 ? $2 : 1) }' \
     | sort -n > "$work/pairs"
 echo "pair ratios: $(tr '\n' ' ' < "$work/pairs")-> min $(head -1 "$work/pairs") median $(median < "$work/pairs") max $(tail -1 "$work/pairs")"
+
+# The settled window: a device plugged in before the start.
+"$bin/vdevice" create START-1 --preset demo >/dev/null
+"$bin/vdevice" set START-1 handshakems=0 >/dev/null
+export QT_PLUGIN_PATH="$plugins"
+settled() { "$bin/starttimer" --settled "$@" 2>/dev/null || "$bin/starttimer" --settled "$@"; }
+# the connect's outcome, written before the device details are read
+home() { STARTMARK_TEXT=ConnectSuccess settled "$bin/kadropro"; }
+settled "$bin/barewindow" >/dev/null
+home >/dev/null
+: > "$work/bare-content"
+: > "$work/home-ms"
+: > "$work/raster-content"
+i=0
+while [ "$i" -lt "$runs" ]; do
+    settled "$bin/barewindow" >> "$work/bare-content"
+    home >> "$work/home-ms"
+    settled "$bin/barewindow" --raster >> "$work/raster-content"
+    i=$((i + 1))
+done
+bare=$(median < "$work/bare-content")
+home=$(median < "$work/home-ms")
+echo "bare window, first content:  $(tr '\n' ' ' < "$work/bare-content")-> median $bare ms"
+echo "kadropro, settled home page: $(tr '\n' ' ' < "$work/home-ms")-> median $home ms"
+awk -v a="$home" -v b="$bare" 'BEGIN { printf "home ratio: %.2f\n", a / b }'
+paste "$work/home-ms" "$work/bare-content" | awk '{ printf "%.2f\n", $1 / ($2 > 0 ? $2 : 1) }' \
+    | sort -n > "$work/home-pairs"
+echo "home pair ratios: $(tr '\n' ' ' < "$work/home-pairs")-> min $(head -1 "$work/home-pairs") median $(median < "$work/home-pairs") max $(tail -1 "$work/home-pairs")"
+paste "$work/home-ms" "$work/raster-content" | awk '{ printf "%.2f\n", $1 / ($2 > 0 ? $2 : 1) }' \
+    | sort -n > "$work/raster-pairs"
+echo "bare window without OpenGL, first content: $(tr '\n' ' ' < "$work/raster-content")-> median $(median < "$work/raster-content") ms"
+echo "home pair ratios to it: $(tr '\n' ' ' < "$work/raster-pairs")-> min $(head -1 "$work/raster-pairs") median $(median < "$work/raster-pairs") max $(tail -1 "$work/raster-pairs")"
