@@ -1,5 +1,7 @@
 #include "PreviewIndex.h"
 
+#include <algorithm>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,10 +28,11 @@ bool PreviewIndex::exists(const std::string& rel)
     }
     const Folder& folder = *m_last;
     const std::string name = slash == std::string::npos ? rel : rel.substr(slash + 1);
-    if (folder.files.count(name))
+    if (std::binary_search(folder.files.begin(), folder.files.end(), name))
         return true;
     // entries of unknown type are checked one by one
-    return folder.others.count(name) && m_root.isFile(rel);
+    return std::binary_search(folder.others.begin(), folder.others.end(), name)
+        && m_root.isFile(rel);
 }
 
 PreviewIndex::Folder PreviewIndex::list(const std::string& dir) const
@@ -46,11 +49,13 @@ PreviewIndex::Folder PreviewIndex::list(const std::string& dir) const
     }
     while (const dirent* e = ::readdir(d)) {
         if (e->d_type == DT_REG)
-            folder.files.insert(e->d_name);
+            folder.files.emplace_back(e->d_name);
         else if (e->d_type == DT_UNKNOWN)
-            folder.others.insert(e->d_name);
+            folder.others.emplace_back(e->d_name);
     }
     ::closedir(d);
+    std::sort(folder.files.begin(), folder.files.end());
+    std::sort(folder.others.begin(), folder.others.end());
     return folder;
 }
 

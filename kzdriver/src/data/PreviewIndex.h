@@ -4,7 +4,7 @@
 
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 namespace kz {
 
@@ -21,9 +21,11 @@ public:
     bool exists(const std::string& rel);
 
 private:
+    // names sorted, looked up by halves: a listing of thousands of files is
+    // read once and holds no node per name
     struct Folder {
-        std::unordered_set<std::string> files;
-        std::unordered_set<std::string> others;
+        std::vector<std::string> files;
+        std::vector<std::string> others;
     };
 
     Folder list(const std::string& dir) const;

@@ -1,6 +1,7 @@
 #include "ScanManager.h"
 
 #include "BodyTask.h"
+#include "NewestFirst.h"
 #include "PreviewIndex.h"
 #include "RelativePath.h"
 #include "SqliteDb.h"
@@ -115,39 +116,54 @@ std::vector<ScanManager::Found> ScanManager::find()
     const std::string device = m_session->device().folder();
     const ConfinedFolder folder(device);
     std::vector<Found> found;
+    // the records of this scan, side by side, kept as long as the manager
+    auto made = std::make_unique<StableStore<CScanFileInfo>>();
     // st: the file's lstat, already read by the caller
     auto record = [&](const std::string& rel, const struct stat& st) {
-        auto r = std::make_unique<CScanFileInfo>();
+        CScanFileInfo* r = made->make();
         r->strName = baseName(rel);
         r->strPath = "/" + rel;
         r->tmDate = since2001(st);
         r->llSize = st.st_size;
         r->bChecked = true;
         r->nIndex = int(found.size());
-        found.push_back({ r.get(), rel, std::string() });
+        found.push_back({ r, rel, std::string() });
         return r;
     };
-    std::vector<std::unique_ptr<CScanFileInfo>> made;
     if (m_kind == ScannerKind::PhotoExport || m_kind == ScannerKind::PhotoCompress) {
         SqliteDb db;
         if (!db.openIn(folder, "data/photos.db", true))
             return {};
-        auto st = db.prepare("SELECT path, kind, date, thumb_path FROM asset WHERE deleted=0 ORDER "
-                             "BY date DESC, id DESC");
-        PreviewIndex previews(device);
+        // newest first, as "ORDER BY date DESC, id DESC" puts them, in an
+        // order the library makes (NewestFirst)
+        struct Row {
+            std::string rel;
+            std::string thumb;
+            long long kind;
+            long long date;
+        };
+        std::vector<Row> rows;
+        NewestFirst order;
+        auto st = db.prepare("SELECT path, kind, date, thumb_path, id FROM asset WHERE deleted=0");
         while (st.step()) {
-            const std::string rel = st.text(0);
+            order.add(st.integer(2), st.integer(4));
+            rows.push_back({ st.text(0), st.isNull(3) ? std::string() : st.text(3), st.integer(1),
+                st.integer(2) });
+        }
+        order.apply(rows);
+        PreviewIndex previews(device);
+        for (const Row& row : rows) {
+            const std::string& rel = row.rel;
             struct stat info;
             if (!isSafeRelative(rel) || !folder.entry(rel, &info) || !S_ISREG(info.st_mode))
                 continue;
             if (m_kind == ScannerKind::PhotoCompress
-                && (st.integer(1) != 0 || !isPicture(q(rel)) || info.st_size < kCompressBytes))
+                && (row.kind != 0 || !isPicture(q(rel)) || info.st_size < kCompressBytes))
                 continue;
-            made.push_back(record(rel, info));
-            CScanFileInfo* r = made.back().get();
-            r->tmDate = st.integer(2);
-            r->nType = int(st.integer(1));
-            const std::string thumb = st.isNull(3) ? std::string() : st.text(3);
+            CScanFileInfo* r = record(rel, info);
+            r->tmDate = row.date;
+            r->nType = int(row.kind);
+            const std::string& thumb = row.thumb;
             // a photo that is its own preview was just found to be a file
             if (thumb == rel || (isSafeRelative(thumb) && previews.exists(thumb)))
                 r->strThumbPath = device + "/" + thumb;
@@ -185,14 +201,13 @@ std::vector<ScanManager::Found> ScanManager::find()
         for (const ConfinedFolder::File& file : filesBelow(folder, dirs)) {
             if (m_kind == ScannerKind::LargeFile && file.st.st_size < kLargeFileBytes)
                 continue;
-            made.push_back(record(file.rel, file.st));
+            CScanFileInfo* r = record(file.rel, file.st);
             if (m_kind == ScannerKind::LargeFile && isPicture(q(file.rel)))
-                made.back()->strThumbPath = device + "/" + file.rel;
+                r->strThumbPath = device + "/" + file.rel;
         }
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (auto& r : made)
-        m_records.push_back(std::move(r));
+    m_records.push_back(std::move(made));
     return found;
 }
 

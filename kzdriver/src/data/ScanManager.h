@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DataFactory.h"
+#include "data/StableStore.h"
 
 #include <kzdriver/IOperationManagers.h>
 
@@ -73,7 +74,8 @@ private:
     std::vector<Found> m_found; // the last scan
     std::vector<Found> m_added;
     std::string m_backupPath;
-    std::vector<std::unique_ptr<CScanFileInfo>> m_records; // every record ever reported
+    // every record ever reported, a store per scan
+    std::vector<std::unique_ptr<StableStore<CScanFileInfo>>> m_records;
 };
 
 } // namespace kz
