@@ -185,8 +185,11 @@ void TstEraseAllRoad::road()
     startErase(level);
     QVERIFY(waitPage(EAP_RESTARTING));
     QCOMPARE(model()->m_pRestartView->form().labelNoteText->text(), nextStep);
-    // The device comes back locked; the run waits for the unlock.
+    // The device comes back locked; the run waits for the unlock, the fill
+    // page showing the pass held at its start until then.
     QVERIFY(ShellFixture::WaitFor([this] { return !m_pView->IsRestarting(); }));
+    if (!progress.isEmpty())
+        QVERIFY(ShellFixture::WaitFor([&] { return !obLShown.isEmpty(); }));
     QCOMPARE(g_obFixture.Vdevice({ "unlock", strUdid }), 0);
     QVERIFY(waitPage(EAP_FINISHED));
     disconnect(obFill);
