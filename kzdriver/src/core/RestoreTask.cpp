@@ -4,8 +4,11 @@
 #include "ConfinedFolder.h"
 #include "DeviceManager.h"
 #include "DeviceRepair.h"
+#include "SecureErase.h"
 
 #include <sys/stat.h>
+
+#include <set>
 
 namespace kz {
 
@@ -27,10 +30,13 @@ int RestoreTask::execute()
             code = KZE_PASSCODE_LOCKED;
         else if (!BackupStore::hasBackup(device().udid()))
             code = KZE_INTERNAL; // either type: the device is not touched
-        else
+        else {
             code = m_type == KZ_RESTORE_AFTER_SELECTIVE_ERASE ? restoreData()
                 : m_type == KZ_RESTORE_AFTER_ERASE_ALL        ? wipeData()
                                                               : KZE_INTERNAL;
+            // the backup's record names the files the erases took from it
+            shredFile(BackupStore::recordFile(device().udid()));
+        }
     }
     if (code != 0) {
         notify(CBT_RESTORE_FAILED, codeParam(code));
@@ -51,7 +57,11 @@ int RestoreTask::restoreData()
     if (const int fault = checkpointCode(0))
         return fault;
     const std::string backup = BackupStore::backupDir(udid);
-    if (userDataBytes(backup) > state.capacity)
+    const std::vector<ConfinedFolder::File> files = userDataFiles(backup);
+    unsigned long long bytes = 0;
+    for (const ConfinedFolder::File& file : files)
+        bytes += (unsigned long long)file.st.st_size;
+    if (bytes > state.capacity)
         return KZE_DEVICE_STORAGE_FULL;
 
     const DeviceRepair::WorkLock work(device().folder());
@@ -61,10 +71,12 @@ int RestoreTask::restoreData()
     // what a run before this one left; swaps it could not finish stop this one
     if (!DeviceRepair::repairHeld(folder))
         return KZE_INTERNAL;
-    int code = copyWithHelper(backup, folder.path(DeviceRepair::kStaging),
-        VirtualDevice::userDataFolders(), CBT_RESTORE_PROGRESS, KZE_DEVICE_STORAGE_FULL);
+    int code = stage(folder, backup, files);
     if (code == 0 && notify(CBT_RESTORE_PROGRESS, 100) == CBR_CANCEL)
         code = KZE_STOPPED;
+    // the staged copy is on the disk before the journal says to install it
+    if (code == 0 && !folder.syncFileSystem())
+        code = KZE_INTERNAL;
     if (code != 0) {
         folder.shredTree(DeviceRepair::kStaging);
         return code;
@@ -83,8 +95,46 @@ int RestoreTask::restoreData()
         return code;
     DeviceRepair::removeJournal(folder);
     folder.shredTree(DeviceRepair::kStaging);
-    folder.shredTree(DeviceRepair::kOld);
+    // the old files carried over have their restored names live and are
+    // only unlinked; those the erase changed or removed are overwritten
+    folder.shredTree(
+        DeviceRepair::kOld, [this](size_t zeroed) { checkpoint("restore:shred", int(zeroed)); });
     return code;
+}
+
+int RestoreTask::stage(const ConfinedFolder& folder, const std::string& backup,
+    const std::vector<ConfinedFolder::File>& files)
+{
+    if (!folder.makeFolders(DeviceRepair::kStaging))
+        return KZE_INTERNAL;
+    // A file the same on the device and in the backup stays: it gets its
+    // staged name beside its live one, both in the device folder (never a
+    // link between the device and the backup, whose files the erases
+    // edit), so the swap carries it over. A file with a name outside the
+    // device as well is copied: the restored device holds its own.
+    const std::string staging = std::string(DeviceRepair::kStaging) + "/";
+    std::set<std::string> made;
+    unsigned long long kept = 0;
+    const int code = linkAll(
+        sameFiles(folder, device().udid(), files), CBT_RESTORE_PROGRESS, "restore:link",
+        [&](const SameFile& file) {
+            if (file.onDevice.st_nlink != 1)
+                return false;
+            const std::string to = staging + file.rel;
+            const std::string parent = to.substr(0, to.rfind('/'));
+            if (made.insert(parent).second && !folder.makeFolders(parent))
+                return false;
+            return folder.link(file.rel, to, file.onDevice);
+        },
+        &kept);
+    if (code != 0)
+        return code;
+    // the others are copied from the backup
+    CopyOptions options;
+    options.keepPresent = true;
+    options.doneBefore = kept;
+    return copyWithHelper(backup, folder.path(DeviceRepair::kStaging),
+        VirtualDevice::userDataFolders(), CBT_RESTORE_PROGRESS, KZE_DEVICE_STORAGE_FULL, options);
 }
 
 int RestoreTask::swapFolders(const ConfinedFolder& folder, bool* oldKept)

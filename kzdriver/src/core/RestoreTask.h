@@ -2,9 +2,10 @@
 
 #include "HelperCopyTask.h"
 
-namespace kz {
+#include <string>
+#include <vector>
 
-class ConfinedFolder;
+namespace kz {
 
 // Writes the backup back to the device (75* then 27 or 28); the device
 // restarts after the 27 has been answered.
@@ -23,6 +24,11 @@ protected:
 
 private:
     int restoreData();
+    // The backup's user-data folders (its files listed) staged in the
+    // device folder: the device's files that are the same kept, the others
+    // copied.
+    int stage(const ConfinedFolder& folder, const std::string& backup,
+        const std::vector<ConfinedFolder::File>& files);
     // Swaps the device's user-data folders for those staged, moving the old
     // ones aside (DeviceRepair's folders and journal); on a failure the
     // swapped ones go back. oldKept is set when some old folder could not go

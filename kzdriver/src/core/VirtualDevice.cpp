@@ -372,14 +372,23 @@ std::string devicesRoot()
     return platform::userDataDir() + "/kzdriver/devices";
 }
 
-unsigned long long userDataBytes(const std::string& root)
+std::vector<ConfinedFolder::File> userDataFiles(const std::string& root)
 {
     const ConfinedFolder folder(root);
-    unsigned long long total = 0;
+    std::vector<ConfinedFolder::File> files;
     for (const std::string& name : VirtualDevice::userDataFolders()) {
-        if (folder.isFolder(name))
-            total += folder.bytes(name);
+        std::vector<ConfinedFolder::File> below = folder.files(name);
+        files.insert(files.end(), std::make_move_iterator(below.begin()),
+            std::make_move_iterator(below.end()));
     }
+    return files;
+}
+
+unsigned long long userDataBytes(const std::string& root)
+{
+    unsigned long long total = 0;
+    for (const ConfinedFolder::File& file : userDataFiles(root))
+        total += (unsigned long long)file.st.st_size;
     return total;
 }
 
