@@ -1,5 +1,6 @@
 #include "KzTestSupport.h"
 
+#include "core/ConfinedFolder.h"
 #include "core/FaultControl.h"
 
 #include <Platform.h>
@@ -8,6 +9,7 @@
 #include <QtTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace kztest;
 
@@ -153,6 +155,66 @@ private slots:
         QCOMPARE(cb.notes().back().code(), int(KZE_PC_STORAGE_FULL));
         QVERIFY(!QFile::exists(cache));
         QVERIFY(!QFile::exists(cache + ".partial"));
+    }
+
+    // Copies keep holes: a 4 GiB sparse file takes no more room in the
+    // backup than on the device, nor back on the device after a restore
+    // that copies it, nor where the library copies a file out.
+    void copiesKeepHoles()
+    {
+        Environment& env = Environment::get();
+        Connection arrival
+            = env.attach("backup-sparse", [](kz::DeviceState& s) { s.capacity = 8ull << 30; });
+        const QString device = QString::fromStdString(env.device("backup-sparse").folder());
+        const QString rel = "/media/DCIM/100APPLE/IMG_0002.MOV";
+        const qint64 size = 4ll << 30;
+        {
+            QFile movie(device + rel);
+            QVERIFY(movie.open(QIODevice::WriteOnly));
+            QVERIFY(movie.write("head") == 4 && movie.seek(size / 2) && movie.write("middle") == 6
+                && movie.seek(size - 4) && movie.write("tail") == 4);
+        }
+        // the bytes at either end and in the middle, and the blocks the file takes
+        auto look = [&](const QString& path, QByteArray* ends) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly) || file.size() != size)
+                return qint64(-1);
+            *ends = file.read(4);
+            file.seek(size / 2);
+            *ends += file.read(6);
+            file.seek(size - 4);
+            *ends += file.read(4);
+            struct stat st;
+            return ::stat(QFile::encodeName(path).constData(), &st) == 0
+                ? qint64(st.st_blocks) * 512
+                : -1;
+        };
+        // a copy that kept the holes takes a few blocks, as the file does
+        auto sparse = [](qint64 taken) { return taken >= 0 && taken < (1 << 20); };
+        QByteArray ends;
+        QVERIFY(sparse(look(device + rel, &ends)));
+        QCOMPARE(ends, QByteArray("headmiddletail"));
+
+        QVERIFY(backUp(arrival.core));
+        const QString backup = QString::fromStdString(env.backupDir("backup-sparse"));
+        QVERIFY(sparse(look(backup + rel, &ends)));
+        QCOMPARE(ends, QByteArray("headmiddletail"));
+
+        // changed in the backup, the file is copied back to the device
+        editInPlace(backup + rel, 0, "HEAD");
+        RecordingCallback cb;
+        runOnWorker(manager(arrival.core, &IPhoneScrubCore::GetRestoreManager)
+                        ->CreateRestoreTask(KZ_RESTORE_AFTER_SELECTIVE_ERASE, &cb));
+        QCOMPARE(cb.types().back(), int(CBT_RESTORE_DONE));
+        QVERIFY(sparse(look(device + rel, &ends)));
+        QCOMPARE(ends, QByteArray("HEADmiddletail"));
+        QVERIFY(env.connections().waitForArrival("backup-sparse", 5000, &arrival));
+
+        const QString out = env.home() + "/exported.MOV";
+        QVERIFY(kz::ConfinedFolder(device.toStdString())
+                    .copyOut(rel.mid(1).toStdString(), out.toStdString()));
+        QVERIFY(sparse(look(out, &ends)));
+        QCOMPARE(ends, QByteArray("HEADmiddletail"));
     }
 
     void decryptedBackupSucceeds()

@@ -1,8 +1,10 @@
 #include "KzTestSupport.h"
 #include "TestHome.h"
 
+#include "RawImage.h"
 #include "core/DeviceRepair.h"
 #include "core/FaultControl.h"
+#include "core/SecureErase.h"
 #include "core/VirtualDevice.h"
 
 #include <PlantedLinks.h>
@@ -13,8 +15,10 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <memory>
 #include <optional>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace kztest;
 
@@ -64,6 +68,21 @@ struct Scene {
     void journal(const QByteArray& text) const { writeFile(device + "/.restore.journal", text); }
 };
 using Setup = std::function<void(const Scene&)>;
+// True once the killed run is where a row wants it: given the device folder
+// it works in and the erased copy it restores.
+using Held = std::function<bool(const QString&, const std::map<QString, QByteArray>&)>;
+
+// Regular files below a folder.
+int fileCount(const QString& folder)
+{
+    int count = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ++count;
+    }
+    return count;
+}
 
 // Peak memory of this process so far, in bytes.
 qint64 peakMemory()
@@ -96,15 +115,18 @@ QStringList warnings()
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
+Q_DECLARE_METATYPE(Held)
 
-// A run killed in the middle of a restore's folder swaps or of a fill
-// leaves a device that the next open repairs: the swaps are finished (or
-// rolled back, as the journal says), what is left is shredded, a filler is
-// removed.
+// A run killed in the middle of a restore (while it stages, between its
+// folder swaps, while it shreds), of a second backup or of a fill leaves a
+// device that the next open repairs: the swaps are finished (or rolled
+// back, as the journal says), what is left is shredded, a filler is
+// removed; a half-made backup goes with the next backup.
 class TestCrashRepair : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_otherRoot; // the killed run's devices root
+    RawImage m_image; // the disk whose blocks a row looks at, where the machine has one
+    std::unique_ptr<QTemporaryDir> m_otherRoot; // the killed run's devices root
 
     static QString folder(const std::string& udid)
     {
@@ -117,7 +139,7 @@ class TestCrashRepair : public QObject {
     {
         const QString from = QFileInfo(folder(udid)).exists()
             ? folder(udid)
-            : m_otherRoot.path() + "/" + QString::fromStdString(udid);
+            : m_otherRoot->path() + "/" + QString::fromStdString(udid);
         kz::VirtualDevice(from.toStdString()).updateState([](kz::DeviceState& s) {
             s.plugged = false;
         });
@@ -151,7 +173,7 @@ class TestCrashRepair : public QObject {
     {
         QProcess run;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("KZDRIVER_DEVICES_ROOT", m_otherRoot.path());
+        env.insert("KZDRIVER_DEVICES_ROOT", m_otherRoot->path());
         run.setProcessEnvironment(env);
         run.start(QStringLiteral(KZ_CRASHRUN), { QString::fromStdString(udid), work });
         QVERIFY(run.waitForReadyRead(30000));
@@ -214,11 +236,150 @@ class TestCrashRepair : public QObject {
         QVERIFY(Environment::get().connections().waitForArrival(udid, 10000, arrival));
     }
 
+    // A device whose files the erase changes or removes hold texts no other
+    // file holds, with a file that has a name outside it too; backed up,
+    // the backup erased (edited in place and shredded, as the erases do).
+    struct Erased {
+        Connection arrival;
+        std::map<QString, QByteArray> before; // the device's data
+        std::map<QString, QByteArray> erased; // the erased copy
+        QList<QByteArray> gone; // what only the device's old files hold
+    };
+    void eraseOnTheBackup(const std::string& udid, const QString& outside, Erased* out)
+    {
+        Environment& env = Environment::get();
+        out->arrival = env.attach(udid);
+        const QString device = folder(udid);
+        const QString backup = QString::fromStdString(env.backupDir(udid));
+        const QByteArray pad(3000, 'l');
+        out->gone = { "the letter of " + QByteArray::fromStdString(udid),
+            "the picture of " + QByteArray::fromStdString(udid) };
+        writeFile(device + "/files/Documents/letter.txt", pad + out->gone[0] + pad);
+        writeFile(device + "/media/Attachments/sms/a1.png", pad + out->gone[1] + pad);
+        writeFile(outside + "/shared.txt", "shared with a folder outside the device");
+        QVERIFY(::link(QFile::encodeName(outside + "/shared.txt").constData(),
+                    QFile::encodeName(device + "/files/Documents/shared.txt").constData())
+            == 0);
+        QTRY_VERIFY(settled(device));
+        QVERIFY(backUp(out->arrival.core));
+        m_image.Sync(); // the backup is on the disk, as after the minutes of a scan
+        editInPlace(backup + "/files/Documents/letter.txt", pad.size() + 4, "X");
+        QVERIFY(kz::shredFile((backup + "/media/Attachments/sms/a1.png").toStdString()));
+        out->before = userDataSnapshot(device);
+        out->erased = userDataSnapshot(backup);
+    }
+
+    // No block of the disk holds what the device's old files held (a check
+    // only a machine with loop devices can make; the row's others stand).
+    void expectGoneFromTheDisk(const QList<QByteArray>& gone)
+    {
+        if (!m_image.IsMounted())
+            return;
+        QList<QByteArray> found;
+        QVERIFY2(m_image.InImage(gone, &found), qPrintable(m_image.Error()));
+        QVERIFY2(found.isEmpty(), found.join(" | ").constData());
+    }
+
 private slots:
     void initTestCase()
     {
+        // home, devices roots and the outside folders on a file system of
+        // their own where the machine has one, so a row can look at its
+        // blocks (mounted before any thread starts: threads, and the
+        // programs they start, keep the mount namespace they had)
+        if (m_image.Mount(160ll << 20)) {
+            QVERIFY(QDir().mkpath(m_image.MountPoint() + "/tmp"));
+            qputenv("TMPDIR", QFile::encodeName(m_image.MountPoint() + "/tmp"));
+        } else if (m_image.Unavailable().isEmpty()) {
+            QFAIL(qPrintable(m_image.Error()));
+        }
+        m_otherRoot = std::make_unique<QTemporaryDir>();
         Environment::get();
+        QVERIFY(!m_image.IsMounted() || Environment::get().root().startsWith(m_image.MountPoint()));
         g_previousHandler = qInstallMessageHandler(catchWarnings);
+    }
+
+    // Killed at each step of a restore that keeps the unchanged files
+    // (linked into its staging) and copies the others: the next arrival
+    // ends the device with its old data whole (killed before the journal)
+    // or the erased copy whole (after it), changes nothing outside (a file
+    // with a name outside is never written), and once the erased copy is
+    // installed no block of the disk holds what the erase took.
+    void killedWhileRestoring_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<Held>("held");
+        QTest::addColumn<bool>("installed");
+        const QString staging = "/.restore.partial";
+        const QString journal = "/.restore.journal";
+        using Copy = std::map<QString, QByteArray>;
+        QTest::newRow("linking") << "restore:link hang at=2"
+                                 << Held([=](const QString& d, const Copy&) {
+                                        return fileCount(d + staging) >= 2;
+                                    })
+                                 << false;
+        QTest::newRow("copying") << "restore hang at=1" << Held([=](const QString& d, const Copy&) {
+            return QFileInfo::exists(d + staging + "/files/Documents/letter.txt");
+        }) << false;
+        QTest::newRow("staged, before the journal")
+            << "restore hang at=100" << Held([=](const QString& d, const Copy& erased) {
+                   return userDataSnapshot(d + staging) == erased;
+               })
+            << false;
+        QTest::newRow("between swaps")
+            << "restore:swap hang at=2" << Held([=](const QString& d, const Copy&) {
+                   return QFileInfo::exists(d + journal)
+                       && !QFileInfo::exists(d + staging + "/media")
+                       && QFileInfo::exists(d + staging + "/apps");
+               })
+            << true;
+        QTest::newRow("during the shred")
+            << "restore:shred hang at=1" << Held([=](const QString& d, const Copy&) {
+                   return !QFileInfo::exists(d + journal) && !QFileInfo::exists(d + staging)
+                       && QFileInfo::exists(d + "/.restore.old");
+               })
+            << true;
+    }
+    void killedWhileRestoring()
+    {
+        QFETCH(QString, fault);
+        QFETCH(Held, held);
+        QFETCH(bool, installed);
+        const std::string udid = udidFor("crash-restore-", QTest::currentDataTag()).toStdString();
+        Environment& env = Environment::get();
+        QTemporaryDir outside;
+        Erased e;
+        eraseOnTheBackup(udid, outside.path(), &e);
+        if (QTest::currentTestFailed())
+            return;
+        const auto outsideBefore = checksums(outside.path());
+
+        moveTo(udid, m_otherRoot->path(), &e.arrival);
+        const kz::VirtualDevice away(m_otherRoot->path().toStdString() + "/" + udid);
+        // the copies come one at a time, slowly enough to be caught at it
+        away.updateState([](kz::DeviceState& s) { s.stepMs = 200; });
+        QVERIFY(kz::FaultControl::add(away, *kz::FaultControl::parse(fault.toStdString())));
+        killWhen(
+            udid, "restore", [&] { return held(QString::fromStdString(away.folder()), e.erased); });
+        disarm(away);
+        away.updateState([](kz::DeviceState& s) { s.stepMs = 0; });
+
+        moveTo(udid, env.root(), &e.arrival);
+        expectRealFolders(udid);
+        expectNoLeftovers(udid);
+        QCOMPARE(userDataSnapshot(folder(udid)), installed ? e.erased : e.before);
+        QCOMPARE(checksums(outside.path()), outsideBefore);
+        if (!installed) {
+            // the repaired device takes the erased copy as if nothing had happened
+            RecordingCallback cb;
+            runOnWorker(restoreTask(e.arrival.core, KZ_RESTORE_AFTER_SELECTIVE_ERASE, &cb));
+            QCOMPARE(cb.types().back(), int(CBT_RESTORE_DONE));
+            QCOMPARE(userDataSnapshot(folder(udid)), e.erased);
+            expectNoLeftovers(udid);
+            QCOMPARE(checksums(outside.path()), outsideBefore);
+            QVERIFY(env.connections().waitForArrival(udid, 10000, &e.arrival));
+        }
+        expectGoneFromTheDisk(e.gone);
     }
 
     // Killed before swap i (1..3): i folders hold the restored copy, the rest
@@ -242,8 +403,8 @@ private slots:
         QVERIFY(QFile::remove(backup + "/media/Attachments/sms/a1.png"));
         const auto erased = userDataSnapshot(backup);
 
-        moveTo(udid, m_otherRoot.path(), &arrival);
-        const kz::VirtualDevice away(m_otherRoot.path().toStdString() + "/" + udid);
+        moveTo(udid, m_otherRoot->path(), &arrival);
+        const kz::VirtualDevice away(m_otherRoot->path().toStdString() + "/" + udid);
         QVERIFY(kz::FaultControl::add(
             away, *kz::FaultControl::parse("restore:swap hang at=" + std::to_string(index))));
         const QString device = QString::fromStdString(away.folder());
@@ -275,8 +436,8 @@ private slots:
         Environment& env = Environment::get();
         Connection arrival = env.attach(udid);
         const auto before = userDataSnapshot(folder(udid));
-        moveTo(udid, m_otherRoot.path(), &arrival);
-        const kz::VirtualDevice away(m_otherRoot.path().toStdString() + "/" + udid);
+        moveTo(udid, m_otherRoot->path(), &arrival);
+        const kz::VirtualDevice away(m_otherRoot->path().toStdString() + "/" + udid);
         QVERIFY(kz::FaultControl::add(away, *kz::FaultControl::parse("fill hang at=50")));
         const QString filler = QString::fromStdString(away.folder()) + "/files/.fill/filler.bin";
         killWhen(udid, "fill", [&] { return QFileInfo(filler).size() > 0; });
@@ -304,8 +465,8 @@ private slots:
         Connection arrival = env.attach(udid);
         const QString device = folder(udid);
         const auto before = userDataSnapshot(device);
-        moveTo(udid, m_otherRoot.path(), &arrival);
-        const QString away = m_otherRoot.path() + "/" + QString::fromStdString(udid);
+        moveTo(udid, m_otherRoot->path(), &arrival);
+        const QString away = m_otherRoot->path() + "/" + QString::fromStdString(udid);
         // "data" swapped and "media" half way: the restored copy stands in
         // for data, the old media folder is aside and its copy still staged
         writeFile(away + "/.restore.partial/media/new.jpg", "restored media");
@@ -407,8 +568,8 @@ private slots:
         QTemporaryDir outside;
         writeFile(outside.path() + "/data/sms.db", "message: not the device's");
         const auto outsideBefore = checksums(outside.path());
-        moveTo(udid, m_otherRoot.path(), &arrival);
-        setup({ m_otherRoot.path() + "/" + QString::fromStdString(udid), backup, outside.path() });
+        moveTo(udid, m_otherRoot->path(), &arrival);
+        setup({ m_otherRoot->path() + "/" + QString::fromStdString(udid), backup, outside.path() });
         if (QTest::currentTestFailed())
             return;
 
@@ -428,6 +589,68 @@ private slots:
         QCOMPARE(checksums(outside.path()), outsideBefore);
     }
 
+    // A second backup killed part way, while it keeps the previous backup's
+    // unchanged copies (linked into the new one) or copies the others:
+    // the device is untouched, the previous backup whole, nothing outside
+    // changed, and the next backup, which finds the half-made one, holds
+    // the device's data.
+    void secondBackupKilled_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("held"); // a file of the half-made backup
+        QTest::newRow("linking") << "backup:link hang at=2" << QString();
+        QTest::newRow("copying") << "backup hang at=1"
+                                 << "files/Documents/new.txt";
+    }
+    void secondBackupKilled()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, held);
+        const std::string udid = udidFor("crash-backup-", QTest::currentDataTag()).toStdString();
+        Environment& env = Environment::get();
+        QTemporaryDir outside;
+        Erased e;
+        eraseOnTheBackup(udid, outside.path(), &e);
+        if (QTest::currentTestFailed())
+            return;
+        // the device changed since: the second backup has something to copy
+        writeFile(folder(udid) + "/files/Documents/new.txt", "written after the first backup");
+        const auto before = userDataSnapshot(folder(udid));
+        const QString backup = QString::fromStdString(env.backupDir(udid));
+        const auto firstBackup = snapshot(backup);
+        const auto outsideBefore = checksums(outside.path());
+
+        moveTo(udid, m_otherRoot->path(), &e.arrival);
+        const kz::VirtualDevice away(m_otherRoot->path().toStdString() + "/" + udid);
+        away.updateState([](kz::DeviceState& s) { s.stepMs = 200; });
+        QVERIFY(kz::FaultControl::add(away, *kz::FaultControl::parse(fault.toStdString())));
+        const QString partial = backup + ".partial";
+        killWhen(udid, "scan", [&] {
+            return held.isEmpty() ? fileCount(partial) >= 2
+                                  : QFileInfo::exists(partial + "/" + held);
+        });
+        disarm(away);
+        away.updateState([](kz::DeviceState& s) { s.stepMs = 0; });
+
+        moveTo(udid, env.root(), &e.arrival);
+        QCOMPARE(userDataSnapshot(folder(udid)), before);
+        expectNoLeftovers(udid);
+        QCOMPARE(snapshot(backup), firstBackup);
+        QCOMPARE(checksums(outside.path()), outsideBefore);
+        // a backup that removes the half-made one, then fails, leaves the
+        // previous one whole (its copies there have other names)
+        QVERIFY(
+            kz::FaultControl::add(env.device(udid), *kz::FaultControl::parse("backup fail at=1")));
+        QVERIFY(!backUp(e.arrival.core));
+        QVERIFY(!QFileInfo::exists(partial));
+        QCOMPARE(snapshot(backup), firstBackup);
+        QVERIFY(backUp(e.arrival.core));
+        QCOMPARE(userDataSnapshot(backup), before);
+        QVERIFY(!QFileInfo::exists(partial));
+        QCOMPARE(userDataSnapshot(folder(udid)), before);
+        QCOMPARE(checksums(outside.path()), outsideBefore);
+    }
+
     // A repair that cannot be finished (here: another run holds the work
     // lock) is said once in the log, and the device is not backed up half
     // swapped: the backup fails with 1022 until the repair goes through.
@@ -440,8 +663,8 @@ private slots:
         const QString backup = QString::fromStdString(env.backupDir(udid));
         writeFile(backup + "/data/sms.db", "message: (erased)");
         const auto erased = userDataSnapshot(backup);
-        moveTo(udid, m_otherRoot.path(), &arrival);
-        const QString away = m_otherRoot.path() + "/" + QString::fromStdString(udid);
+        moveTo(udid, m_otherRoot->path(), &arrival);
+        const QString away = m_otherRoot->path() + "/" + QString::fromStdString(udid);
         // killed between the two halves of the first swap
         const Scene scene { away, backup, QString() };
         scene.stage();
@@ -481,8 +704,8 @@ private slots:
         Environment& env = Environment::get();
         Connection arrival = env.attach(udid);
         QVERIFY(backUp(arrival.core));
-        moveTo(udid, m_otherRoot.path(), &arrival);
-        const kz::VirtualDevice away(m_otherRoot.path().toStdString() + "/" + udid);
+        moveTo(udid, m_otherRoot->path(), &arrival);
+        const kz::VirtualDevice away(m_otherRoot->path().toStdString() + "/" + udid);
         QVERIFY(kz::FaultControl::add(away, *kz::FaultControl::parse("restore hang at=50")));
         const QString device = QString::fromStdString(away.folder());
         killWhen(udid, "wipe", [&] {
