@@ -3,14 +3,17 @@
 //   TOTAL <bytes>
 //   PROGRESS <bytes copied> <bytes>
 // Usage: Teskavon [--throttle-ms <n>] [--need-space] [--keep-present]
-//                 [--record <file>] <from> <to> <folder>...
+//                 [--previous <folder>] [--record <file>] <from> <to> <folder>...
 // One walk lists what is to be copied and counts its bytes; with
 // --need-space the copy does not start when the file system of <to> has
 // fewer bytes free than that. With --keep-present a file that stands in
 // <to> already (the caller put it there) is left as it is and not counted.
-// With --record the identities of the files copied, of each source and of
-// its copy, are written to <file> (kz::CopyRecord), those that are settled
-// only. Holes are kept. Exit codes: 0 done, 2 usage, 3 read or write
+// With --previous a file of which <folder> (an earlier copy of <from>)
+// holds a copy that its record (kz::CopyRecord, <folder>/Identities.bin)
+// tells is the same, source and copy unchanged, is not copied: its bytes
+// count as done. With --record the identities of the files copied, of
+// each source and of its copy, are written to <file>, those that are
+// settled only. Holes are kept. Exit codes: 0 done, 2 usage, 3 read or write
 // error, 4 no space left.
 // Links below <from> are never followed (a linked folder is not copied), and
 // every file is created new below <to>, never opened through an existing entry.
@@ -47,6 +50,10 @@ struct Copy {
     unsigned long long done = 0;
     int throttleMs = 0;
     bool keepPresent = false;
+    // With a previous copy: its record, and the bytes of the files it
+    // holds the same.
+    kz::CopyRecord previous;
+    unsigned long long kept = 0;
     std::chrono::steady_clock::time_point lastReport;
 
     // With a record: the stamp of <to>'s file system taken before the
@@ -114,8 +121,21 @@ struct Entry {
     bool folder;
 };
 
-// Lists the tree below from (links are never followed) and adds its bytes.
-int listTree(const fs::path& from, const fs::path& to, std::vector<Entry>& entries, Copy& copy)
+// True when the previous copy's file at path is the same as the source of st.
+bool sameInPrevious(const fs::path& path, const struct stat& st, const Copy& copy)
+{
+    struct stat was;
+    if (copy.previous.size() == 0 || ::lstat(path.c_str(), &was) != 0 || !S_ISREG(was.st_mode))
+        return false;
+    const kz::CopyRecord::Entry* entry = copy.previous.forCopy(was);
+    return entry && kz::FileIdentity::of(was) == entry->copy
+        && kz::FileIdentity::of(st) == entry->source;
+}
+
+// Lists the tree below from (links are never followed) and adds its bytes;
+// previous: the same folder of the previous copy, if any.
+int listTree(const fs::path& from, const fs::path& to, const fs::path& previous,
+    std::vector<Entry>& entries, Copy& copy)
 {
     entries.push_back({ from, to, true });
     std::error_code ec;
@@ -131,10 +151,15 @@ int listTree(const fs::path& from, const fs::path& to, std::vector<Entry>& entri
             struct stat present;
             if (copy.keepPresent && ::lstat(target.c_str(), &present) == 0)
                 continue;
-            std::error_code sizeError;
-            const auto size = it->file_size(sizeError);
-            if (!sizeError)
-                copy.total += size;
+            struct stat st;
+            if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+                continue;
+            copy.total += (unsigned long long)st.st_size;
+            if (!previous.empty()
+                && sameInPrevious(previous / it->path().lexically_relative(from), st, copy)) {
+                copy.kept += (unsigned long long)st.st_size;
+                continue;
+            }
             entries.push_back({ it->path(), target, false });
         }
     }
@@ -199,6 +224,7 @@ int main(int argc, char** argv)
     Copy copy;
     bool needSpace = false;
     std::string recordFile;
+    fs::path previous;
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--throttle-ms") == 0 && i + 1 < argc)
@@ -209,13 +235,15 @@ int main(int argc, char** argv)
             copy.keepPresent = true;
         else if (std::strcmp(argv[i], "--record") == 0 && i + 1 < argc)
             recordFile = argv[++i];
+        else if (std::strcmp(argv[i], "--previous") == 0 && i + 1 < argc)
+            previous = argv[++i];
         else
             args.push_back(argv[i]);
     }
     if (args.size() < 3) {
         std::fprintf(stderr,
-            "usage: Teskavon [--throttle-ms <n>] [--need-space] [--keep-present] [--record <file>]"
-            " <from> <to> <folder>...\n");
+            "usage: Teskavon [--throttle-ms <n>] [--need-space] [--keep-present]"
+            " [--previous <folder>] [--record <file>] <from> <to> <folder>...\n");
         return 2;
     }
     const fs::path from = args[0];
@@ -227,6 +255,8 @@ int main(int argc, char** argv)
             return failure(ec.value());
         copy.recording = kz::CopyRecord::stamp(to, &copy.stampDevice, &copy.stampNs);
     }
+    if (!previous.empty())
+        copy.previous.load(previous / kz::CopyRecord::kFileName);
     std::vector<Entry> entries;
     for (size_t i = 2; i < args.size(); ++i) {
         if (args[i].empty() || args[i].find('/') != std::string::npos || args[i] == "..") {
@@ -239,11 +269,13 @@ int main(int argc, char** argv)
             entries.push_back({ from / args[i], to / args[i], true });
             continue;
         }
-        if (int rc = listTree(from / args[i], to / args[i], entries, copy))
+        const fs::path before = previous.empty() ? previous : previous / args[i];
+        if (int rc = listTree(from / args[i], to / args[i], before, entries, copy))
             return rc;
     }
-    if (needSpace && bytesFree(to) < copy.total)
+    if (needSpace && bytesFree(to) < copy.total - copy.kept)
         return 4;
+    copy.done = copy.kept;
     std::printf("TOTAL %llu\n", copy.total);
     copy.report(true);
     if (int rc = copyEntries(entries, copy))

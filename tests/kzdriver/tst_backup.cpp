@@ -157,6 +157,66 @@ private slots:
         QVERIFY(!QFile::exists(cache + ".partial"));
     }
 
+    // A second backup keeps the copies of the files the device holds
+    // unchanged and brings the rest up to date: a file changed with its size
+    // and time kept, one removed, one added, a folder removed, one added, a
+    // folder become a file and a file become a folder. The backup then holds
+    // what the device holds, folders included, and a restore of it changes
+    // nothing on the device.
+    void secondBackupWritesWhatDiffers()
+    {
+        Environment& env = Environment::get();
+        Connection arrival = env.attach("backup-second");
+        const QString device = QString::fromStdString(env.device("backup-second").folder());
+        writeFile(device + "/files/Documents/letter.txt", QByteArray(5000, 'l'));
+        writeFile(device + "/files/Documents/old/note.txt", "a note in a folder");
+        writeFile(device + "/files/CrashReporter/becomes-a-folder", "a file first");
+        QTRY_VERIFY(settled(device));
+        QVERIFY(backUp(arrival.core));
+        const QString backup = QString::fromStdString(env.backupDir("backup-second"));
+        const QString kept = "/media/DCIM/100APPLE/IMG_0001.JPG";
+        struct stat was;
+        QVERIFY(::lstat(QFile::encodeName(backup + kept).constData(), &was) == 0);
+
+        editInPlace(device + "/files/Documents/letter.txt", 100, "X");
+        QVERIFY(QFile::remove(device + "/media/Attachments/sms/a1.png"));
+        writeFile(device + "/media/Attachments/sms/a2.png", "a new picture");
+        QVERIFY(QDir(device + "/files/Documents/old").removeRecursively());
+        QVERIFY(QDir().mkpath(device + "/files/Documents/empty"));
+        QVERIFY(QDir(device + "/apps/com.example.chat/data/tmp").removeRecursively());
+        writeFile(device + "/apps/com.example.chat/data/tmp", "a file where a folder was");
+        QVERIFY(QFile::remove(device + "/files/CrashReporter/becomes-a-folder"));
+        writeFile(device + "/files/CrashReporter/becomes-a-folder/inner.ips", "a folder now");
+        QVERIFY(backUp(arrival.core));
+
+        QCOMPARE(userDataSnapshot(backup), userDataSnapshot(device));
+        auto folders = [](const QString& root) {
+            QStringList out;
+            for (const std::string& name : kz::VirtualDevice::userDataFolders()) {
+                QDirIterator it(root + "/" + QString::fromStdString(name),
+                    QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+                while (it.hasNext())
+                    out << QDir(root).relativeFilePath(it.next());
+            }
+            out.sort();
+            return out;
+        };
+        QCOMPARE(folders(backup), folders(device));
+        struct stat now;
+        QVERIFY(::lstat(QFile::encodeName(backup + kept).constData(), &now) == 0);
+        QCOMPARE(now.st_ino, was.st_ino);
+        QVERIFY(!QFile::exists(backup + ".partial"));
+        QVERIFY(!QFile::exists(QFileInfo(backup).path() + "/backup.old"));
+
+        const auto before = userDataSnapshot(device);
+        RecordingCallback cb;
+        runOnWorker(manager(arrival.core, &IPhoneScrubCore::GetRestoreManager)
+                        ->CreateRestoreTask(KZ_RESTORE_AFTER_SELECTIVE_ERASE, &cb));
+        QCOMPARE(cb.types().back(), int(CBT_RESTORE_DONE));
+        QCOMPARE(userDataSnapshot(device), before);
+        QVERIFY(env.connections().waitForArrival("backup-second", 5000, &arrival));
+    }
+
     // Copies keep holes: a 4 GiB sparse file takes no more room in the
     // backup than on the device, nor back on the device after a restore
     // that copies it, nor where the library copies a file out.

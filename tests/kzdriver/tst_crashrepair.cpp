@@ -2,6 +2,7 @@
 #include "TestHome.h"
 
 #include "RawImage.h"
+#include "core/BackupStore.h"
 #include "core/DeviceRepair.h"
 #include "core/FaultControl.h"
 #include "core/SecureErase.h"
@@ -589,23 +590,29 @@ private slots:
         QCOMPARE(checksums(outside.path()), outsideBefore);
     }
 
-    // A second backup killed part way, while it keeps the previous backup's
-    // unchanged copies (linked into the new one) or copies the others:
-    // the device is untouched, the previous backup whole, nothing outside
-    // changed, and the next backup, which finds the half-made one, holds
-    // the device's data.
+    // A second backup killed part way, while it copies what the device
+    // changed since the previous backup, or while it brings the previous
+    // backup up to date in place: the device is untouched and nothing
+    // outside changed; killed while copying, the previous backup is whole,
+    // and stays whole when the next backup removes the half-made copy and
+    // fails; killed while updating, no backup counts as whole. Either way
+    // the next backup holds the device's data, and nothing of the half-made
+    // one is left.
     void secondBackupKilled_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("held"); // a file of the half-made backup
-        QTest::newRow("linking") << "backup:link hang at=2" << QString();
+        QTest::addColumn<bool>("whole"); // the previous backup is whole after the kill
         QTest::newRow("copying") << "backup hang at=1"
-                                 << "files/Documents/new.txt";
+                                 << "backup.partial/files/Documents/new.txt" << true;
+        QTest::newRow("updating") << "backup:update hang at=2"
+                                  << "backup.old/files/Documents/letter.txt" << false;
     }
     void secondBackupKilled()
     {
         QFETCH(QString, fault);
         QFETCH(QString, held);
+        QFETCH(bool, whole);
         const std::string udid = udidFor("crash-backup-", QTest::currentDataTag()).toStdString();
         Environment& env = Environment::get();
         QTemporaryDir outside;
@@ -617,6 +624,7 @@ private slots:
         writeFile(folder(udid) + "/files/Documents/new.txt", "written after the first backup");
         const auto before = userDataSnapshot(folder(udid));
         const QString backup = QString::fromStdString(env.backupDir(udid));
+        const QString cache = QFileInfo(backup).path();
         const auto firstBackup = snapshot(backup);
         const auto outsideBefore = checksums(outside.path());
 
@@ -624,29 +632,29 @@ private slots:
         const kz::VirtualDevice away(m_otherRoot->path().toStdString() + "/" + udid);
         away.updateState([](kz::DeviceState& s) { s.stepMs = 200; });
         QVERIFY(kz::FaultControl::add(away, *kz::FaultControl::parse(fault.toStdString())));
-        const QString partial = backup + ".partial";
-        killWhen(udid, "scan", [&] {
-            return held.isEmpty() ? fileCount(partial) >= 2
-                                  : QFileInfo::exists(partial + "/" + held);
-        });
+        killWhen(udid, "scan", [&] { return QFileInfo::exists(cache + "/" + held); });
         disarm(away);
         away.updateState([](kz::DeviceState& s) { s.stepMs = 0; });
 
         moveTo(udid, env.root(), &e.arrival);
         QCOMPARE(userDataSnapshot(folder(udid)), before);
         expectNoLeftovers(udid);
-        QCOMPARE(snapshot(backup), firstBackup);
         QCOMPARE(checksums(outside.path()), outsideBefore);
-        // a backup that removes the half-made one, then fails, leaves the
-        // previous one whole (its copies there have other names)
-        QVERIFY(
-            kz::FaultControl::add(env.device(udid), *kz::FaultControl::parse("backup fail at=1")));
-        QVERIFY(!backUp(e.arrival.core));
-        QVERIFY(!QFileInfo::exists(partial));
-        QCOMPARE(snapshot(backup), firstBackup);
+        QCOMPARE(kz::BackupStore::hasBackup(udid), whole);
+        if (whole) {
+            QCOMPARE(snapshot(backup), firstBackup);
+            // a backup that removes the half-made copy, then fails, leaves
+            // the previous one whole
+            QVERIFY(kz::FaultControl::add(
+                env.device(udid), *kz::FaultControl::parse("backup fail at=1")));
+            QVERIFY(!backUp(e.arrival.core));
+            QVERIFY(!QFileInfo::exists(cache + "/backup.partial"));
+            QCOMPARE(snapshot(backup), firstBackup);
+        }
         QVERIFY(backUp(e.arrival.core));
         QCOMPARE(userDataSnapshot(backup), before);
-        QVERIFY(!QFileInfo::exists(partial));
+        QVERIFY(!QFileInfo::exists(cache + "/backup.partial"));
+        QVERIFY(!QFileInfo::exists(cache + "/backup.old"));
         QCOMPARE(userDataSnapshot(folder(udid)), before);
         QCOMPARE(checksums(outside.path()), outsideBefore);
     }

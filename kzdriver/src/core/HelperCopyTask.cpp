@@ -1,7 +1,5 @@
 #include "HelperCopyTask.h"
 
-#include "BackupStore.h"
-#include "CopyRecord.h"
 #include "HelperProcess.h"
 
 #include <chrono>
@@ -10,7 +8,6 @@
 namespace kz {
 
 namespace {
-constexpr auto kProgressEvery = std::chrono::milliseconds(400);
 constexpr int kHelperNoSpace = 4;
 } // namespace
 
@@ -23,6 +20,10 @@ int HelperCopyTask::copyWithHelper(const std::string& from, const std::string& t
         args.push_back("--need-space");
     if (options.keepPresent)
         args.push_back("--keep-present");
+    if (!options.previous.empty()) {
+        args.push_back("--previous");
+        args.push_back(options.previous);
+    }
     if (!options.record.empty()) {
         args.push_back("--record");
         args.push_back(options.record);
@@ -82,49 +83,6 @@ int HelperCopyTask::copyWithHelper(const std::string& from, const std::string& t
         return KZE_INTERNAL;
     if (const int fault = checkpointCode(100))
         return fault;
-    return 0;
-}
-
-std::vector<HelperCopyTask::SameFile> HelperCopyTask::sameFiles(const ConfinedFolder& device,
-    const std::string& udid, const std::vector<ConfinedFolder::File>& backupFiles)
-{
-    std::vector<SameFile> same;
-    CopyRecord record;
-    if (!record.load(BackupStore::recordFile(udid)) || record.size() == 0)
-        return same;
-    for (const ConfinedFolder::File& copy : backupFiles) {
-        const CopyRecord::Entry* entry = record.forCopy(copy.st);
-        SameFile file;
-        if (!entry || FileIdentity::of(copy.st) != entry->copy
-            || !device.entry(copy.rel, &file.onDevice) || !S_ISREG(file.onDevice.st_mode)
-            || FileIdentity::of(file.onDevice) != entry->source)
-            continue;
-        file.rel = copy.rel;
-        file.inBackup = copy.st;
-        same.push_back(file);
-    }
-    return same;
-}
-
-int HelperCopyTask::linkAll(const std::vector<SameFile>& files, CallBackType progressCode,
-    const std::string& operation, const std::function<bool(const SameFile&)>& link,
-    unsigned long long* bytes)
-{
-    auto last = std::chrono::steady_clock::now();
-    int linked = 0;
-    for (const SameFile& file : files) {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - last >= kProgressEvery) {
-            last = now;
-            if (notify(progressCode, 0) == CBR_CANCEL)
-                return KZE_STOPPED;
-        }
-        if (!link(file))
-            continue;
-        *bytes += file.bytes();
-        if (const int fault = checkpointCode(operation, ++linked))
-            return fault;
-    }
     return 0;
 }
 

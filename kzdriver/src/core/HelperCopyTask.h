@@ -2,20 +2,22 @@
 
 #include "OperationTask.h"
 
-#include <functional>
+#include <chrono>
 #include <string>
 #include <vector>
 
 namespace kz {
 
 // Base of the backup and the restore: a copy made by the helper process
-// with percent progress, of the files that differ between the device and
-// its backup.
+// with percent progress.
 class HelperCopyTask : public OperationTask {
 public:
     using OperationTask::OperationTask;
 
 protected:
+    // The most time between two progress notifications.
+    static constexpr std::chrono::milliseconds kProgressEvery { 400 };
+
     struct CopyOptions {
         // nothing is copied (noSpaceCode) when the target disk has fewer
         // bytes free than the files to copy hold, as the helper counts
@@ -23,6 +25,9 @@ protected:
         bool needSpace = false;
         // files standing in the target already are kept, not copied
         bool keepPresent = false;
+        // an earlier copy of the source: the files it holds the same, by
+        // its record, are not copied (their bytes count as done)
+        std::string previous;
         // where the helper records the identities of what it copied
         std::string record;
         // bytes done before the helper starts (kept files), for the percent
@@ -38,28 +43,6 @@ protected:
     int copyWithHelper(const std::string& from, const std::string& to,
         const std::vector<std::string>& folders, CallBackType progressCode, int noSpaceCode,
         const CopyOptions& options);
-
-    // A file the device and its backup hold the same (CopyRecord): its
-    // path below both and what each side's entry is now.
-    struct SameFile {
-        std::string rel;
-        struct stat onDevice;
-        struct stat inBackup;
-        unsigned long long bytes() const { return (unsigned long long)inBackup.st_size; }
-    };
-    // Of the backup's files (userDataFiles of the backup), those that are
-    // the same on the device, by the backup's record; sorted.
-    std::vector<SameFile> sameFiles(const ConfinedFolder& device, const std::string& udid,
-        const std::vector<ConfinedFolder::File>& backupFiles);
-
-    // Links each file into place by link(file), reporting progressCode with
-    // 0 at least every 0.4 s (a -1 answer stops with KZE_STOPPED) and
-    // passing the checkpoint `operation` with the count linked. Returns 0,
-    // or the error code; *bytes adds the bytes linked. A file link() could
-    // not link is left to the copy.
-    int linkAll(const std::vector<SameFile>& files, CallBackType progressCode,
-        const std::string& operation, const std::function<bool(const SameFile&)>& link,
-        unsigned long long* bytes);
 };
 
 } // namespace kz

@@ -2,12 +2,14 @@
 
 #include "BackupStore.h"
 #include "ConfinedFolder.h"
+#include "CopyRecord.h"
 #include "DeviceManager.h"
 #include "DeviceRepair.h"
 #include "SecureErase.h"
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <set>
 
 namespace kz {
@@ -115,20 +117,25 @@ int RestoreTask::stage(const ConfinedFolder& folder, const std::string& backup,
     const std::string staging = std::string(DeviceRepair::kStaging) + "/";
     std::set<std::string> made;
     unsigned long long kept = 0;
-    const int code = linkAll(
-        sameFiles(folder, device().udid(), files), CBT_RESTORE_PROGRESS, "restore:link",
-        [&](const SameFile& file) {
-            if (file.onDevice.st_nlink != 1)
-                return false;
-            const std::string to = staging + file.rel;
-            const std::string parent = to.substr(0, to.rfind('/'));
-            if (made.insert(parent).second && !folder.makeFolders(parent))
-                return false;
-            return folder.link(file.rel, to, file.onDevice);
-        },
-        &kept);
-    if (code != 0)
-        return code;
+    int linked = 0;
+    auto last = std::chrono::steady_clock::now();
+    for (const SameFile& file : sameFiles(folder, files)) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - last >= kProgressEvery) {
+            last = now;
+            if (notify(CBT_RESTORE_PROGRESS, 0) == CBR_CANCEL)
+                return KZE_STOPPED;
+        }
+        const std::string to = staging + file.rel;
+        const std::string parent = to.substr(0, to.rfind('/'));
+        if (file.onDevice.st_nlink != 1
+            || (made.insert(parent).second && !folder.makeFolders(parent))
+            || !folder.link(file.rel, to, file.onDevice))
+            continue;
+        kept += (unsigned long long)file.onDevice.st_size;
+        if (const int fault = checkpointCode("restore:link", ++linked))
+            return fault;
+    }
     // the others are copied from the backup
     CopyOptions options;
     options.keepPresent = true;
@@ -215,6 +222,26 @@ int RestoreTask::wipeData()
     if (!DeviceRepair::removeJournal(folder) && code == 0)
         code = KZE_INTERNAL;
     return code;
+}
+
+std::vector<RestoreTask::SameFile> RestoreTask::sameFiles(
+    const ConfinedFolder& device, const std::vector<ConfinedFolder::File>& backupFiles)
+{
+    std::vector<SameFile> same;
+    CopyRecord record;
+    if (!record.load(BackupStore::recordFile(this->device().udid())) || record.size() == 0)
+        return same;
+    for (const ConfinedFolder::File& copy : backupFiles) {
+        const CopyRecord::Entry* entry = record.forCopy(copy.st);
+        SameFile file;
+        if (!entry || FileIdentity::of(copy.st) != entry->copy
+            || !device.entry(copy.rel, &file.onDevice) || !S_ISREG(file.onDevice.st_mode)
+            || FileIdentity::of(file.onDevice) != entry->source)
+            continue;
+        file.rel = copy.rel;
+        same.push_back(file);
+    }
+    return same;
 }
 
 } // namespace kz

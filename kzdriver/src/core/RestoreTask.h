@@ -23,6 +23,17 @@ protected:
     }
 
 private:
+    // A file the device and its backup hold the same (CopyRecord): its
+    // path below both and the device's entry.
+    struct SameFile {
+        std::string rel;
+        struct stat onDevice;
+    };
+    // Of the backup's files (userDataFiles of the backup), those that are
+    // the same on the device, by the backup's record; sorted.
+    std::vector<SameFile> sameFiles(
+        const ConfinedFolder& device, const std::vector<ConfinedFolder::File>& backupFiles);
+
     int restoreData();
     // The backup's user-data folders (its files listed) staged in the
     // device folder: the device's files that are the same kept, the others
