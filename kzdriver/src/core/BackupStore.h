@@ -10,6 +10,7 @@ class VirtualDevice;
 //   backup/          complete copy of the user-data folders, plus Manifest.ini
 //                    and the record of its files' identities (CopyRecord)
 //   backup.partial/  a backup being written (removed on failure or stop)
+//   backup.old/      copies of the previous backup being replaced (shredded)
 //   extract/         local files handed out with items (previews, attachments)
 namespace BackupStore {
 
