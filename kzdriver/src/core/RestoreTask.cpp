@@ -135,6 +135,7 @@ int RestoreTask::stage(const ConfinedFolder& folder, const std::string& backup,
         kept += (unsigned long long)file.onDevice.st_size;
         if (const int fault = checkpointCode("restore:link", ++linked))
             return fault;
+        stepPause(); // a slow device is slow at each file, as the helper is
     }
     // the others are copied from the backup
     CopyOptions options;
