@@ -3,11 +3,13 @@
 //   TOTAL <bytes>
 //   PROGRESS <bytes copied> <bytes>
 // Usage: Teskavon [--throttle-ms <n>] [--need-space] [--keep-present]
-//                 [--previous <folder>] [--record <file>] <from> <to> <folder>...
+//                 [--skip <path>]... [--previous <folder>] [--record <file>]
+//                 <from> <to> <folder>...
 // One walk lists what is to be copied and counts its bytes; with
 // --need-space the copy does not start when the file system of <to> has
 // fewer bytes free than that. With --keep-present a file that stands in
-// <to> already (the caller put it there) is left as it is and not counted.
+// <to> already (the caller put it there) is left as it is and not counted;
+// a folder named by --skip (its path below <from>) is not copied at all.
 // With --previous a file of which <folder> (an earlier copy of <from>)
 // holds a copy that its record (kz::CopyRecord, <folder>/Identities.bin)
 // tells is the same, source and copy unchanged, is not copied: its bytes
@@ -30,6 +32,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -50,6 +53,7 @@ struct Copy {
     unsigned long long done = 0;
     int throttleMs = 0;
     bool keepPresent = false;
+    std::set<fs::path> skip;
     // With a previous copy: its record, and the bytes of the files it
     // holds the same.
     kz::CopyRecord previous;
@@ -134,8 +138,8 @@ bool sameInPrevious(const fs::path& path, const struct stat& st, const Copy& cop
 
 // Lists the tree below from (links are never followed) and adds its bytes;
 // previous: the same folder of the previous copy, if any.
-int listTree(const fs::path& from, const fs::path& to, const fs::path& previous,
-    std::vector<Entry>& entries, Copy& copy)
+int listTree(const fs::path& top, const fs::path& from, const fs::path& to,
+    const fs::path& previous, std::vector<Entry>& entries, Copy& copy)
 {
     entries.push_back({ from, to, true });
     std::error_code ec;
@@ -146,6 +150,10 @@ int listTree(const fs::path& from, const fs::path& to, const fs::path& previous,
         if (it->is_symlink())
             continue;
         if (it->is_directory()) {
+            if (copy.skip.count(it->path().lexically_relative(top))) {
+                it.disable_recursion_pending();
+                continue;
+            }
             entries.push_back({ it->path(), target, true });
         } else if (it->is_regular_file()) {
             struct stat present;
@@ -237,12 +245,14 @@ int main(int argc, char** argv)
             recordFile = argv[++i];
         else if (std::strcmp(argv[i], "--previous") == 0 && i + 1 < argc)
             previous = argv[++i];
+        else if (std::strcmp(argv[i], "--skip") == 0 && i + 1 < argc)
+            copy.skip.insert(fs::path(argv[++i]));
         else
             args.push_back(argv[i]);
     }
     if (args.size() < 3) {
         std::fprintf(stderr,
-            "usage: Teskavon [--throttle-ms <n>] [--need-space] [--keep-present]"
+            "usage: Teskavon [--throttle-ms <n>] [--need-space] [--keep-present] [--skip <path>]..."
             " [--previous <folder>] [--record <file>] <from> <to> <folder>...\n");
         return 2;
     }
@@ -270,7 +280,7 @@ int main(int argc, char** argv)
             continue;
         }
         const fs::path before = previous.empty() ? previous : previous / args[i];
-        if (int rc = listTree(from / args[i], to / args[i], before, entries, copy))
+        if (int rc = listTree(from, from / args[i], to / args[i], before, entries, copy))
             return rc;
     }
     if (needSpace && bytesFree(to) < copy.total - copy.kept)

@@ -26,7 +26,7 @@ using namespace kztest;
 namespace {
 
 const QStringList kLeftovers { ".restore.partial", ".restore.old", ".restore.journal",
-    "files/.fill", "device.work.lock" };
+    ".restore.kept", "files/.fill", "device.work.lock" };
 const QStringList kFolders { "data", "media", "apps", "files" };
 
 // Where a hand-made leftover state is made: the device folder (away from
@@ -69,9 +69,9 @@ struct Scene {
     void journal(const QByteArray& text) const { writeFile(device + "/.restore.journal", text); }
 };
 using Setup = std::function<void(const Scene&)>;
-// True once the killed run is where a row wants it: given the device folder
-// it works in and the erased copy it restores.
-using Held = std::function<bool(const QString&, const std::map<QString, QByteArray>&)>;
+// True once the killed run is where a row wants it, given the device folder
+// it works in.
+using Held = std::function<bool(const QString&)>;
 
 // Regular files below a folder.
 int fileCount(const QString& folder)
@@ -202,8 +202,8 @@ class TestCrashRepair : public QObject {
         }
     }
 
-    // Every user-data folder is a real folder (no link, no file) and, when
-    // asked, empty.
+    // Every user-data folder is a real folder (no link, no file) with no
+    // link anywhere below it and, when asked, empty.
     static void expectRealFolders(const std::string& udid, bool empty = false)
     {
         for (const QString& name : kFolders) {
@@ -211,6 +211,10 @@ class TestCrashRepair : public QObject {
             QVERIFY2(place.isDir() && !place.isSymLink(), qPrintable(name));
             if (empty)
                 QVERIFY2(QDir(place.filePath()).isEmpty(), qPrintable(name));
+            QDirIterator it(place.filePath(), QDir::AllEntries | QDir::System | QDir::Hidden,
+                QDirIterator::Subdirectories);
+            while (it.hasNext())
+                QVERIFY2(!QFileInfo(it.next()).isSymLink(), qPrintable(it.filePath()));
         }
     }
 
@@ -313,29 +317,33 @@ private slots:
         QTest::addColumn<bool>("installed");
         const QString staging = "/.restore.partial";
         const QString journal = "/.restore.journal";
-        using Copy = std::map<QString, QByteArray>;
-        QTest::newRow("linking") << "restore:link hang at=2"
-                                 << Held([=](const QString& d, const Copy&) {
-                                        return fileCount(d + staging) >= 2;
-                                    })
-                                 << false;
-        QTest::newRow("copying") << "restore hang at=1" << Held([=](const QString& d, const Copy&) {
+        QTest::newRow("linking") << "restore:link hang at=2" << Held([=](const QString& d) {
+            return fileCount(d + staging) >= 2;
+        }) << false;
+        QTest::newRow("copying") << "restore hang at=1" << Held([=](const QString& d) {
             return QFileInfo::exists(d + staging + "/files/Documents/letter.txt");
         }) << false;
+        // the files the erase changed and those with a name outside, copied
         QTest::newRow("staged, before the journal")
-            << "restore hang at=100" << Held([=](const QString& d, const Copy& erased) {
-                   return userDataSnapshot(d + staging) == erased;
+            << "restore hang at=100" << Held([=](const QString& d) {
+                   return QFileInfo::exists(d + staging + "/files/Documents/letter.txt")
+                       && QFileInfo::exists(d + staging + "/files/Documents/shared.txt");
                })
             << false;
-        QTest::newRow("between swaps")
-            << "restore:swap hang at=2" << Held([=](const QString& d, const Copy&) {
+        QTest::newRow("between swaps") << "restore:swap hang at=2" << Held([=](const QString& d) {
+            return QFileInfo::exists(d + journal) && !QFileInfo::exists(d + staging + "/media")
+                && QFileInfo::exists(d + staging + "/apps");
+        }) << true;
+        // swapped, the folders kept whole still in the old ones
+        QTest::newRow("keeping folders whole")
+            << "restore:keep hang at=1" << Held([=](const QString& d) {
                    return QFileInfo::exists(d + journal)
-                       && !QFileInfo::exists(d + staging + "/media")
-                       && QFileInfo::exists(d + staging + "/apps");
+                       && QFileInfo::exists(d + "/.restore.old/media/DCIM/100APPLE")
+                       && !QFileInfo::exists(d + staging + "/media");
                })
             << true;
         QTest::newRow("during the shred")
-            << "restore:shred hang at=1" << Held([=](const QString& d, const Copy&) {
+            << "restore:shred hang at=1" << Held([=](const QString& d) {
                    return !QFileInfo::exists(d + journal) && !QFileInfo::exists(d + staging)
                        && QFileInfo::exists(d + "/.restore.old");
                })
@@ -360,8 +368,7 @@ private slots:
         // the copies come one at a time, slowly enough to be caught at it
         away.updateState([](kz::DeviceState& s) { s.stepMs = 200; });
         QVERIFY(kz::FaultControl::add(away, *kz::FaultControl::parse(fault.toStdString())));
-        killWhen(
-            udid, "restore", [&] { return held(QString::fromStdString(away.folder()), e.erased); });
+        killWhen(udid, "restore", [&] { return held(QString::fromStdString(away.folder())); });
         disarm(away);
         away.updateState([](kz::DeviceState& s) { s.stepMs = 0; });
 
@@ -535,6 +542,14 @@ private slots:
             QFile journal(s.device + "/.restore.journal");
             QVERIFY(journal.open(QIODevice::WriteOnly) && journal.resize(1ll << 30));
         }) << "BBBB";
+        // swapped, a folder kept whole not back yet: it comes back
+        QTest::newRow("folder kept whole still aside") << Setup([](const Scene& s) {
+            for (const QString& name : kFolders)
+                s.swapped(name);
+            QVERIFY(platform::removePath((s.device + "/media/DCIM/100APPLE").toStdString()));
+            writeFile(s.device + "/.restore.kept", QByteArray("media/DCIM/100APPLE\0", 20));
+            s.journal("forward\n");
+        }) << "EEEE";
         QTest::newRow("journal a folder") << Setup([](const Scene& s) {
             writeFile(s.device + "/.restore.journal/inner", "not a journal");
         }) << "BBBB";
@@ -583,7 +598,8 @@ private slots:
         QVERIFY2(peakMemory() - memory < (64 << 20), qPrintable(QString::number(peakMemory())));
         expectRealFolders(udid);
         QCOMPARE(userDataSnapshot(folder(udid)), wanted);
-        expectNoLeftovers(udid, { ".restore.partial", ".restore.old", ".restore.journal" });
+        expectNoLeftovers(
+            udid, { ".restore.partial", ".restore.old", ".restore.journal", ".restore.kept" });
         QCOMPARE(checksums(outside.path()), outsideBefore);
 
         eraseAgain(udid, &arrival);

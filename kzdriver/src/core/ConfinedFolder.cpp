@@ -486,6 +486,24 @@ std::vector<ConfinedFolder::File> ConfinedFolder::files(const std::string& rel) 
     return out;
 }
 
+std::vector<ConfinedFolder::File> ConfinedFolder::entries(const std::string& rel) const
+{
+    std::vector<File> out;
+    std::vector<std::string> parts;
+    if (!split(rel, &parts))
+        return out;
+    const Fd folder = walk(parts, parts.size());
+    if (!folder.valid())
+        return out;
+    std::vector<TreeEntry> below;
+    listTree(folder.get(), joined(parts, parts.size()), 1, &below);
+    out.reserve(below.size());
+    for (TreeEntry& entry : below)
+        out.push_back({ std::move(entry.rel), entry.st });
+    std::sort(out.begin(), out.end(), [](const File& a, const File& b) { return a.rel < b.rel; });
+    return out;
+}
+
 std::vector<std::string> ConfinedFolder::folders(const std::string& rel) const
 {
     std::vector<std::string> out;

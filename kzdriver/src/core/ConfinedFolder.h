@@ -43,7 +43,7 @@ public:
         int m_fd = -1;
     };
 
-    // A regular file found by files().
+    // A regular file found by files(), or an entry found by entries().
     struct File {
         std::string rel;
         struct stat st;
@@ -82,6 +82,10 @@ public:
     // The regular files below a folder (at any depth), sorted by path.
     // Links and special files are skipped; linked folders are not entered.
     std::vector<File> files(const std::string& rel) const;
+    // Every entry below a folder (at any depth), sorted by path: folders,
+    // files, links and special files as themselves (linked folders are not
+    // entered).
+    std::vector<File> entries(const std::string& rel) const;
     // The folders directly below a folder (not links to folders), sorted.
     std::vector<std::string> folders(const std::string& rel) const;
     // Bytes of a regular file, or of every file that files() lists below a folder.

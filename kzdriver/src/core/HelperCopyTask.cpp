@@ -20,6 +20,10 @@ int HelperCopyTask::copyWithHelper(const std::string& from, const std::string& t
         args.push_back("--need-space");
     if (options.keepPresent)
         args.push_back("--keep-present");
+    for (const std::string& folder : options.skip) {
+        args.push_back("--skip");
+        args.push_back(folder);
+    }
     if (!options.previous.empty()) {
         args.push_back("--previous");
         args.push_back(options.previous);

@@ -25,6 +25,8 @@ protected:
         bool needSpace = false;
         // files standing in the target already are kept, not copied
         bool keepPresent = false;
+        // folders not copied (paths below `from`)
+        std::vector<std::string> skip;
         // an earlier copy of the source: the files it holds the same, by
         // its record, are not copied (their bytes count as done)
         std::string previous;

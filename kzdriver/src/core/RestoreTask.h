@@ -29,17 +29,23 @@ private:
         std::string rel;
         struct stat onDevice;
     };
-    // Of the backup's files (userDataFiles of the backup), those that are
-    // the same on the device, by the backup's record; sorted.
-    std::vector<SameFile> sameFiles(
-        const ConfinedFolder& device, const std::vector<ConfinedFolder::File>& backupFiles);
+    // What the restore keeps of the device: the files the same on both
+    // sides, outside the folders whose whole trees are (by the backup's
+    // record; every entry below them on both sides, and nothing else).
+    struct Keeping {
+        std::vector<SameFile> files;
+        std::vector<std::string> folders;
+        unsigned long long bytesInFolders = 0;
+    };
+    // backupEntries: every entry of the backup's user-data folders.
+    Keeping keepingOf(
+        const ConfinedFolder& folder, const std::vector<ConfinedFolder::File>& backupEntries);
 
     int restoreData();
-    // The backup's user-data folders (its files listed) staged in the
-    // device folder: the device's files that are the same kept, the others
-    // copied.
-    int stage(const ConfinedFolder& folder, const std::string& backup,
-        const std::vector<ConfinedFolder::File>& files);
+    // The backup's user-data folders staged in the device folder: the
+    // device's files that are the same kept, the others copied, the
+    // folders kept whole left out.
+    int stage(const ConfinedFolder& folder, const std::string& backup, const Keeping& keeping);
     // Swaps the device's user-data folders for those staged, moving the old
     // ones aside (DeviceRepair's folders and journal); on a failure the
     // swapped ones go back. oldKept is set when some old folder could not go

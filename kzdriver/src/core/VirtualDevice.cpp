@@ -372,16 +372,34 @@ std::string devicesRoot()
     return platform::userDataDir() + "/kzdriver/devices";
 }
 
-std::vector<ConfinedFolder::File> userDataFiles(const std::string& root)
+namespace {
+
+// What list gives below each user-data folder of root, in turn.
+template <class List>
+std::vector<ConfinedFolder::File> userDataListing(const std::string& root, List list)
 {
     const ConfinedFolder folder(root);
-    std::vector<ConfinedFolder::File> files;
+    std::vector<ConfinedFolder::File> out;
     for (const std::string& name : VirtualDevice::userDataFolders()) {
-        std::vector<ConfinedFolder::File> below = folder.files(name);
-        files.insert(files.end(), std::make_move_iterator(below.begin()),
+        std::vector<ConfinedFolder::File> below = list(folder, name);
+        out.insert(out.end(), std::make_move_iterator(below.begin()),
             std::make_move_iterator(below.end()));
     }
-    return files;
+    return out;
+}
+
+} // namespace
+
+std::vector<ConfinedFolder::File> userDataFiles(const std::string& root)
+{
+    return userDataListing(root,
+        [](const ConfinedFolder& folder, const std::string& name) { return folder.files(name); });
+}
+
+std::vector<ConfinedFolder::File> userDataEntries(const std::string& root)
+{
+    return userDataListing(root,
+        [](const ConfinedFolder& folder, const std::string& name) { return folder.entries(name); });
 }
 
 unsigned long long userDataBytes(const std::string& root)

@@ -56,6 +56,8 @@ std::vector<VirtualDevice> listDevices(const std::string& root = devicesRoot());
 // The regular files of the user-data folders below root (a device folder
 // or a backup), reached without links, sorted by path; and their bytes.
 std::vector<ConfinedFolder::File> userDataFiles(const std::string& root);
+// Every entry of the user-data folders below root (ConfinedFolder::entries).
+std::vector<ConfinedFolder::File> userDataEntries(const std::string& root);
 unsigned long long userDataBytes(const std::string& root);
 
 } // namespace kz
