@@ -77,6 +77,9 @@ i=1
 while [ "$i" -le "$rounds" ]; do
     echo "round $i of $rounds: restore after a selective erase / cp -r" >&2
     step bench erase erase-messages >/dev/null
+    # the backup is on the disk, as after the minutes between a scan and
+    # its erase (the restore syncs its file system before it swaps)
+    sync
     mkdir "$work/copy"
     if [ $((i % 2)) = 1 ]; then
         step bench restore restore >> "$work/restore.lib"
