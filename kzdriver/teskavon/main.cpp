@@ -94,16 +94,23 @@ int copyFile(const fs::path& from, const fs::path& to, Copy& copy)
         return failure(errno);
     }
     struct stat before, after, made;
-    const bool known = ::fstat(in, &before) == 0;
-    const bool copied = kz::copyFileData(in, out, [&](unsigned long long n) {
-        copy.done += n;
-        copy.report(false);
-    });
+    if (::fstat(in, &before) != 0) {
+        ::close(in);
+        ::close(out);
+        return 3;
+    }
+    const bool copied = kz::copyFileData(
+        in, out,
+        [&](unsigned long long n) {
+            copy.done += n;
+            copy.report(false);
+        },
+        &before);
     int rc = copied ? 0 : failure(errno);
     // the source's identity counts when the copy holds it whole: unchanged
     // while it was read, and last changed before the stamp taken before
     // the walk, so a later change cannot carry the same change time
-    if (rc == 0 && copy.recording && known && ::fstat(in, &after) == 0
+    if (rc == 0 && copy.recording && ::fstat(in, &after) == 0
         && ::fstat(out, &made) == 0) {
         const kz::FileIdentity source = kz::FileIdentity::of(before);
         if (source == kz::FileIdentity::of(after) && source.device == copy.stampDevice

@@ -40,9 +40,16 @@ bool writeAllAt(int fd, const char* data, size_t size, off_t offset)
 bool forEachDataRange(int fd, const std::function<bool(long long offset, long long length)>& range)
 {
     struct stat st;
-    if (::fstat(fd, &st) != 0)
-        return false;
+    return ::fstat(fd, &st) == 0 && forEachDataRange(fd, st, range);
+}
+
+bool forEachDataRange(int fd, const struct stat& st,
+    const std::function<bool(long long offset, long long length)>& range)
+{
     const off_t size = st.st_size;
+    // a file whose blocks cover its size has no hole worth looking for
+    if ((long long)st.st_blocks * 512 >= (long long)size)
+        return size == 0 || range(0, size);
     off_t pos = 0;
     while (pos < size) {
         off_t data = ::lseek(fd, pos, SEEK_DATA);
@@ -84,10 +91,13 @@ bool zeroFileData(int fd)
     });
 }
 
-bool copyFileData(int in, int out, const std::function<void(unsigned long long)>& progress)
+bool copyFileData(int in, int out, const std::function<void(unsigned long long)>& progress,
+    const struct stat* known)
 {
     struct stat st;
-    if (::fstat(in, &st) != 0)
+    if (known)
+        st = *known;
+    else if (::fstat(in, &st) != 0)
         return false;
     thread_local std::vector<char> buffer(kPiece);
     bool kernelCopy = true;
@@ -128,9 +138,11 @@ bool copyFileData(int in, int out, const std::function<void(unsigned long long)>
         reached = off_t(end);
         return true;
     };
-    if (!forEachDataRange(in, copyRange))
+    if (!forEachDataRange(in, st, copyRange))
         return false;
-    if (progress && st.st_size > reached)
+    if (st.st_size <= reached)
+        return true;
+    if (progress)
         progress((unsigned long long)(st.st_size - reached));
     // a hole at the end is the size alone
     return ::ftruncate(out, st.st_size) == 0;
