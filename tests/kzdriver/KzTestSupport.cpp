@@ -1,5 +1,7 @@
 #include "KzTestSupport.h"
 
+#include "core/CopyRecord.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -7,6 +9,10 @@
 
 #include <cstdlib>
 #include <map>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kztest {
 
@@ -224,6 +230,39 @@ bool backUp(IPhoneScrubCore* core)
     runOnWorker(manager(core, &IPhoneScrubCore::GetBackupManager)->CreateBackupTask(&cb));
     const std::vector<int> types = cb.types();
     return !types.empty() && types.back() == CBT_BACKUP_DONE;
+}
+
+void editInPlace(const QString& path, qint64 offset, const QByteArray& bytes)
+{
+    struct stat before;
+    QVERIFY2(::stat(QFile::encodeName(path).constData(), &before) == 0, qPrintable(path));
+    {
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadWrite), qPrintable(path));
+        QVERIFY(offset + bytes.size() <= file.size());
+        QVERIFY(file.seek(offset));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        QVERIFY(file.flush());
+        QVERIFY(::fsync(file.handle()) == 0);
+    }
+    const struct timespec times[2] = { before.st_atim, before.st_mtim };
+    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+}
+
+bool settled(const QString& folder)
+{
+    unsigned long long device = 0;
+    long long now = 0;
+    if (!kz::CopyRecord::stamp(folder.toStdString(), &device, &now))
+        return false;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        struct stat st;
+        if (::lstat(QFile::encodeName(it.next()).constData(), &st) == 0
+            && kz::FileIdentity::of(st).changedNs >= now)
+            return false;
+    }
+    return true;
 }
 
 } // namespace kztest

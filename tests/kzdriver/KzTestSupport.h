@@ -125,6 +125,16 @@ std::thread::id runOnWorker(ITask* task);
 // Backs the device up into the cache; true when it ended with 25.
 bool backUp(IPhoneScrubCore* core);
 
+// Writes bytes over the file at offset without changing its size, through
+// its own blocks (as an erase edits a file), then sets its modification
+// time back to what it was (touch -d): only its change time tells.
+void editInPlace(const QString& path, qint64 offset, const QByteArray& bytes);
+
+// True when every file below folder was last changed before now, as its
+// file system stamps time: a backup taken from then on records them (a
+// change in the same tick of the file system's clock is not told apart).
+bool settled(const QString& folder);
+
 template <class Manager>
 Manager* manager(IPhoneScrubCore* core, int (IPhoneScrubCore::*get)(Manager**))
 {

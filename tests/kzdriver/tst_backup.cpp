@@ -1,5 +1,6 @@
 #include "KzTestSupport.h"
 
+#include "core/ConfinedFolder.h"
 #include "core/FaultControl.h"
 
 #include <Platform.h>
@@ -8,6 +9,7 @@
 #include <QtTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace kztest;
 
@@ -153,6 +155,126 @@ private slots:
         QCOMPARE(cb.notes().back().code(), int(KZE_PC_STORAGE_FULL));
         QVERIFY(!QFile::exists(cache));
         QVERIFY(!QFile::exists(cache + ".partial"));
+    }
+
+    // A second backup keeps the copies of the files the device holds
+    // unchanged and brings the rest up to date: a file changed with its size
+    // and time kept, one removed, one added, a folder removed, one added, a
+    // folder become a file and a file become a folder. The backup then holds
+    // what the device holds, folders included, and a restore of it changes
+    // nothing on the device.
+    void secondBackupWritesWhatDiffers()
+    {
+        Environment& env = Environment::get();
+        Connection arrival = env.attach("backup-second");
+        const QString device = QString::fromStdString(env.device("backup-second").folder());
+        writeFile(device + "/files/Documents/letter.txt", QByteArray(5000, 'l'));
+        writeFile(device + "/files/Documents/old/note.txt", "a note in a folder");
+        writeFile(device + "/files/CrashReporter/becomes-a-folder", "a file first");
+        QTRY_VERIFY(settled(device));
+        QVERIFY(backUp(arrival.core));
+        const QString backup = QString::fromStdString(env.backupDir("backup-second"));
+        const QString kept = "/media/DCIM/100APPLE/IMG_0001.JPG";
+        struct stat was;
+        QVERIFY(::lstat(QFile::encodeName(backup + kept).constData(), &was) == 0);
+
+        editInPlace(device + "/files/Documents/letter.txt", 100, "X");
+        QVERIFY(QFile::remove(device + "/media/Attachments/sms/a1.png"));
+        writeFile(device + "/media/Attachments/sms/a2.png", "a new picture");
+        QVERIFY(QDir(device + "/files/Documents/old").removeRecursively());
+        QVERIFY(QDir().mkpath(device + "/files/Documents/empty"));
+        QVERIFY(QDir(device + "/apps/com.example.chat/data/tmp").removeRecursively());
+        writeFile(device + "/apps/com.example.chat/data/tmp", "a file where a folder was");
+        QVERIFY(QFile::remove(device + "/files/CrashReporter/becomes-a-folder"));
+        writeFile(device + "/files/CrashReporter/becomes-a-folder/inner.ips", "a folder now");
+        QVERIFY(backUp(arrival.core));
+
+        QCOMPARE(userDataSnapshot(backup), userDataSnapshot(device));
+        auto folders = [](const QString& root) {
+            QStringList out;
+            for (const std::string& name : kz::VirtualDevice::userDataFolders()) {
+                QDirIterator it(root + "/" + QString::fromStdString(name),
+                    QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+                while (it.hasNext())
+                    out << QDir(root).relativeFilePath(it.next());
+            }
+            out.sort();
+            return out;
+        };
+        QCOMPARE(folders(backup), folders(device));
+        struct stat now;
+        QVERIFY(::lstat(QFile::encodeName(backup + kept).constData(), &now) == 0);
+        QCOMPARE(now.st_ino, was.st_ino);
+        QVERIFY(!QFile::exists(backup + ".partial"));
+        QVERIFY(!QFile::exists(QFileInfo(backup).path() + "/backup.old"));
+
+        const auto before = userDataSnapshot(device);
+        RecordingCallback cb;
+        runOnWorker(manager(arrival.core, &IPhoneScrubCore::GetRestoreManager)
+                        ->CreateRestoreTask(KZ_RESTORE_AFTER_SELECTIVE_ERASE, &cb));
+        QCOMPARE(cb.types().back(), int(CBT_RESTORE_DONE));
+        QCOMPARE(userDataSnapshot(device), before);
+        QVERIFY(env.connections().waitForArrival("backup-second", 5000, &arrival));
+    }
+
+    // Copies keep holes: a 4 GiB sparse file takes no more room in the
+    // backup than on the device, nor back on the device after a restore
+    // that copies it, nor where the library copies a file out.
+    void copiesKeepHoles()
+    {
+        Environment& env = Environment::get();
+        Connection arrival
+            = env.attach("backup-sparse", [](kz::DeviceState& s) { s.capacity = 8ull << 30; });
+        const QString device = QString::fromStdString(env.device("backup-sparse").folder());
+        const QString rel = "/media/DCIM/100APPLE/IMG_0002.MOV";
+        const qint64 size = 4ll << 30;
+        {
+            QFile movie(device + rel);
+            QVERIFY(movie.open(QIODevice::WriteOnly));
+            QVERIFY(movie.write("head") == 4 && movie.seek(size / 2) && movie.write("middle") == 6
+                && movie.seek(size - 4) && movie.write("tail") == 4);
+        }
+        // the bytes at either end and in the middle, and the blocks the file takes
+        auto look = [&](const QString& path, QByteArray* ends) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly) || file.size() != size)
+                return qint64(-1);
+            *ends = file.read(4);
+            file.seek(size / 2);
+            *ends += file.read(6);
+            file.seek(size - 4);
+            *ends += file.read(4);
+            struct stat st;
+            return ::stat(QFile::encodeName(path).constData(), &st) == 0
+                ? qint64(st.st_blocks) * 512
+                : -1;
+        };
+        // a copy that kept the holes takes a few blocks, as the file does
+        auto sparse = [](qint64 taken) { return taken >= 0 && taken < (1 << 20); };
+        QByteArray ends;
+        QVERIFY(sparse(look(device + rel, &ends)));
+        QCOMPARE(ends, QByteArray("headmiddletail"));
+
+        QVERIFY(backUp(arrival.core));
+        const QString backup = QString::fromStdString(env.backupDir("backup-sparse"));
+        QVERIFY(sparse(look(backup + rel, &ends)));
+        QCOMPARE(ends, QByteArray("headmiddletail"));
+
+        // changed in the backup, the file is copied back to the device
+        editInPlace(backup + rel, 0, "HEAD");
+        RecordingCallback cb;
+        runOnWorker(manager(arrival.core, &IPhoneScrubCore::GetRestoreManager)
+                        ->CreateRestoreTask(KZ_RESTORE_AFTER_SELECTIVE_ERASE, &cb));
+        QCOMPARE(cb.types().back(), int(CBT_RESTORE_DONE));
+        QVERIFY(sparse(look(device + rel, &ends)));
+        QCOMPARE(ends, QByteArray("HEADmiddletail"));
+        QVERIFY(env.connections().waitForArrival("backup-sparse", 5000, &arrival));
+
+        const QString out = env.home() + "/exported.MOV";
+        QVERIFY(kz::ConfinedFolder(device.toStdString())
+                    .copyOut(rel.mid(1).toStdString(), out.toStdString()));
+        QVERIFY(sparse(look(out, &ends)));
+        QCOMPARE(ends, QByteArray("HEADmiddletail"));
     }
 
     void decryptedBackupSucceeds()

@@ -1,8 +1,11 @@
 #include "KzTestSupport.h"
 #include "TestHome.h"
 
+#include "RawImage.h"
+#include "core/BackupStore.h"
 #include "core/DeviceRepair.h"
 #include "core/FaultControl.h"
+#include "core/SecureErase.h"
 #include "core/VirtualDevice.h"
 
 #include <PlantedLinks.h>
@@ -13,15 +16,17 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <memory>
 #include <optional>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace kztest;
 
 namespace {
 
 const QStringList kLeftovers { ".restore.partial", ".restore.old", ".restore.journal",
-    "files/.fill", "device.work.lock" };
+    ".restore.kept", "files/.fill", "device.work.lock" };
 const QStringList kFolders { "data", "media", "apps", "files" };
 
 // Where a hand-made leftover state is made: the device folder (away from
@@ -64,6 +69,21 @@ struct Scene {
     void journal(const QByteArray& text) const { writeFile(device + "/.restore.journal", text); }
 };
 using Setup = std::function<void(const Scene&)>;
+// True once the killed run is where a row wants it, given the device folder
+// it works in.
+using Held = std::function<bool(const QString&)>;
+
+// Regular files below a folder.
+int fileCount(const QString& folder)
+{
+    int count = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ++count;
+    }
+    return count;
+}
 
 // Peak memory of this process so far, in bytes.
 qint64 peakMemory()
@@ -96,15 +116,18 @@ QStringList warnings()
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
+Q_DECLARE_METATYPE(Held)
 
-// A run killed in the middle of a restore's folder swaps or of a fill
-// leaves a device that the next open repairs: the swaps are finished (or
-// rolled back, as the journal says), what is left is shredded, a filler is
-// removed.
+// A run killed in the middle of a restore (while it stages, between its
+// folder swaps, while it shreds), of a second backup or of a fill leaves a
+// device that the next open repairs: the swaps are finished (or rolled
+// back, as the journal says), what is left is shredded, a filler is
+// removed; a half-made backup goes with the next backup.
 class TestCrashRepair : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_otherRoot; // the killed run's devices root
+    RawImage m_image; // the disk whose blocks a row looks at, where the machine has one
+    std::unique_ptr<QTemporaryDir> m_otherRoot; // the killed run's devices root
 
     static QString folder(const std::string& udid)
     {
@@ -117,7 +140,7 @@ class TestCrashRepair : public QObject {
     {
         const QString from = QFileInfo(folder(udid)).exists()
             ? folder(udid)
-            : m_otherRoot.path() + "/" + QString::fromStdString(udid);
+            : m_otherRoot->path() + "/" + QString::fromStdString(udid);
         kz::VirtualDevice(from.toStdString()).updateState([](kz::DeviceState& s) {
             s.plugged = false;
         });
@@ -151,7 +174,7 @@ class TestCrashRepair : public QObject {
     {
         QProcess run;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("KZDRIVER_DEVICES_ROOT", m_otherRoot.path());
+        env.insert("KZDRIVER_DEVICES_ROOT", m_otherRoot->path());
         run.setProcessEnvironment(env);
         run.start(QStringLiteral(KZ_CRASHRUN), { QString::fromStdString(udid), work });
         QVERIFY(run.waitForReadyRead(30000));
@@ -179,8 +202,8 @@ class TestCrashRepair : public QObject {
         }
     }
 
-    // Every user-data folder is a real folder (no link, no file) and, when
-    // asked, empty.
+    // Every user-data folder is a real folder (no link, no file) with no
+    // link anywhere below it and, when asked, empty.
     static void expectRealFolders(const std::string& udid, bool empty = false)
     {
         for (const QString& name : kFolders) {
@@ -188,6 +211,10 @@ class TestCrashRepair : public QObject {
             QVERIFY2(place.isDir() && !place.isSymLink(), qPrintable(name));
             if (empty)
                 QVERIFY2(QDir(place.filePath()).isEmpty(), qPrintable(name));
+            QDirIterator it(place.filePath(), QDir::AllEntries | QDir::System | QDir::Hidden,
+                QDirIterator::Subdirectories);
+            while (it.hasNext())
+                QVERIFY2(!QFileInfo(it.next()).isSymLink(), qPrintable(it.filePath()));
         }
     }
 
@@ -214,11 +241,153 @@ class TestCrashRepair : public QObject {
         QVERIFY(Environment::get().connections().waitForArrival(udid, 10000, arrival));
     }
 
+    // A device whose files the erase changes or removes hold texts no other
+    // file holds, with a file that has a name outside it too; backed up,
+    // the backup erased (edited in place and shredded, as the erases do).
+    struct Erased {
+        Connection arrival;
+        std::map<QString, QByteArray> before; // the device's data
+        std::map<QString, QByteArray> erased; // the erased copy
+        QList<QByteArray> gone; // what only the device's old files hold
+    };
+    void eraseOnTheBackup(const std::string& udid, const QString& outside, Erased* out)
+    {
+        Environment& env = Environment::get();
+        out->arrival = env.attach(udid);
+        const QString device = folder(udid);
+        const QString backup = QString::fromStdString(env.backupDir(udid));
+        const QByteArray pad(3000, 'l');
+        out->gone = { "the letter of " + QByteArray::fromStdString(udid),
+            "the picture of " + QByteArray::fromStdString(udid) };
+        writeFile(device + "/files/Documents/letter.txt", pad + out->gone[0] + pad);
+        writeFile(device + "/media/Attachments/sms/a1.png", pad + out->gone[1] + pad);
+        writeFile(outside + "/shared.txt", "shared with a folder outside the device");
+        QVERIFY(::link(QFile::encodeName(outside + "/shared.txt").constData(),
+                    QFile::encodeName(device + "/files/Documents/shared.txt").constData())
+            == 0);
+        QTRY_VERIFY(settled(device));
+        QVERIFY(backUp(out->arrival.core));
+        m_image.Sync(); // the backup is on the disk, as after the minutes of a scan
+        editInPlace(backup + "/files/Documents/letter.txt", pad.size() + 4, "X");
+        QVERIFY(kz::shredFile((backup + "/media/Attachments/sms/a1.png").toStdString()));
+        out->before = userDataSnapshot(device);
+        out->erased = userDataSnapshot(backup);
+    }
+
+    // No block of the disk holds what the device's old files held (a check
+    // only a machine with loop devices can make; the row's others stand).
+    void expectGoneFromTheDisk(const QList<QByteArray>& gone)
+    {
+        if (!m_image.IsMounted())
+            return;
+        QList<QByteArray> found;
+        QVERIFY2(m_image.InImage(gone, &found), qPrintable(m_image.Error()));
+        QVERIFY2(found.isEmpty(), found.join(" | ").constData());
+    }
+
 private slots:
     void initTestCase()
     {
+        // home, devices roots and the outside folders on a file system of
+        // their own where the machine has one, so a row can look at its
+        // blocks (mounted before any thread starts: threads, and the
+        // programs they start, keep the mount namespace they had)
+        if (m_image.Mount(160ll << 20)) {
+            QVERIFY(QDir().mkpath(m_image.MountPoint() + "/tmp"));
+            qputenv("TMPDIR", QFile::encodeName(m_image.MountPoint() + "/tmp"));
+        } else if (m_image.Unavailable().isEmpty()) {
+            QFAIL(qPrintable(m_image.Error()));
+        }
+        m_otherRoot = std::make_unique<QTemporaryDir>();
         Environment::get();
+        QVERIFY(!m_image.IsMounted() || Environment::get().root().startsWith(m_image.MountPoint()));
         g_previousHandler = qInstallMessageHandler(catchWarnings);
+    }
+
+    // Killed at each step of a restore that keeps the unchanged files
+    // (linked into its staging) and copies the others: the next arrival
+    // ends the device with its old data whole (killed before the journal)
+    // or the erased copy whole (after it), changes nothing outside (a file
+    // with a name outside is never written), and once the erased copy is
+    // installed no block of the disk holds what the erase took.
+    void killedWhileRestoring_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<Held>("held");
+        QTest::addColumn<bool>("installed");
+        const QString staging = "/.restore.partial";
+        const QString journal = "/.restore.journal";
+        QTest::newRow("linking") << "restore:link hang at=2" << Held([=](const QString& d) {
+            return fileCount(d + staging) >= 2;
+        }) << false;
+        QTest::newRow("copying") << "restore hang at=1" << Held([=](const QString& d) {
+            return QFileInfo::exists(d + staging + "/files/Documents/letter.txt");
+        }) << false;
+        // the files the erase changed and those with a name outside, copied
+        QTest::newRow("staged, before the journal")
+            << "restore hang at=100" << Held([=](const QString& d) {
+                   return QFileInfo::exists(d + staging + "/files/Documents/letter.txt")
+                       && QFileInfo::exists(d + staging + "/files/Documents/shared.txt");
+               })
+            << false;
+        QTest::newRow("between swaps") << "restore:swap hang at=2" << Held([=](const QString& d) {
+            return QFileInfo::exists(d + journal) && !QFileInfo::exists(d + staging + "/media")
+                && QFileInfo::exists(d + staging + "/apps");
+        }) << true;
+        // swapped, the folders kept whole still in the old ones
+        QTest::newRow("keeping folders whole")
+            << "restore:keep hang at=1" << Held([=](const QString& d) {
+                   return QFileInfo::exists(d + journal)
+                       && QFileInfo::exists(d + "/.restore.old/media/DCIM/100APPLE")
+                       && !QFileInfo::exists(d + staging + "/media");
+               })
+            << true;
+        QTest::newRow("during the shred")
+            << "restore:shred hang at=1" << Held([=](const QString& d) {
+                   return !QFileInfo::exists(d + journal) && !QFileInfo::exists(d + staging)
+                       && QFileInfo::exists(d + "/.restore.old");
+               })
+            << true;
+    }
+    void killedWhileRestoring()
+    {
+        QFETCH(QString, fault);
+        QFETCH(Held, held);
+        QFETCH(bool, installed);
+        const std::string udid = udidFor("crash-restore-", QTest::currentDataTag()).toStdString();
+        Environment& env = Environment::get();
+        QTemporaryDir outside;
+        Erased e;
+        eraseOnTheBackup(udid, outside.path(), &e);
+        if (QTest::currentTestFailed())
+            return;
+        const auto outsideBefore = checksums(outside.path());
+
+        moveTo(udid, m_otherRoot->path(), &e.arrival);
+        const kz::VirtualDevice away(m_otherRoot->path().toStdString() + "/" + udid);
+        // the copies come one at a time, slowly enough to be caught at it
+        away.updateState([](kz::DeviceState& s) { s.stepMs = 200; });
+        QVERIFY(kz::FaultControl::add(away, *kz::FaultControl::parse(fault.toStdString())));
+        killWhen(udid, "restore", [&] { return held(QString::fromStdString(away.folder())); });
+        disarm(away);
+        away.updateState([](kz::DeviceState& s) { s.stepMs = 0; });
+
+        moveTo(udid, env.root(), &e.arrival);
+        expectRealFolders(udid);
+        expectNoLeftovers(udid);
+        QCOMPARE(userDataSnapshot(folder(udid)), installed ? e.erased : e.before);
+        QCOMPARE(checksums(outside.path()), outsideBefore);
+        if (!installed) {
+            // the repaired device takes the erased copy as if nothing had happened
+            RecordingCallback cb;
+            runOnWorker(restoreTask(e.arrival.core, KZ_RESTORE_AFTER_SELECTIVE_ERASE, &cb));
+            QCOMPARE(cb.types().back(), int(CBT_RESTORE_DONE));
+            QCOMPARE(userDataSnapshot(folder(udid)), e.erased);
+            expectNoLeftovers(udid);
+            QCOMPARE(checksums(outside.path()), outsideBefore);
+            QVERIFY(env.connections().waitForArrival(udid, 10000, &e.arrival));
+        }
+        expectGoneFromTheDisk(e.gone);
     }
 
     // Killed before swap i (1..3): i folders hold the restored copy, the rest
@@ -242,8 +411,8 @@ private slots:
         QVERIFY(QFile::remove(backup + "/media/Attachments/sms/a1.png"));
         const auto erased = userDataSnapshot(backup);
 
-        moveTo(udid, m_otherRoot.path(), &arrival);
-        const kz::VirtualDevice away(m_otherRoot.path().toStdString() + "/" + udid);
+        moveTo(udid, m_otherRoot->path(), &arrival);
+        const kz::VirtualDevice away(m_otherRoot->path().toStdString() + "/" + udid);
         QVERIFY(kz::FaultControl::add(
             away, *kz::FaultControl::parse("restore:swap hang at=" + std::to_string(index))));
         const QString device = QString::fromStdString(away.folder());
@@ -275,8 +444,8 @@ private slots:
         Environment& env = Environment::get();
         Connection arrival = env.attach(udid);
         const auto before = userDataSnapshot(folder(udid));
-        moveTo(udid, m_otherRoot.path(), &arrival);
-        const kz::VirtualDevice away(m_otherRoot.path().toStdString() + "/" + udid);
+        moveTo(udid, m_otherRoot->path(), &arrival);
+        const kz::VirtualDevice away(m_otherRoot->path().toStdString() + "/" + udid);
         QVERIFY(kz::FaultControl::add(away, *kz::FaultControl::parse("fill hang at=50")));
         const QString filler = QString::fromStdString(away.folder()) + "/files/.fill/filler.bin";
         killWhen(udid, "fill", [&] { return QFileInfo(filler).size() > 0; });
@@ -304,8 +473,8 @@ private slots:
         Connection arrival = env.attach(udid);
         const QString device = folder(udid);
         const auto before = userDataSnapshot(device);
-        moveTo(udid, m_otherRoot.path(), &arrival);
-        const QString away = m_otherRoot.path() + "/" + QString::fromStdString(udid);
+        moveTo(udid, m_otherRoot->path(), &arrival);
+        const QString away = m_otherRoot->path() + "/" + QString::fromStdString(udid);
         // "data" swapped and "media" half way: the restored copy stands in
         // for data, the old media folder is aside and its copy still staged
         writeFile(away + "/.restore.partial/media/new.jpg", "restored media");
@@ -373,6 +542,14 @@ private slots:
             QFile journal(s.device + "/.restore.journal");
             QVERIFY(journal.open(QIODevice::WriteOnly) && journal.resize(1ll << 30));
         }) << "BBBB";
+        // swapped, a folder kept whole not back yet: it comes back
+        QTest::newRow("folder kept whole still aside") << Setup([](const Scene& s) {
+            for (const QString& name : kFolders)
+                s.swapped(name);
+            QVERIFY(platform::removePath((s.device + "/media/DCIM/100APPLE").toStdString()));
+            writeFile(s.device + "/.restore.kept", QByteArray("media/DCIM/100APPLE\0", 20));
+            s.journal("forward\n");
+        }) << "EEEE";
         QTest::newRow("journal a folder") << Setup([](const Scene& s) {
             writeFile(s.device + "/.restore.journal/inner", "not a journal");
         }) << "BBBB";
@@ -407,8 +584,8 @@ private slots:
         QTemporaryDir outside;
         writeFile(outside.path() + "/data/sms.db", "message: not the device's");
         const auto outsideBefore = checksums(outside.path());
-        moveTo(udid, m_otherRoot.path(), &arrival);
-        setup({ m_otherRoot.path() + "/" + QString::fromStdString(udid), backup, outside.path() });
+        moveTo(udid, m_otherRoot->path(), &arrival);
+        setup({ m_otherRoot->path() + "/" + QString::fromStdString(udid), backup, outside.path() });
         if (QTest::currentTestFailed())
             return;
 
@@ -421,10 +598,80 @@ private slots:
         QVERIFY2(peakMemory() - memory < (64 << 20), qPrintable(QString::number(peakMemory())));
         expectRealFolders(udid);
         QCOMPARE(userDataSnapshot(folder(udid)), wanted);
-        expectNoLeftovers(udid, { ".restore.partial", ".restore.old", ".restore.journal" });
+        expectNoLeftovers(
+            udid, { ".restore.partial", ".restore.old", ".restore.journal", ".restore.kept" });
         QCOMPARE(checksums(outside.path()), outsideBefore);
 
         eraseAgain(udid, &arrival);
+        QCOMPARE(checksums(outside.path()), outsideBefore);
+    }
+
+    // A second backup killed part way, while it copies what the device
+    // changed since the previous backup, or while it brings the previous
+    // backup up to date in place: the device is untouched and nothing
+    // outside changed; killed while copying, the previous backup is whole,
+    // and stays whole when the next backup removes the half-made copy and
+    // fails; killed while updating, no backup counts as whole. Either way
+    // the next backup holds the device's data, and nothing of the half-made
+    // one is left.
+    void secondBackupKilled_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("held"); // a file of the half-made backup
+        QTest::addColumn<bool>("whole"); // the previous backup is whole after the kill
+        QTest::newRow("copying") << "backup hang at=1"
+                                 << "backup.partial/files/Documents/new.txt" << true;
+        QTest::newRow("updating") << "backup:update hang at=2"
+                                  << "backup.old/files/Documents/letter.txt" << false;
+    }
+    void secondBackupKilled()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, held);
+        QFETCH(bool, whole);
+        const std::string udid = udidFor("crash-backup-", QTest::currentDataTag()).toStdString();
+        Environment& env = Environment::get();
+        QTemporaryDir outside;
+        Erased e;
+        eraseOnTheBackup(udid, outside.path(), &e);
+        if (QTest::currentTestFailed())
+            return;
+        // the device changed since: the second backup has something to copy
+        writeFile(folder(udid) + "/files/Documents/new.txt", "written after the first backup");
+        const auto before = userDataSnapshot(folder(udid));
+        const QString backup = QString::fromStdString(env.backupDir(udid));
+        const QString cache = QFileInfo(backup).path();
+        const auto firstBackup = snapshot(backup);
+        const auto outsideBefore = checksums(outside.path());
+
+        moveTo(udid, m_otherRoot->path(), &e.arrival);
+        const kz::VirtualDevice away(m_otherRoot->path().toStdString() + "/" + udid);
+        away.updateState([](kz::DeviceState& s) { s.stepMs = 200; });
+        QVERIFY(kz::FaultControl::add(away, *kz::FaultControl::parse(fault.toStdString())));
+        killWhen(udid, "scan", [&] { return QFileInfo::exists(cache + "/" + held); });
+        disarm(away);
+        away.updateState([](kz::DeviceState& s) { s.stepMs = 0; });
+
+        moveTo(udid, env.root(), &e.arrival);
+        QCOMPARE(userDataSnapshot(folder(udid)), before);
+        expectNoLeftovers(udid);
+        QCOMPARE(checksums(outside.path()), outsideBefore);
+        QCOMPARE(kz::BackupStore::hasBackup(udid), whole);
+        if (whole) {
+            QCOMPARE(snapshot(backup), firstBackup);
+            // a backup that removes the half-made copy, then fails, leaves
+            // the previous one whole
+            QVERIFY(kz::FaultControl::add(
+                env.device(udid), *kz::FaultControl::parse("backup fail at=1")));
+            QVERIFY(!backUp(e.arrival.core));
+            QVERIFY(!QFileInfo::exists(cache + "/backup.partial"));
+            QCOMPARE(snapshot(backup), firstBackup);
+        }
+        QVERIFY(backUp(e.arrival.core));
+        QCOMPARE(userDataSnapshot(backup), before);
+        QVERIFY(!QFileInfo::exists(cache + "/backup.partial"));
+        QVERIFY(!QFileInfo::exists(cache + "/backup.old"));
+        QCOMPARE(userDataSnapshot(folder(udid)), before);
         QCOMPARE(checksums(outside.path()), outsideBefore);
     }
 
@@ -440,8 +687,8 @@ private slots:
         const QString backup = QString::fromStdString(env.backupDir(udid));
         writeFile(backup + "/data/sms.db", "message: (erased)");
         const auto erased = userDataSnapshot(backup);
-        moveTo(udid, m_otherRoot.path(), &arrival);
-        const QString away = m_otherRoot.path() + "/" + QString::fromStdString(udid);
+        moveTo(udid, m_otherRoot->path(), &arrival);
+        const QString away = m_otherRoot->path() + "/" + QString::fromStdString(udid);
         // killed between the two halves of the first swap
         const Scene scene { away, backup, QString() };
         scene.stage();
@@ -481,8 +728,8 @@ private slots:
         Environment& env = Environment::get();
         Connection arrival = env.attach(udid);
         QVERIFY(backUp(arrival.core));
-        moveTo(udid, m_otherRoot.path(), &arrival);
-        const kz::VirtualDevice away(m_otherRoot.path().toStdString() + "/" + udid);
+        moveTo(udid, m_otherRoot->path(), &arrival);
+        const kz::VirtualDevice away(m_otherRoot->path().toStdString() + "/" + udid);
         QVERIFY(kz::FaultControl::add(away, *kz::FaultControl::parse("restore hang at=50")));
         const QString device = QString::fromStdString(away.folder());
         killWhen(udid, "wipe", [&] {

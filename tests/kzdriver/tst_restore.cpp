@@ -1,9 +1,15 @@
 #include "KzTestSupport.h"
 
+#include "RawImage.h"
 #include "core/FaultControl.h"
+#include "core/SecureErase.h"
 #include "core/VirtualDevice.h"
 
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kztest;
 
@@ -31,8 +37,143 @@ class TestRestore : public QObject {
         return QString::fromStdString(Environment::get().device(udid).folder());
     }
 
+    static ino_t inode(const QString& path)
+    {
+        struct stat st;
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+    }
+
+    RawImage m_image;
+
 private slots:
-    void initTestCase() { Environment::get(); }
+    void initTestCase()
+    {
+        // the devices on a file system of their own where this machine has
+        // one, so a test can look at what reaches its disk (before anything
+        // starts a thread: threads keep the mount namespace they had)
+        if (m_image.Mount(128ll << 20)) {
+            QVERIFY(QDir().mkpath(m_image.MountPoint() + "/tmp"));
+            qputenv("TMPDIR", QFile::encodeName(m_image.MountPoint() + "/tmp"));
+        } else if (m_image.Unavailable().isEmpty()) {
+            QFAIL(qPrintable(m_image.Error()));
+        }
+        Environment::get();
+        QVERIFY(!m_image.IsMounted() || Environment::get().root().startsWith(m_image.MountPoint()));
+    }
+
+    // A file counts as the same on the device and in its backup only while
+    // each side keeps the identity the backup recorded, whatever its size
+    // and times say: the restore writes back every other file, as the full
+    // copy did, and keeps the files unchanged on both sides as they are.
+    // Of the device's old files it leaves no byte on the disk, free blocks
+    // included. gone: what the device's file held that must be left nowhere.
+    void restoreWritesWhatDiffers_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("one byte, size and time kept") << "byte";
+        QTest::newRow("replaced by a file of equal size") << "replaced";
+        QTest::newRow("attachment removed") << "removed";
+        QTest::newRow("device file changed after the backup") << "device";
+    }
+
+    void restoreWritesWhatDiffers()
+    {
+        QFETCH(QString, change);
+        Environment& env = Environment::get();
+        const std::string udid = "restore-same-" + change.toStdString();
+        Connection arrival = env.attach(udid);
+        const QString device = folder(udid);
+        const QString backup = QString::fromStdString(env.backupDir(udid));
+        const QString letter = "/files/Documents/letter.txt";
+        const QString attachment = "/media/Attachments/sms/a1.png";
+        // the text the row is about, in the file it changes only
+        const QByteArray secret = "the text only row " + change.toUtf8() + " holds";
+        const QByteArray pad(3000, 'l');
+        const bool inAttachment = change == "removed";
+        writeFile(
+            device + letter, pad + (inAttachment ? QByteArray(secret.size(), 'l') : secret) + pad);
+        writeFile(device + attachment,
+            QByteArray(1000, 'p') + (inAttachment ? secret : QByteArray()) + QByteArray(1000, 'p'));
+        QTRY_VERIFY(settled(device));
+        QVERIFY(backUp(arrival.core));
+        // the backup is on the disk, as after the minutes of a scan
+        m_image.Sync();
+        const QString kept = "/media/DCIM/100APPLE/IMG_0001.JPG";
+        const ino_t keptInode = inode(device + kept);
+
+        QByteArray gone = secret;
+        if (change == "byte") {
+            editInPlace(backup + letter, pad.size() + 4, "X");
+        } else if (change == "replaced") {
+            struct stat was;
+            QVERIFY(::lstat(QFile::encodeName(backup + letter).constData(), &was) == 0);
+            QVERIFY(kz::shredFile((backup + letter).toStdString()));
+            writeFile(backup + letter, QByteArray(pad.size() * 2 + secret.size(), 'r'));
+            const struct timespec times[2] = { was.st_atim, was.st_mtim };
+            QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(backup + letter).constData(), times, 0)
+                == 0);
+        } else if (change == "removed") {
+            QVERIFY(kz::shredFile((backup + attachment).toStdString()));
+        } else {
+            editInPlace(device + letter, pad.size() + 4, "Y");
+            gone.replace(4, 1, "Y");
+        }
+        if (QTest::currentTestFailed())
+            return;
+        const auto restored = userDataSnapshot(backup);
+
+        RecordingCallback cb;
+        runOnWorker(restoreTask(arrival.core, KZ_RESTORE_AFTER_SELECTIVE_ERASE, &cb));
+        verifyShape(cb, CBT_RESTORE_DONE);
+        QCOMPARE(userDataSnapshot(device), restored);
+        QCOMPARE(inode(device + kept), keptInode);
+        QVERIFY(!QFile::exists(device + "/.restore.partial"));
+        QVERIFY(!QFile::exists(device + "/.restore.old"));
+        QVERIFY(env.connections().waitForArrival(udid, 5000, &arrival));
+
+        if (!m_image.IsMounted())
+            QSKIP(qPrintable(m_image.Unavailable()));
+        QList<QByteArray> found;
+        QVERIFY2(m_image.InImage({ gone }, &found), qPrintable(m_image.Error()));
+        QVERIFY2(found.isEmpty(), found.join(" | ").constData());
+    }
+
+    // The staged copy is on the disk before the journal says to install it:
+    // when the first folder has been swapped, the disk has written at least
+    // the bytes the restore copied.
+    void stagedCopyIsOnTheDiskBeforeTheSwaps()
+    {
+        if (!m_image.IsMounted())
+            QSKIP(qPrintable(m_image.Unavailable()));
+        Environment& env = Environment::get();
+        const std::string udid = "restore-synced";
+        Connection arrival = env.attach(udid);
+        QVERIFY(backUp(arrival.core));
+        const QString backup = QString::fromStdString(env.backupDir(udid));
+        QByteArray big(8 << 20, '\0');
+        for (int i = 0; i < big.size(); ++i)
+            big[i] = char((i * 2654435761u) >> 24);
+        writeFile(backup + "/files/Documents/big.bin", big);
+        QVERIFY(kz::FaultControl::add(
+            env.device(udid), *kz::FaultControl::parse("restore:swap hang at=1")));
+        ::sync(); // what was written before the restore is not counted
+        const qint64 before = m_image.SectorsWritten();
+        QVERIFY(before >= 0);
+
+        RecordingCallback cb;
+        std::thread worker(
+            [&] { restoreTask(arrival.core, KZ_RESTORE_AFTER_SELECTIVE_ERASE, &cb)->Run(); });
+        const QString device = folder(udid);
+        // the first folder swapped, the run held before the second
+        QTRY_VERIFY(QFile::exists(device + "/.restore.journal")
+            && !QFile::exists(device + "/.restore.partial/data"));
+        const qint64 written = (m_image.SectorsWritten() - before) * 512;
+        kz::FaultControl::clear(env.device(udid), "restore:swap");
+        worker.join();
+        verifyShape(cb, CBT_RESTORE_DONE);
+        QVERIFY2(written >= big.size(),
+            qPrintable(QString("%1 bytes written of %2").arg(written).arg(big.size())));
+    }
 
     void restoreWritesTheEditedBackupThenRestarts()
     {

@@ -1,7 +1,7 @@
 #!/bin/sh
-# The speed of kadropro on this machine in one table: runs the four
-# benchmarks (tools/startbench, kzdriver/bench, tests/bench/scan.sh with the
-# idle home page beside it, PhotoLargeFiles/bench) RUNS times each (default
+# The speed of kadropro on this machine in one table: runs the benchmarks
+# (tools/startbench, kzdriver/bench and its copies.sh, tests/bench/scan.sh
+# with the idle home page beside it, PhotoLargeFiles/bench) RUNS times each (default
 # 3; the start-up pairs at least 7 times) and prints every figure as min /
 # median / max over the runs. A ratio is taken within one run, against its
 # peer measured in that same run (the bare window, the library's own load,
@@ -24,7 +24,7 @@ fi
 if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
     cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build" --target kadropro barewindow starttimer vdevice kzbench Teskavon \
+cmake --build "$build" --target kadropro barewindow starttimer vdevice kzbench kzcopybench Teskavon \
     scanbench idlebench photobench kadropro_files >/dev/null
 # the window's own rows: the settled home page, the SMS load, the gallery
 cmake --build "$build" --target startmark >/dev/null
@@ -66,6 +66,14 @@ while [ "$i" -le "$runs" ]; do
     for step in load-sms load-contacts load-calllog load-photos; do
         awk -v k="$step" '$1 == k { print $9 }' "$work/lib-$i.txt" >> "$work/m-$step"
     done
+
+    log "run $i of $runs: the restore, the second backup and the fill against cp -r and dd"
+    "$src/kzdriver/bench/copies.sh" "$build" > "$work/copies-$i.txt"
+    for step in restore backup2 fill; do
+        awk -v k="$step" '$1 == k { print $4 }' "$work/copies-$i.txt" >> "$work/r-$step"
+    done
+    awk '$1 == "fill-bytes" { print $2 }' "$work/copies-$i.txt" >> "$work/v-fill-bytes"
+    awk '$1 == "fill-bytes" { print $4 }' "$work/copies-$i.txt" > "$work/v-fill-total"
 
     log "run $i of $runs: the scan in the main window (Xvfb)"
     QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1400x900x24' \
@@ -134,6 +142,12 @@ for kind in sms contacts calllog photos; do
 done
 row "1-Click photo export scan / the library's photo load" "<= 3" "$(spread "$work/r-scan-photo-export")"
 row "backup through the helper / cp -r" "<= 1.05" "$(spread "$work/r-backup")"
+row "restore after a selective erase / cp -r of the same folders" "<= 1.5 (0.5)" \
+    "$(spread "$work/r-restore")"
+row "a second backup of the same device / cp -r" "<= 1.2" "$(spread "$work/r-backup2")"
+row "fill pass / dd conv=fdatasync of the same bytes" "<= 1.3" "$(spread "$work/r-fill")"
+row "  bytes the fill made its disk write, of $(cat "$work/v-fill-total")" "" \
+    "$(spread "$work/v-fill-bytes")"
 row "resident memory after the scan, MiB" "" "$(spread "$work/v-rss-scan")"
 row "resident memory after the gallery's first screen, MiB" "" "$(spread "$work/v-rss-gallery")"
 row "  the same at 85,000 photos, MiB" "" "$(spread "$work/v-rss-gallery85")"

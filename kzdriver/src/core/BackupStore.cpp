@@ -1,5 +1,6 @@
 #include "BackupStore.h"
 
+#include "CopyRecord.h"
 #include "VirtualDevice.h"
 
 #include <Platform.h>
@@ -32,6 +33,11 @@ std::string extractDir(const std::string& udid)
 std::string manifestFile(const std::string& udid)
 {
     return backupDir(udid) + "/Manifest.ini";
+}
+
+std::string recordFile(const std::string& udid)
+{
+    return backupDir(udid) + "/" + CopyRecord::kFileName;
 }
 
 bool hasBackup(const std::string& udid)

@@ -1,6 +1,7 @@
 #include "BackupTask.h"
 
 #include "BackupStore.h"
+#include "CopyRecord.h"
 #include "SecureErase.h"
 
 #include <Platform.h>
@@ -8,7 +9,9 @@
 #include <QDateTime>
 #include <QSettings>
 
+#include <algorithm>
 #include <cstdio>
+#include <set>
 
 namespace kz {
 
@@ -53,35 +56,184 @@ int BackupTask::backup()
     if (!platform::makePath(cache))
         return KZE_PC_STORAGE_FULL;
     shredTree(partial); // a stopped backup's leftovers
+    // With a previous backup that records its copies, the helper copies
+    // only the files the device changed or added since (those the device
+    // holds unchanged keep their copies), and the backup is brought up to
+    // date in place; without one it copies everything.
+    CopyRecord previous;
+    const bool update = BackupStore::hasBackup(udid) && previous.load(BackupStore::recordFile(udid))
+        && previous.size() > 0;
     // the helper counts the bytes in the walk it copies from, and copies
-    // nothing when the cache's disk has less free
+    // nothing when the cache's disk has less free than it is to copy
+    CopyOptions options;
+    options.needSpace = true;
+    options.record = partial + "/" + CopyRecord::kFileName;
+    if (update)
+        options.previous = BackupStore::backupDir(udid);
     int code = copyWithHelper(device().folder(), partial, VirtualDevice::userDataFolders(),
-        CBT_BACKUP_PROGRESS, KZE_PC_STORAGE_FULL, true);
+        CBT_BACKUP_PROGRESS, KZE_PC_STORAGE_FULL, options);
     if (code == 0 && notify(CBT_BACKUP_PROGRESS, 100) == CBR_CANCEL)
         code = KZE_STOPPED;
     if (code != 0) {
         shredTree(partial);
         return code;
     }
-    {
-        QSettings manifest(QString::fromStdString(partial + "/Manifest.ini"), QSettings::IniFormat);
-        manifest.setValue("Backup/UDID", QString::fromStdString(udid));
-        manifest.setValue("Backup/Time", QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
-        manifest.setValue("Backup/Encrypted", state.backupEncrypted);
-        manifest.setValue("Backup/Complete", 1);
-        manifest.sync();
-    }
-    // the previous backup and what was extracted from it hold erased data too
+    code = update ? updateInPlace(previous, state) : replaceWhole(state);
+    // what was extracted from the previous backup may hold erased data too
+    shredTree(BackupStore::extractDir(udid));
+    return code;
+}
+
+void BackupTask::writeManifest(const std::string& folder, const DeviceState& state) const
+{
+    QSettings manifest(QString::fromStdString(folder + "/Manifest.ini"), QSettings::IniFormat);
+    manifest.setValue("Backup/UDID", QString::fromStdString(device().udid()));
+    manifest.setValue("Backup/Time", QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+    manifest.setValue("Backup/Encrypted", state.backupEncrypted);
+    manifest.setValue("Backup/Complete", 1);
+    manifest.sync();
+}
+
+int BackupTask::replaceWhole(const DeviceState& state)
+{
+    const std::string udid = device().udid();
+    const std::string partial = BackupStore::partialDir(udid);
+    writeManifest(partial, state);
+    // the previous backup holds erased data too
     const std::string backup = BackupStore::backupDir(udid);
-    const std::string old = cache + "/backup.old";
+    const std::string old = BackupStore::deviceCacheDir(udid) + "/" + kOld;
     shredTree(old);
     if (platform::pathExists(backup) && std::rename(backup.c_str(), old.c_str()) != 0)
         return KZE_INTERNAL;
     if (std::rename(partial.c_str(), backup.c_str()) != 0)
         return KZE_INTERNAL;
     shredTree(old);
-    shredTree(BackupStore::extractDir(udid));
     return 0;
+}
+
+int BackupTask::updateInPlace(const CopyRecord& previous, const DeviceState& state)
+{
+    const std::string udid = device().udid();
+    const ConfinedFolder cache(BackupStore::deviceCacheDir(udid));
+    const ConfinedFolder deviceFolder(device().folder());
+    const std::string backup = std::string(kBackup) + "/";
+    const std::string partial = std::string(kPartial) + "/";
+    const std::string old = std::string(kOld) + "/";
+    cache.shredTree(kOld);
+    // no whole backup while its files are exchanged: a kill in between
+    // leaves none, and the next backup makes a new one
+    if (!cache.write(backup + "Manifest.ini", "[Backup]\nComplete=0\n"))
+        return failUpdate(cache, KZE_INTERNAL);
+    const std::vector<ConfinedFolder::File> fresh = userDataFiles(cache.path(kPartial));
+    std::set<std::string> copied;
+    for (const ConfinedFolder::File& file : fresh)
+        copied.insert(file.rel);
+    int moved = 0;
+    // a file or whole folder moved from one place to another in the cache
+    auto move = [&](const std::string& from, const std::string& to) {
+        if (!cache.makeFolders(to.substr(0, to.rfind('/'))) || !cache.rename(from, to))
+            return int(KZE_INTERNAL);
+        return checkpointCode("backup:update", ++moved);
+    };
+
+    // the folders the device no longer holds (or holds as a file) go
+    // aside whole (to be shredded)
+    std::vector<std::string> below(VirtualDevice::userDataFolders());
+    while (!below.empty()) {
+        const std::string rel = below.back();
+        below.pop_back();
+        if (!cache.isFolder(partial + rel)) {
+            struct stat st;
+            if (cache.entry(backup + rel, &st)) {
+                if (const int code = move(backup + rel, old + rel))
+                    return failUpdate(cache, code);
+            }
+            continue;
+        }
+        for (const std::string& name : cache.folders(backup + rel))
+            below.push_back(rel + "/" + name);
+    }
+    // so do the copies replaced, and those of files the device no longer
+    // holds; the others are kept
+    std::vector<ConfinedFolder::File> kept;
+    for (const ConfinedFolder::File& file : userDataFiles(cache.path(kBackup))) {
+        struct stat st;
+        if (copied.count(file.rel) || !deviceFolder.entry(file.rel, &st) || !S_ISREG(st.st_mode)) {
+            if (const int code = move(backup + file.rel, old + file.rel))
+                return failUpdate(cache, code);
+        } else {
+            kept.push_back(file);
+        }
+    }
+    // the device's folders, all of which the helper made, and the new copies
+    below = VirtualDevice::userDataFolders();
+    while (!below.empty()) {
+        const std::string rel = below.back();
+        below.pop_back();
+        if (!cache.makeFolders(backup + rel))
+            return failUpdate(cache, KZE_INTERNAL);
+        for (const std::string& name : cache.folders(partial + rel))
+            below.push_back(rel + "/" + name);
+    }
+    for (const ConfinedFolder::File& file : fresh) {
+        if (const int code = move(partial + file.rel, backup + file.rel))
+            return failUpdate(cache, code);
+    }
+    recordUpdate(previous, kept, fresh);
+    writeManifest(cache.path(kBackup), state);
+    cache.shredTree(kOld);
+    cache.shredTree(kPartial);
+    return 0;
+}
+
+int BackupTask::failUpdate(const ConfinedFolder& cache, int code)
+{
+    // a backup half brought up to date is no backup
+    cache.shredTree(kOld);
+    cache.shredTree(kPartial);
+    cache.shredTree(kBackup);
+    return code;
+}
+
+void BackupTask::recordUpdate(const CopyRecord& previous,
+    const std::vector<ConfinedFolder::File>& kept, const std::vector<ConfinedFolder::File>& fresh)
+{
+    const std::string udid = device().udid();
+    CopyRecord record;
+    // the copies kept, as the previous backup recorded them
+    for (const ConfinedFolder::File& file : kept) {
+        const CopyRecord::Entry* entry = previous.forCopy(file.st);
+        if (entry && FileIdentity::of(file.st) == entry->copy)
+            record.add(*entry);
+    }
+    // the new ones as the helper did, their change times moved with their
+    // names (the rest of them unchanged), recorded once settled
+    CopyRecord helper;
+    helper.load(BackupStore::partialDir(udid) + "/" + CopyRecord::kFileName);
+    const ConfinedFolder backup(BackupStore::backupDir(udid));
+    std::vector<CopyRecord::Entry> moved;
+    long long latest = 0;
+    for (const ConfinedFolder::File& file : fresh) {
+        const CopyRecord::Entry* entry = helper.forCopy(file.st);
+        struct stat st;
+        if (!entry || FileIdentity::of(file.st) != entry->copy || !backup.entry(file.rel, &st))
+            continue;
+        CopyRecord::Entry now = *entry;
+        now.copy.changedNs = FileIdentity::of(st).changedNs;
+        if (FileIdentity::of(st) != now.copy)
+            continue;
+        moved.push_back(now);
+        latest = std::max(latest, now.copy.changedNs);
+    }
+    long long settled = 0;
+    // without a later stamp, the last change time is one for those before
+    if (!CopyRecord::stampAfter(backup.root(), latest, &settled))
+        settled = latest;
+    for (const CopyRecord::Entry& entry : moved) {
+        if (entry.copy.changedNs < settled)
+            record.add(entry);
+    }
+    record.save(BackupStore::recordFile(udid));
 }
 
 } // namespace kz

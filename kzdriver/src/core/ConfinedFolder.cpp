@@ -1,5 +1,7 @@
 #include "ConfinedFolder.h"
 
+#include "FileCopy.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
 
 namespace kz {
 
@@ -63,22 +66,6 @@ std::vector<std::string> entryNames(int dirFd)
     return names;
 }
 
-bool zeroFile(int fd, off_t size)
-{
-    static const std::vector<char> zeros(1 << 20, '\0');
-    off_t done = 0;
-    while (done < size) {
-        const size_t chunk = size_t(std::min<off_t>(size - done, off_t(zeros.size())));
-        const ssize_t n = ::pwrite(fd, zeros.data(), chunk, done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return ::fsync(fd) == 0;
-}
-
 bool writeAll(int fd, const char* data, size_t size)
 {
     size_t done = 0;
@@ -110,29 +97,28 @@ template <class Take> bool readPieces(int fd, Take take)
     }
 }
 
-bool copyData(int in, int out)
+// Opens an entry of a folder for its overwrite when it is still the file
+// listed, with the names it had then (invalid otherwise).
+ConfinedFolder::Fd openToZero(int dirFd, const std::string& name, const struct stat& st)
 {
-    return readPieces(
-        in, [out](const char* data, size_t size) { return writeAll(out, data, size); });
+    // O_NONBLOCK: an entry swapped for a FIFO meanwhile never blocks us
+    ConfinedFolder::Fd fd(
+        ::openat(dirFd, name.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    struct stat now;
+    if (fd.valid()
+        && !(::fstat(fd.get(), &now) == 0 && S_ISREG(now.st_mode) && now.st_ino == st.st_ino
+            && now.st_dev == st.st_dev && now.st_nlink == st.st_nlink))
+        return ConfinedFolder::Fd();
+    return fd;
 }
 
-// Overwrites (when it is the file's only name) and unlinks one entry of a folder.
+// Overwrites (when it is the file's only name), syncs and unlinks one entry
+// of a folder.
 bool shredAt(int dirFd, const std::string& name, const struct stat& st)
 {
     if (S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_size > 0) {
-        // O_NONBLOCK: an entry swapped for a FIFO meanwhile never blocks us
-        const int fd
-            = ::openat(dirFd, name.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0)
-            return false;
-        struct stat now;
-        bool ok = ::fstat(fd, &now) == 0;
-        // the entry checked is the one opened, still with one name only
-        if (ok && S_ISREG(now.st_mode) && now.st_ino == st.st_ino && now.st_dev == st.st_dev
-            && now.st_nlink == 1)
-            ok = zeroFile(fd, now.st_size);
-        ::close(fd);
-        if (!ok)
+        const ConfinedFolder::Fd fd = openToZero(dirFd, name, st);
+        if (!fd.valid() || !zeroFileData(fd.get()) || ::fsync(fd.get()) != 0)
             return false;
     }
     return ::unlinkat(dirFd, name.c_str(), 0) == 0 || errno == ENOENT;
@@ -150,31 +136,137 @@ void writeBack(int folderFd)
     ::syncfs(folderFd);
 }
 
-// Removes every entry of a folder (overwriting files when shredding); each
-// folder below it goes once its emptied blocks are on the disk.
-bool clearFolder(int dirFd, bool shredding)
+// An entry below a tree being removed.
+struct TreeEntry {
+    std::string rel; // below the tree's folder
+    struct stat st;
+    size_t depth; // its components
+};
+
+// Every entry below a folder, each folder's own entries together; links
+// and special files are listed as themselves, folders that are links are
+// not entered.
+void listTree(int dirFd, const std::string& prefix, size_t depth, std::vector<TreeEntry>* out)
 {
-    bool ok = true;
+    const size_t first = out->size();
     for (const std::string& name : entryNames(dirFd)) {
         struct stat st;
-        if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            ok = ok && errno == ENOENT;
+        if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+            out->push_back({ prefix.empty() ? name : prefix + "/" + name, st, depth });
+    }
+    for (size_t i = first, end = out->size(); i < end; ++i) {
+        if (!S_ISDIR((*out)[i].st.st_mode))
             continue;
-        }
-        if (S_ISDIR(st.st_mode)) {
-            const int child = ::openat(dirFd, name.c_str(), kFolderFlags);
-            if (child < 0) {
-                ok = false;
-                continue;
+        const std::string rel = (*out)[i].rel;
+        const int child = ::openat(dirFd, rel.substr(rel.rfind('/') + 1).c_str(), kFolderFlags);
+        if (child < 0)
+            continue;
+        listTree(child, rel, depth + 1, out);
+        ::close(child);
+    }
+}
+
+// The folders of a tree's entries, reached in turn from the tree's own
+// descriptor one component at a time without following links; the last
+// one stays open, as entries come folder by folder.
+class TreeCursor {
+public:
+    explicit TreeCursor(int treeFd)
+        : m_tree(treeFd)
+    {
+    }
+    // The folder holding rel's last component, named in *name; -1 when it
+    // cannot be reached.
+    int parentOf(const std::string& rel, std::string* name)
+    {
+        const auto slash = rel.rfind('/');
+        *name = slash == std::string::npos ? rel : rel.substr(slash + 1);
+        if (slash == std::string::npos)
+            return m_tree;
+        const std::string parent = rel.substr(0, slash);
+        if (parent != m_rel || !m_fd.valid()) {
+            m_rel = parent;
+            m_fd = ConfinedFolder::Fd(::fcntl(m_tree, F_DUPFD_CLOEXEC, 0));
+            size_t start = 0;
+            while (m_fd.valid() && start <= parent.size()) {
+                size_t end = parent.find('/', start);
+                if (end == std::string::npos)
+                    end = parent.size();
+                m_fd = ConfinedFolder::Fd(
+                    ::openat(m_fd.get(), parent.substr(start, end - start).c_str(), kFolderFlags));
+                start = end + 1;
             }
-            ok = clearFolder(child, shredding) && ok;
-            writeBack(child);
-            ::close(child);
-            ok = (::unlinkat(dirFd, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT) && ok;
-        } else if (shredding) {
-            ok = shredAt(dirFd, name, st) && ok;
-        } else {
-            ok = (::unlinkat(dirFd, name.c_str(), 0) == 0 || errno == ENOENT) && ok;
+        }
+        return m_fd.get();
+    }
+
+private:
+    int m_tree;
+    std::string m_rel;
+    ConfinedFolder::Fd m_fd;
+};
+
+// Removes every entry below a folder. Shredding, every file whose names
+// all lie in the tree is overwritten first, and only once all are, the
+// file system writes the zeros to the disk at once, before any name goes
+// (a file removed while its zeros wait in memory keeps its data on the
+// disk); a file with a name outside the tree is only unlinked. Then the
+// files go, then the folders level by level, deepest first, each level
+// once the file system has written back the blocks emptied so far.
+bool clearTree(int treeFd, bool shredding, const std::function<void(size_t)>& zeroed)
+{
+    std::vector<TreeEntry> entries;
+    listTree(treeFd, std::string(), 1, &entries);
+    TreeCursor cursor(treeFd);
+    std::string name;
+    bool ok = true;
+    if (shredding) {
+        // names of each file with several inside the tree
+        std::map<std::pair<dev_t, ino_t>, nlink_t> inside;
+        for (const TreeEntry& e : entries) {
+            if (S_ISREG(e.st.st_mode) && e.st.st_nlink > 1)
+                ++inside[{ e.st.st_dev, e.st.st_ino }];
+        }
+        size_t count = 0;
+        for (const TreeEntry& e : entries) {
+            if (!S_ISREG(e.st.st_mode) || e.st.st_size == 0)
+                continue;
+            if (e.st.st_nlink > 1) {
+                auto it = inside.find({ e.st.st_dev, e.st.st_ino });
+                if (it == inside.end() || it->second != e.st.st_nlink)
+                    continue; // a name outside the tree: never written
+                inside.erase(it); // one overwrite through any of its names
+            }
+            const int dir = cursor.parentOf(e.rel, &name);
+            const ConfinedFolder::Fd fd
+                = dir < 0 ? ConfinedFolder::Fd() : openToZero(dir, name, e.st);
+            ok = fd.valid() && zeroFileData(fd.get()) && ok;
+            ++count;
+            if (zeroed)
+                zeroed(count);
+        }
+        if (count > 0)
+            writeBack(treeFd);
+    }
+    size_t deepest = 0;
+    for (const TreeEntry& e : entries) {
+        deepest = std::max(deepest, e.depth);
+        if (S_ISDIR(e.st.st_mode))
+            continue;
+        const int dir = cursor.parentOf(e.rel, &name);
+        ok = dir >= 0 && (::unlinkat(dir, name.c_str(), 0) == 0 || errno == ENOENT) && ok;
+    }
+    for (size_t depth = deepest; depth > 0; --depth) {
+        bool any = false;
+        for (const TreeEntry& e : entries) {
+            if (e.depth != depth || !S_ISDIR(e.st.st_mode))
+                continue;
+            if (!any)
+                writeBack(treeFd);
+            any = true;
+            const int dir = cursor.parentOf(e.rel, &name);
+            ok = dir >= 0 && (::unlinkat(dir, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT)
+                && ok;
         }
     }
     return ok;
@@ -394,6 +486,24 @@ std::vector<ConfinedFolder::File> ConfinedFolder::files(const std::string& rel) 
     return out;
 }
 
+std::vector<ConfinedFolder::File> ConfinedFolder::entries(const std::string& rel) const
+{
+    std::vector<File> out;
+    std::vector<std::string> parts;
+    if (!split(rel, &parts))
+        return out;
+    const Fd folder = walk(parts, parts.size());
+    if (!folder.valid())
+        return out;
+    std::vector<TreeEntry> below;
+    listTree(folder.get(), joined(parts, parts.size()), 1, &below);
+    out.reserve(below.size());
+    for (TreeEntry& entry : below)
+        out.push_back({ std::move(entry.rel), entry.st });
+    std::sort(out.begin(), out.end(), [](const File& a, const File& b) { return a.rel < b.rel; });
+    return out;
+}
+
 std::vector<std::string> ConfinedFolder::folders(const std::string& rel) const
 {
     std::vector<std::string> out;
@@ -439,17 +549,19 @@ bool ConfinedFolder::shred(const std::string& rel) const
     return shredAt(parent.get(), name, st);
 }
 
-bool ConfinedFolder::shredTree(const std::string& rel) const
+bool ConfinedFolder::shredTree(
+    const std::string& rel, const std::function<void(size_t)>& zeroed) const
 {
-    return removeTree(rel, true);
+    return removeTree(rel, true, zeroed);
 }
 
 bool ConfinedFolder::remove(const std::string& rel) const
 {
-    return removeTree(rel, false);
+    return removeTree(rel, false, {});
 }
 
-bool ConfinedFolder::removeTree(const std::string& rel, bool shredding) const
+bool ConfinedFolder::removeTree(
+    const std::string& rel, bool shredding, const std::function<void(size_t)>& zeroed) const
 {
     std::string name;
     const Fd parent = openParent(rel, &name);
@@ -467,9 +579,32 @@ bool ConfinedFolder::removeTree(const std::string& rel, bool shredding) const
     const Fd folder(::openat(parent.get(), name.c_str(), kFolderFlags));
     if (!folder.valid())
         return false;
-    const bool ok = clearFolder(folder.get(), shredding);
+    const bool ok = clearTree(folder.get(), shredding, zeroed);
     writeBack(folder.get());
     return (::unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT) && ok;
+}
+
+bool ConfinedFolder::link(
+    const std::string& from, const std::string& to, const struct stat& expected) const
+{
+    std::string fromName, toName;
+    const Fd fromParent = openParent(from, &fromName);
+    const Fd toParent = openParent(to, &toName);
+    if (!fromParent.valid() || !toParent.valid()
+        || ::linkat(fromParent.get(), fromName.c_str(), toParent.get(), toName.c_str(), 0) != 0)
+        return false;
+    // the entry linked is the file expected, not one put in its place meanwhile
+    struct stat st;
+    if (::fstatat(toParent.get(), toName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0
+        && S_ISREG(st.st_mode) && st.st_ino == expected.st_ino && st.st_dev == expected.st_dev)
+        return true;
+    ::unlinkat(toParent.get(), toName.c_str(), 0);
+    return false;
+}
+
+bool ConfinedFolder::syncFileSystem() const
+{
+    return rootFd() >= 0 && ::syncfs(rootFd()) == 0;
 }
 
 bool ConfinedFolder::rename(const std::string& from, const std::string& to) const
@@ -524,7 +659,7 @@ bool ConfinedFolder::copyOut(const std::string& rel, const std::string& target) 
         ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!out.valid())
         return false;
-    if (!copyData(in.get(), out.get())) {
+    if (!copyFileData(in.get(), out.get())) {
         ::unlink(target.c_str());
         return false;
     }
@@ -543,7 +678,8 @@ bool ConfinedFolder::ownCopy(const std::string& rel) const
     {
         const Fd in = openFile(rel, O_RDONLY | O_NONBLOCK);
         Fd out = createNew(aside, st.st_mode & 0777);
-        ok = in.valid() && out.valid() && copyData(in.get(), out.get()) && ::fsync(out.get()) == 0;
+        ok = in.valid() && out.valid() && copyFileData(in.get(), out.get())
+            && ::fsync(out.get()) == 0;
     }
     if (!ok || !rename(aside, rel)) {
         remove(aside);

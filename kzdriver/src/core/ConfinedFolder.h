@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ public:
         int m_fd = -1;
     };
 
-    // A regular file found by files().
+    // A regular file found by files(), or an entry found by entries().
     struct File {
         std::string rel;
         struct stat st;
@@ -81,6 +82,10 @@ public:
     // The regular files below a folder (at any depth), sorted by path.
     // Links and special files are skipped; linked folders are not entered.
     std::vector<File> files(const std::string& rel) const;
+    // Every entry below a folder (at any depth), sorted by path: folders,
+    // files, links and special files as themselves (linked folders are not
+    // entered).
+    std::vector<File> entries(const std::string& rel) const;
     // The folders directly below a folder (not links to folders), sorted.
     std::vector<std::string> folders(const std::string& rel) const;
     // Bytes of a regular file, or of every file that files() lists below a folder.
@@ -91,27 +96,40 @@ public:
     // file under its other names. A link or special file is removed as
     // itself. True when the entry is gone (or was missing).
     bool shred(const std::string& rel) const;
-    // shred() for every entry below a folder, then the folders, each once
-    // the file system has written its emptied blocks back (a folder block
-    // freed before keeps the names removed from it on the disk); an entry
-    // that is no folder is shredded alone.
-    bool shredTree(const std::string& rel) const;
+    // shred() for every entry below a folder, then the folders. The files
+    // whose names all lie below the folder are overwritten, then written
+    // to the disk with one sync of the file system, then removed; a file
+    // with a name outside the folder is only removed. The folders go level
+    // by level, deepest first, each level once the file system has written
+    // its emptied blocks back (a folder block freed before keeps the names
+    // removed from it on the disk). zeroed, when given, hears the count of
+    // files overwritten after each. An entry that is no folder is shredded
+    // alone.
+    bool shredTree(
+        const std::string& rel, const std::function<void(size_t zeroed)>& zeroed = {}) const;
     // Removes an entry or a whole tree without overwriting (folders go as
     // in shredTree).
     bool remove(const std::string& rel) const;
     // renameat() of two entries below the folder.
     bool rename(const std::string& from, const std::string& to) const;
+    // A second name to (whose folder exists) for the regular file from,
+    // while from is still the file expected (its device and inode): a name
+    // that turns out to lead elsewhere is taken away again.
+    bool link(const std::string& from, const std::string& to, const struct stat& expected) const;
+    // Writes whatever of the folder's file system is not on the disk yet.
+    bool syncFileSystem() const;
 
     // The whole content of a regular file; false for a link or no file.
     bool read(const std::string& rel, std::string* content) const;
     // Replaces rel by a new file holding content (written aside and synced,
     // then renamed, then its folder synced).
     bool write(const std::string& rel, const std::string& content) const;
-    // Copies a regular file to target, a path outside the folder that must
-    // not exist yet (it is created with O_EXCL).
+    // Copies a regular file, holes kept, to target, a path outside the
+    // folder that must not exist yet (it is created with O_EXCL).
     bool copyOut(const std::string& rel, const std::string& target) const;
     // Before a file is edited in place: one with more than one link is
-    // replaced by a copy of its own, so the edit reaches only this name.
+    // replaced by a copy of its own (holes kept), so the edit reaches only
+    // this name.
     bool ownCopy(const std::string& rel) const;
 
 private:
@@ -124,7 +142,8 @@ private:
     // The same folder as a descriptor of the caller's own.
     Fd walk(const std::vector<std::string>& parts, size_t count) const;
     int rootFd() const;
-    bool removeTree(const std::string& rel, bool shredding) const;
+    bool removeTree(
+        const std::string& rel, bool shredding, const std::function<void(size_t)>& zeroed) const;
 
     // The folders looked into last, kept open: the files of a scan or a
     // shred come folder by folder, or from a few folders in turn.

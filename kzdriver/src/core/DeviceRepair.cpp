@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -16,6 +17,7 @@ namespace kz {
 const char* const DeviceRepair::kStaging = ".restore.partial";
 const char* const DeviceRepair::kOld = ".restore.old";
 const char* const DeviceRepair::kJournal = ".restore.journal";
+const char* const DeviceRepair::kKept = ".restore.kept";
 const char* const DeviceRepair::kFill = "files/.fill";
 const char* const DeviceRepair::kWorkLock = "device.work.lock";
 
@@ -54,6 +56,33 @@ const struct Word {
 
 // No known word is longer: a larger journal is garbage and is never read.
 constexpr size_t kJournalMax = 16;
+// The list of folders kept whole is read up to this size (a larger one is
+// none of ours).
+constexpr off_t kKeptMax = 16 << 20;
+
+// The folders kept whole, as writeKept listed them: paths below a
+// user-data folder, each ended by a NUL (a name may hold any other byte).
+// Anything else listed is skipped; a list that is no regular file, or too
+// large, lists nothing.
+std::vector<std::string> readKept(const ConfinedFolder& device)
+{
+    std::vector<std::string> kept;
+    struct stat st;
+    std::string text;
+    if (!device.entry(DeviceRepair::kKept, &st) || !S_ISREG(st.st_mode) || st.st_size > kKeptMax
+        || !device.read(DeviceRepair::kKept, &text))
+        return kept;
+    const auto& folders = VirtualDevice::userDataFolders();
+    size_t start = 0;
+    for (size_t end; (end = text.find('\0', start)) != std::string::npos; start = end + 1) {
+        const std::string rel = text.substr(start, end - start);
+        const auto slash = rel.find('/');
+        if (slash != std::string::npos && ConfinedFolder::acceptable(rel)
+            && std::find(folders.begin(), folders.end(), rel.substr(0, slash)) != folders.end())
+            kept.push_back(rel);
+    }
+    return kept;
+}
 
 // The journal's word; null for anything else (empty, garbage, too large,
 // no regular file).
@@ -172,7 +201,35 @@ bool DeviceRepair::writeJournal(const ConfinedFolder& device, Direction directio
 
 bool DeviceRepair::removeJournal(const ConfinedFolder& device)
 {
-    return device.remove(kJournal);
+    return device.remove(kJournal) && device.shredTree(kKept);
+}
+
+bool DeviceRepair::writeKept(const ConfinedFolder& device, const std::vector<std::string>& folders)
+{
+    std::string text;
+    for (const std::string& rel : folders)
+        text += rel + '\0';
+    return device.write(kKept, text);
+}
+
+bool DeviceRepair::restoreKept(const ConfinedFolder& device)
+{
+    // a folder kept whole holds the same files on both sides: wherever the
+    // swaps left it, it belongs live; only a real folder is put there, and
+    // never over an entry that stands there
+    bool ok = true;
+    for (const std::string& rel : readKept(device)) {
+        struct stat st;
+        if (device.entry(rel, &st) || !device.isFolder(rel.substr(0, rel.rfind('/'))))
+            continue;
+        for (const Place place : { Place::Aside, Place::Staged }) {
+            if (device.isFolder(at(place, rel))) {
+                ok = device.rename(at(place, rel), rel) && ok;
+                break;
+            }
+        }
+    }
+    return ok;
 }
 
 bool DeviceRepair::wipeFolder(const ConfinedFolder& device, const std::string& name)
@@ -186,7 +243,7 @@ bool DeviceRepair::repair(const std::string& deviceFolder, std::string* why)
     const ConfinedFolder device(deviceFolder);
     struct stat st;
     bool left = false;
-    for (const char* rel : { kJournal, kStaging, kOld, kFill })
+    for (const char* rel : { kJournal, kKept, kStaging, kOld, kFill })
         left = left || device.entry(rel, &st);
     if (!left)
         return true;
@@ -215,6 +272,7 @@ bool DeviceRepair::repairHeld(const ConfinedFolder& device, std::string* why)
                 outcome.check(wipeFolder(device, name), "wipe " + name);
         } else {
             finishSwaps(device, word ? *word->order : kUnknownOrder, outcome);
+            outcome.check(restoreKept(device), "put back the folders kept whole");
         }
         // the journal goes only when every folder is where it belongs
         if (outcome.ok())
@@ -223,6 +281,8 @@ bool DeviceRepair::repairHeld(const ConfinedFolder& device, std::string* why)
         // an unfinished copy, or old data already replaced; a folder found
         // only aside (its only copy) comes back
         finishSwaps(device, kUnknownOrder, outcome);
+        outcome.check(restoreKept(device), "put back the folders kept whole");
+        outcome.check(device.shredTree(kKept), std::string("remove ") + kKept);
     }
     if (outcome.ok()) {
         outcome.check(device.shredTree(kStaging), std::string("shred ") + kStaging);

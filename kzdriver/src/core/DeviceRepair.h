@@ -3,6 +3,7 @@
 #include <Platform.h>
 
 #include <string>
+#include <vector>
 
 namespace kz {
 
@@ -13,9 +14,12 @@ class ConfinedFolder;
 // opened next:
 // - a restore swaps the user-data folders for the copy staged in
 //   .restore.partial, moving the old ones into .restore.old; before the
-//   first swap it writes .restore.journal ("forward"), and "back" before it
-//   puts swapped folders back after a failure. Repair finishes the swaps
-//   in the journal's direction, then shreds both folders;
+//   first swap it writes .restore.kept (the folders it keeps whole, which
+//   it moves from the old folders into the new ones after the swaps) and
+//   .restore.journal ("forward"), and "back" before it puts swapped
+//   folders back after a failure. Repair finishes the swaps in the
+//   journal's direction, puts each folder kept whole back live from
+//   wherever it is, then shreds both folders;
 // - the wipe of Erase All Data writes "wipe" before it shreds the first
 //   folder; repair finishes the wipe, so the device ends empty as asked;
 // - without a journal, or with one that holds no known word, nothing
@@ -31,6 +35,7 @@ public:
     static const char* const kStaging; // ".restore.partial"
     static const char* const kOld; // ".restore.old"
     static const char* const kJournal; // ".restore.journal"
+    static const char* const kKept; // ".restore.kept"
     static const char* const kFill; // "files/.fill"
     static const char* const kWorkLock; // "device.work.lock"
 
@@ -63,7 +68,17 @@ public:
     // The journal of a restore's swaps or of a wipe, written and synced
     // before they begin.
     static bool writeJournal(const ConfinedFolder& device, Direction direction);
+    // The journal goes, and with it the list of folders kept whole.
     static bool removeJournal(const ConfinedFolder& device);
+
+    // The folders of a restore kept whole (their files are the same in the
+    // backup), written and synced before the journal: paths below the
+    // user-data folders, each put back live after the swaps from the old
+    // folders (or the staged ones) where it then is.
+    static bool writeKept(const ConfinedFolder& device, const std::vector<std::string>& folders);
+    // Puts each folder kept whole that is not live back in its place, from
+    // .restore.old or .restore.partial; false when one cannot go back.
+    static bool restoreKept(const ConfinedFolder& device);
 
     // One step of a wipe: the user-data folder shredded and made anew, empty.
     static bool wipeFolder(const ConfinedFolder& device, const std::string& name);

@@ -11,14 +11,18 @@ class VirtualDevice;
 // Faults armed from outside (vdevice fault) in the device's "faults" file,
 // one per line:
 //   <operation> <action> [code=<n>] [at=<n>] [ms=<n>] [persist]
-// operation: connect backup restore restore:swap fill stage1..stage4 erase:<kind> load:<kind>
-//            scan:<kind> clean:<kind> export:<kind> apply:<kind> uninstall
+// operation: connect backup backup:update restore restore:link restore:swap restore:keep
+//            restore:shred fill
+//            stage1..stage4 erase:<kind> load:<kind> scan:<kind> clean:<kind> export:<kind>
+//            apply:<kind> uninstall
 // action:    fail (end with code, default 1022), hang (no further notification
 //            until the fault is cleared or the device unplugged), remove (unplug
 //            the device), delay (sleep ms once at the point)
 // at:        percent for backup/restore/fill, item index for lists, the folder
-//            about to be swapped in for restore:swap; -1 (default)
-//            = the first checkpoint.
+//            about to be swapped in for restore:swap, the count of files kept
+//            (linked) for restore:link, of files and folders moved for
+//            backup:update, of old files overwritten for restore:shred, 1 for
+//            restore:keep (after the swaps); -1 (default) = the first checkpoint.
 // A fault without persist fires once and is removed from the file.
 struct Fault {
     enum Action { Fail, Hang, Remove, Delay };

@@ -8,17 +8,30 @@
 namespace kz {
 
 namespace {
-constexpr auto kProgressEvery = std::chrono::milliseconds(400);
 constexpr int kHelperNoSpace = 4;
 } // namespace
 
 int HelperCopyTask::copyWithHelper(const std::string& from, const std::string& to,
     const std::vector<std::string>& folders, CallBackType progressCode, int noSpaceCode,
-    bool needSpace)
+    const CopyOptions& options)
 {
     std::vector<std::string> args;
-    if (needSpace)
+    if (options.needSpace)
         args.push_back("--need-space");
+    if (options.keepPresent)
+        args.push_back("--keep-present");
+    for (const std::string& folder : options.skip) {
+        args.push_back("--skip");
+        args.push_back(folder);
+    }
+    if (!options.previous.empty()) {
+        args.push_back("--previous");
+        args.push_back(options.previous);
+    }
+    if (!options.record.empty()) {
+        args.push_back("--record");
+        args.push_back(options.record);
+    }
     const int stepMs = device().readState().stepMs;
     if (stepMs > 0) {
         args.push_back("--throttle-ms");
@@ -32,6 +45,7 @@ int HelperCopyTask::copyWithHelper(const std::string& from, const std::string& t
     if (!helper.start(args))
         return KZE_INTERNAL;
 
+    const unsigned long long before = options.doneBefore;
     int percent = 0;
     int reported = -1;
     auto last = std::chrono::steady_clock::now();
@@ -39,8 +53,10 @@ int HelperCopyTask::copyWithHelper(const std::string& from, const std::string& t
         std::string line;
         if (helper.readLine(&line, 100)) {
             unsigned long long done = 0, total = 0;
-            if (std::sscanf(line.c_str(), "PROGRESS %llu %llu", &done, &total) == 2 && total > 0)
-                percent = int(std::min<unsigned long long>(99, done * 100 / total));
+            if (std::sscanf(line.c_str(), "PROGRESS %llu %llu", &done, &total) == 2
+                && before + total > 0)
+                percent = int(
+                    std::min<unsigned long long>(99, (before + done) * 100 / (before + total)));
         }
         const auto now = std::chrono::steady_clock::now();
         if (percent == reported && now - last < kProgressEvery)

@@ -2,10 +2,16 @@
 
 #include "BackupStore.h"
 #include "ConfinedFolder.h"
+#include "CopyRecord.h"
 #include "DeviceManager.h"
 #include "DeviceRepair.h"
+#include "SecureErase.h"
 
 #include <sys/stat.h>
+
+#include <chrono>
+#include <map>
+#include <set>
 
 namespace kz {
 
@@ -27,10 +33,13 @@ int RestoreTask::execute()
             code = KZE_PASSCODE_LOCKED;
         else if (!BackupStore::hasBackup(device().udid()))
             code = KZE_INTERNAL; // either type: the device is not touched
-        else
+        else {
             code = m_type == KZ_RESTORE_AFTER_SELECTIVE_ERASE ? restoreData()
                 : m_type == KZ_RESTORE_AFTER_ERASE_ALL        ? wipeData()
                                                               : KZE_INTERNAL;
+            // the backup's record names the files the erases took from it
+            shredFile(BackupStore::recordFile(device().udid()));
+        }
     }
     if (code != 0) {
         notify(CBT_RESTORE_FAILED, codeParam(code));
@@ -51,7 +60,11 @@ int RestoreTask::restoreData()
     if (const int fault = checkpointCode(0))
         return fault;
     const std::string backup = BackupStore::backupDir(udid);
-    if (userDataBytes(backup) > state.capacity)
+    const std::vector<ConfinedFolder::File> entries = userDataEntries(backup);
+    unsigned long long bytes = 0;
+    for (const ConfinedFolder::File& entry : entries)
+        bytes += S_ISREG(entry.st.st_mode) ? (unsigned long long)entry.st.st_size : 0;
+    if (bytes > state.capacity)
         return KZE_DEVICE_STORAGE_FULL;
 
     const DeviceRepair::WorkLock work(device().folder());
@@ -61,17 +74,23 @@ int RestoreTask::restoreData()
     // what a run before this one left; swaps it could not finish stop this one
     if (!DeviceRepair::repairHeld(folder))
         return KZE_INTERNAL;
-    int code = copyWithHelper(backup, folder.path(DeviceRepair::kStaging),
-        VirtualDevice::userDataFolders(), CBT_RESTORE_PROGRESS, KZE_DEVICE_STORAGE_FULL);
+    const Keeping keeping = keepingOf(folder, entries);
+    int code = stage(folder, backup, keeping);
     if (code == 0 && notify(CBT_RESTORE_PROGRESS, 100) == CBR_CANCEL)
         code = KZE_STOPPED;
+    // the staged copy, and the list of the folders kept whole, are on the
+    // disk before the journal says to install them
+    if (code == 0 && !(folder.syncFileSystem() && DeviceRepair::writeKept(folder, keeping.folders)))
+        code = KZE_INTERNAL;
     if (code != 0) {
+        DeviceRepair::removeJournal(folder);
         folder.shredTree(DeviceRepair::kStaging);
         return code;
     }
     // swap each folder for its restored copy, then destroy the old data
     if (!folder.makeFolders(DeviceRepair::kOld)
         || !DeviceRepair::writeJournal(folder, DeviceRepair::Direction::Forward)) {
+        DeviceRepair::removeJournal(folder);
         folder.shredTree(DeviceRepair::kStaging);
         return KZE_INTERNAL;
     }
@@ -81,10 +100,59 @@ int RestoreTask::restoreData()
     // the repair at the next open
     if (oldKept)
         return code;
+    // the folders kept whole go from the old folders into the new ones;
+    // one that cannot stays there, with the journal, for the repair
+    if (code == 0
+        && ((code = checkpointCode("restore:keep", 1)) != 0 || !DeviceRepair::restoreKept(folder)))
+        return code != 0 ? code : int(KZE_INTERNAL);
     DeviceRepair::removeJournal(folder);
     folder.shredTree(DeviceRepair::kStaging);
-    folder.shredTree(DeviceRepair::kOld);
+    // the old files carried over have their restored names live and are
+    // only unlinked; those the erase changed or removed are overwritten
+    folder.shredTree(
+        DeviceRepair::kOld, [this](size_t zeroed) { checkpoint("restore:shred", int(zeroed)); });
     return code;
+}
+
+int RestoreTask::stage(
+    const ConfinedFolder& folder, const std::string& backup, const Keeping& keeping)
+{
+    if (!folder.makeFolders(DeviceRepair::kStaging))
+        return KZE_INTERNAL;
+    // A file the same on the device and in the backup stays: it gets its
+    // staged name beside its live one, both in the device folder (never a
+    // link between the device and the backup, whose files the erases
+    // edit), so the swap carries it over. A folder whose whole tree is the
+    // same is not staged: after the swaps it moves whole into the new folder.
+    const std::string staging = std::string(DeviceRepair::kStaging) + "/";
+    std::set<std::string> made;
+    unsigned long long kept = keeping.bytesInFolders;
+    int linked = 0;
+    auto last = std::chrono::steady_clock::now();
+    for (const SameFile& file : keeping.files) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - last >= kProgressEvery) {
+            last = now;
+            if (notify(CBT_RESTORE_PROGRESS, 0) == CBR_CANCEL)
+                return KZE_STOPPED;
+        }
+        const std::string to = staging + file.rel;
+        const std::string parent = to.substr(0, to.rfind('/'));
+        if ((made.insert(parent).second && !folder.makeFolders(parent))
+            || !folder.link(file.rel, to, file.onDevice))
+            continue;
+        kept += (unsigned long long)file.onDevice.st_size;
+        if (const int fault = checkpointCode("restore:link", ++linked))
+            return fault;
+        stepPause(); // a slow device is slow at each file, as the helper is
+    }
+    // the others are copied from the backup
+    CopyOptions options;
+    options.keepPresent = true;
+    options.skip = keeping.folders;
+    options.doneBefore = kept;
+    return copyWithHelper(backup, folder.path(DeviceRepair::kStaging),
+        VirtualDevice::userDataFolders(), CBT_RESTORE_PROGRESS, KZE_DEVICE_STORAGE_FULL, options);
 }
 
 int RestoreTask::swapFolders(const ConfinedFolder& folder, bool* oldKept)
@@ -165,6 +233,88 @@ int RestoreTask::wipeData()
     if (!DeviceRepair::removeJournal(folder) && code == 0)
         code = KZE_INTERNAL;
     return code;
+}
+
+namespace {
+
+std::string parentOf(const std::string& rel)
+{
+    const auto slash = rel.rfind('/');
+    return slash == std::string::npos ? std::string() : rel.substr(0, slash);
+}
+
+} // namespace
+
+RestoreTask::Keeping RestoreTask::keepingOf(
+    const ConfinedFolder& folder, const std::vector<ConfinedFolder::File>& backupEntries)
+{
+    Keeping keeping;
+    CopyRecord record;
+    if (!record.load(BackupStore::recordFile(device().udid())) || record.size() == 0)
+        return keeping;
+    std::map<std::string, struct stat> onDevice;
+    for (ConfinedFolder::File& entry : userDataEntries(folder.root()))
+        onDevice.emplace(std::move(entry.rel), entry.st);
+    // A folder is changed when anything below it differs between the two
+    // sides: an entry on one side only, of another kind on each, a file
+    // that is not the same, anything but files and folders on the device.
+    // The user-data folders themselves are swapped, never kept whole.
+    std::set<std::string> changed;
+    auto changes = [&](const std::string& rel) {
+        for (std::string at = rel; at.find('/') != std::string::npos && changed.insert(at).second;
+             at = parentOf(at)) { }
+    };
+    std::vector<SameFile> same;
+    for (const ConfinedFolder::File& copy : backupEntries) {
+        const auto live = onDevice.find(copy.rel);
+        const mode_t kind = copy.st.st_mode & S_IFMT;
+        if (live == onDevice.end() || (live->second.st_mode & S_IFMT) != kind) {
+            changes(copy.rel);
+            continue;
+        }
+        if (kind != S_IFREG)
+            continue;
+        const CopyRecord::Entry* entry = record.forCopy(copy.st);
+        // a file with a name outside the device too is copied: the restored
+        // device holds its own
+        if (!entry || FileIdentity::of(copy.st) != entry->copy
+            || FileIdentity::of(live->second) != entry->source || live->second.st_nlink != 1) {
+            changes(copy.rel);
+            continue;
+        }
+        same.push_back({ copy.rel, live->second });
+    }
+    std::set<std::string> inBackup;
+    for (const ConfinedFolder::File& copy : backupEntries)
+        inBackup.insert(copy.rel);
+    for (const auto& live : onDevice) {
+        if (!inBackup.count(live.first)
+            || !(S_ISREG(live.second.st_mode) || S_ISDIR(live.second.st_mode)))
+            changes(live.first);
+    }
+    // the unchanged folders whose own folder changed are kept whole
+    std::set<std::string> whole;
+    for (const ConfinedFolder::File& copy : backupEntries) {
+        const std::string up = parentOf(copy.rel);
+        if (S_ISDIR(copy.st.st_mode) && !changed.count(copy.rel) && !up.empty()
+            && (up.find('/') == std::string::npos || changed.count(up)))
+            whole.insert(copy.rel);
+    }
+    auto inWhole = [&](const std::string& rel) {
+        for (std::string up = parentOf(rel); !up.empty(); up = parentOf(up)) {
+            if (whole.count(up))
+                return true;
+        }
+        return false;
+    };
+    for (SameFile& file : same) {
+        if (inWhole(file.rel))
+            keeping.bytesInFolders += (unsigned long long)file.onDevice.st_size;
+        else
+            keeping.files.push_back(std::move(file));
+    }
+    keeping.folders.assign(whole.begin(), whole.end());
+    return keeping;
 }
 
 } // namespace kz

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConfinedFolder.h"
 #include "DeviceState.h"
 
 #include <functional>
@@ -52,8 +53,11 @@ private:
 std::string devicesRoot();
 // Device folders (those with a device.ini) below the root, sorted by name.
 std::vector<VirtualDevice> listDevices(const std::string& root = devicesRoot());
-// Bytes of every file of the user-data folders below root (a device folder
-// or a backup).
+// The regular files of the user-data folders below root (a device folder
+// or a backup), reached without links, sorted by path; and their bytes.
+std::vector<ConfinedFolder::File> userDataFiles(const std::string& root);
+// Every entry of the user-data folders below root (ConfinedFolder::entries).
+std::vector<ConfinedFolder::File> userDataEntries(const std::string& root);
 unsigned long long userDataBytes(const std::string& root);
 
 } // namespace kz
