@@ -26,19 +26,13 @@ bool copyFileData(const std::string& from, const std::string& to, mode_t mode)
     char buf[1 << 16];
     bool ok = true;
     for (;;) {
-        ssize_t n = read(in, buf, sizeof buf);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
+        const long long n = readUpTo(in, buf, sizeof buf);
+        if (n < 0 || (n > 0 && !writeAll(out, buf, static_cast<size_t>(n)))) {
             ok = false;
             break;
         }
-        if (!writeAll(out, buf, static_cast<size_t>(n))) {
-            ok = false;
+        if (n < static_cast<long long>(sizeof buf))
             break;
-        }
     }
     close(in);
     if (close(out) != 0)
@@ -74,12 +68,13 @@ bool forEachEntry(const std::string& dir, bool stopAtFailure,
 
 }  // namespace
 
-bool writeAll(int fd, const void* data, size_t size)
+bool writeAll(int fd, const void* data, size_t size, long long at)
 {
     const char* bytes = static_cast<const char*>(data);
     size_t done = 0;
     while (done < size) {
-        const ssize_t n = write(fd, bytes + done, size - done);
+        const ssize_t n = at < 0 ? write(fd, bytes + done, size - done)
+                                 : pwrite(fd, bytes + done, size - done, off_t(at) + off_t(done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -93,28 +88,44 @@ bool writeAll(int fd, const void* data, size_t size)
     return true;
 }
 
+long long readUpTo(int fd, void* data, size_t size, long long at)
+{
+    char* bytes = static_cast<char*>(data);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = at < 0 ? read(fd, bytes + done, size - done)
+                                 : pread(fd, bytes + done, size - done, off_t(at) + off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    return static_cast<long long>(done);
+}
+
 bool readAll(int fd, std::string* content)
 {
     content->clear();
     struct stat st;
-    // room for a regular file's bytes at once; others grow as they come
+    // room for a regular file's bytes and one more, so that one read
+    // finds the end; others grow as they come
     size_t room = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0
         ? static_cast<size_t>(st.st_size) + 1
         : 4096;
     size_t used = 0;
     for (;;) {
-        if (content->size() < used + 1)
-            content->resize(std::max(room, used * 2));
-        const ssize_t n = read(fd, &(*content)[used], content->size() - used);
-        if (n < 0 && errno == EINTR)
-            continue;
+        content->resize(std::max(room, used * 2));
+        const long long n = readUpTo(fd, &(*content)[used], content->size() - used);
         if (n < 0) {
             content->clear();
             return false;
         }
-        if (n == 0)
-            break;
         used += static_cast<size_t>(n);
+        if (used < content->size())
+            break;
     }
     content->resize(used);
     return true;

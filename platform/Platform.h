@@ -110,11 +110,17 @@ bool isDirectory(const std::string& path);  // following links
 bool copyPath(const std::string& from, const std::string& to);
 // Removes a file, a link (not its target) or a whole folder tree.
 bool removePath(const std::string& path);
-// Writes all of data to fd, going on after interruptions and short writes;
-// false (errno set) when a write fails.
-bool writeAll(int fd, const void* data, size_t size);
-// Reads fd from where it stands to its end into content (replacing it),
-// going on after interruptions; false (errno set) when a read fails.
+// The one write and read loops of every program but the helpers kept
+// apart. Each goes on after interruptions and short transfers and works
+// at the descriptor's position, or at offset `at` (pwrite, pread) when it
+// is 0 or more.
+// Writes all of data; false (errno set) when a write fails.
+bool writeAll(int fd, const void* data, size_t size, long long at = -1);
+// Reads until size bytes are in data or the file ends: the count read
+// (less than size only at the end), or -1 (errno set) when a read fails.
+long long readUpTo(int fd, void* data, size_t size, long long at = -1);
+// Reads fd from where it stands to its end into content (replacing it);
+// false (errno set) when a read fails.
 bool readAll(int fd, std::string* content);
 
 // ---- locks -------------------------------------------------------------------

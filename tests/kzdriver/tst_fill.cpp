@@ -5,6 +5,9 @@
 
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace kztest;
@@ -134,6 +137,31 @@ private slots:
         QCOMPARE(before.type, int(CBT_PROGRESS));
         QVERIFY(before.p1 * 100 / before.p2 >= 20);
         QVERIFY(!QFile::exists(filler("fill-fail")));
+    }
+
+    // A fill that cannot make its filler fails, and its log line says why:
+    // the entry and the system's reason (files/ a link to elsewhere).
+    void failureLogsWhy()
+    {
+        Connection arrival = Environment::get().attach("fill-why");
+        const QString files = QString::fromStdString(Environment::get().device("fill-why").filesDir());
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        QVERIFY(QDir().rename(files, elsewhere.path() + "/files"));
+        QVERIFY(QFile::link(elsewhere.path() + "/files", files));
+        const QByteArray link = QFile::encodeName(files);
+        errno = 0;
+        QCOMPARE(::open(link.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW), -1);
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        QTest::ignoreMessage(QtWarningMsg,
+            qPrintable("kzdriver: fill of device fill-why failed: make folders files/.fill: "
+                + reason));
+        RecordingCallback cb;
+        runOnWorker(fillTask(arrival.core, &cb));
+        QCOMPARE(cb.types().back(), int(CBT_FAILED));
+        QCOMPARE(static_cast<long long>(cb.notes().back().p1), static_cast<long long>(KZE_INTERNAL));
+        QVERIFY(QDir(elsewhere.path() + "/files").entryList(QDir::NoDotAndDotDot | QDir::AllEntries)
+                    .filter(".fill").isEmpty());
     }
 
     void cancelIsSilent()

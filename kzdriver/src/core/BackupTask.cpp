@@ -10,7 +10,9 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <set>
 
 namespace kz {
@@ -104,9 +106,9 @@ int BackupTask::replaceWhole(const DeviceState& state)
     const std::string old = BackupStore::deviceCacheDir(udid) + "/" + kOld;
     shredTree(old);
     if (platform::pathExists(backup) && std::rename(backup.c_str(), old.c_str()) != 0)
-        return KZE_INTERNAL;
+        return failed("rename " + backup + " to " + old + ": " + std::strerror(errno));
     if (std::rename(partial.c_str(), backup.c_str()) != 0)
-        return KZE_INTERNAL;
+        return failed("rename " + partial + " to " + backup + ": " + std::strerror(errno));
     shredTree(old);
     return 0;
 }
@@ -123,7 +125,7 @@ int BackupTask::updateInPlace(const CopyRecord& previous, const DeviceState& sta
     // no whole backup while its files are exchanged: a kill in between
     // leaves none, and the next backup makes a new one
     if (!cache.write(backup + "Manifest.ini", "[Backup]\nComplete=0\n"))
-        return failUpdate(cache, KZE_INTERNAL);
+        return failUpdate(cache, failed(cache.lastError()));
     const std::vector<ConfinedFolder::File> fresh = userDataFiles(cache.path(kPartial));
     std::set<std::string> copied;
     for (const ConfinedFolder::File& file : fresh)
@@ -132,7 +134,7 @@ int BackupTask::updateInPlace(const CopyRecord& previous, const DeviceState& sta
     // a file or whole folder moved from one place to another in the cache
     auto move = [&](const std::string& from, const std::string& to) {
         if (!cache.makeFolders(to.substr(0, to.rfind('/'))) || !cache.rename(from, to))
-            return int(KZE_INTERNAL);
+            return failed(cache.lastError());
         return checkpointCode("backup:update", ++moved);
     };
 
@@ -171,7 +173,7 @@ int BackupTask::updateInPlace(const CopyRecord& previous, const DeviceState& sta
         const std::string rel = below.back();
         below.pop_back();
         if (!cache.makeFolders(backup + rel))
-            return failUpdate(cache, KZE_INTERNAL);
+            return failUpdate(cache, failed(cache.lastError()));
         for (const std::string& name : cache.folders(partial + rel))
             below.push_back(rel + "/" + name);
     }

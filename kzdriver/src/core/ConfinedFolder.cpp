@@ -2,6 +2,8 @@
 
 #include "FileCopy.h"
 
+#include <Platform.h>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -66,37 +68,6 @@ std::vector<std::string> entryNames(int dirFd)
     return names;
 }
 
-bool writeAll(int fd, const char* data, size_t size)
-{
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, data + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += size_t(n);
-    }
-    return true;
-}
-
-// Reads fd to its end, handing each piece to take (false stops with false).
-template <class Take> bool readPieces(int fd, Take take)
-{
-    std::vector<char> buffer(1 << 20);
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            return true;
-        if (!take(buffer.data(), size_t(n)))
-            return false;
-    }
-}
-
 // Opens an entry of a folder for its overwrite when it is still the file
 // listed, with the names it had then (invalid otherwise).
 ConfinedFolder::Fd openToZero(int dirFd, const std::string& name, const struct stat& st)
@@ -107,8 +78,10 @@ ConfinedFolder::Fd openToZero(int dirFd, const std::string& name, const struct s
     struct stat now;
     if (fd.valid()
         && !(::fstat(fd.get(), &now) == 0 && S_ISREG(now.st_mode) && now.st_ino == st.st_ino
-            && now.st_dev == st.st_dev && now.st_nlink == st.st_nlink))
+            && now.st_dev == st.st_dev && now.st_nlink == st.st_nlink)) {
+        errno = ESTALE; // no longer the file listed
         return ConfinedFolder::Fd();
+    }
     return fd;
 }
 
@@ -213,7 +186,22 @@ private:
 // disk); a file with a name outside the tree is only unlinked. Then the
 // files go, then the folders level by level, deepest first, each level
 // once the file system has written back the blocks emptied so far.
-bool clearTree(int treeFd, bool shredding, const std::function<void(size_t)>& zeroed)
+struct TreeFailure {
+    std::string rel; // below the tree's folder
+    int error = 0;
+    // Returns done; the first failure keeps its entry and errno.
+    bool check(bool done, const std::string& entry)
+    {
+        if (!done && error == 0) {
+            rel = entry;
+            error = errno ? errno : EIO;
+        }
+        return done;
+    }
+};
+
+bool clearTree(int treeFd, bool shredding, const std::function<void(size_t)>& zeroed,
+    TreeFailure* failure)
 {
     std::vector<TreeEntry> entries;
     listTree(treeFd, std::string(), 1, &entries);
@@ -240,7 +228,7 @@ bool clearTree(int treeFd, bool shredding, const std::function<void(size_t)>& ze
             const int dir = cursor.parentOf(e.rel, &name);
             const ConfinedFolder::Fd fd
                 = dir < 0 ? ConfinedFolder::Fd() : openToZero(dir, name, e.st);
-            ok = fd.valid() && zeroFileData(fd.get()) && ok;
+            ok = failure->check(fd.valid() && zeroFileData(fd.get()), e.rel) && ok;
             ++count;
             if (zeroed)
                 zeroed(count);
@@ -254,7 +242,9 @@ bool clearTree(int treeFd, bool shredding, const std::function<void(size_t)>& ze
         if (S_ISDIR(e.st.st_mode))
             continue;
         const int dir = cursor.parentOf(e.rel, &name);
-        ok = dir >= 0 && (::unlinkat(dir, name.c_str(), 0) == 0 || errno == ENOENT) && ok;
+        ok = failure->check(
+                 dir >= 0 && (::unlinkat(dir, name.c_str(), 0) == 0 || errno == ENOENT), e.rel)
+            && ok;
     }
     for (size_t depth = deepest; depth > 0; --depth) {
         bool any = false;
@@ -265,7 +255,9 @@ bool clearTree(int treeFd, bool shredding, const std::function<void(size_t)>& ze
                 writeBack(treeFd);
             any = true;
             const int dir = cursor.parentOf(e.rel, &name);
-            ok = dir >= 0 && (::unlinkat(dir, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT)
+            ok = failure->check(dir >= 0
+                         && (::unlinkat(dir, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT),
+                     e.rel)
                 && ok;
         }
     }
@@ -334,6 +326,21 @@ bool ConfinedFolder::acceptable(const std::string& rel)
     return split(rel, &parts);
 }
 
+bool ConfinedFolder::failed(const char* what, const std::string& rel, int error) const
+{
+    m_error = std::string(what) + " " + (rel.empty() ? "." : rel) + ": "
+        + std::strerror(error ? error : EIO);
+    errno = error;
+    return false;
+}
+
+ConfinedFolder::Fd ConfinedFolder::failedFd(
+    const char* what, const std::string& rel, int error) const
+{
+    failed(what, rel, error);
+    return Fd();
+}
+
 int ConfinedFolder::rootFd() const
 {
     if (!m_rootFd.valid())
@@ -392,8 +399,9 @@ ConfinedFolder::Fd ConfinedFolder::openFolder(const std::string& rel) const
 {
     std::vector<std::string> parts;
     if (!split(rel, &parts))
-        return Fd();
-    return walk(parts, parts.size());
+        return failedFd("open folder", rel, EINVAL);
+    Fd folder = walk(parts, parts.size());
+    return folder.valid() ? std::move(folder) : failedFd("open folder", rel, errno);
 }
 
 bool ConfinedFolder::entry(const std::string& rel, struct stat* st) const
@@ -436,8 +444,9 @@ ConfinedFolder::Fd ConfinedFolder::openFile(const std::string& rel, int flags, m
     std::string name;
     const Fd parent = openParent(rel, &name);
     if (!parent.valid())
-        return Fd();
-    return Fd(::openat(parent.get(), name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, mode));
+        return failedFd("open", rel, errno);
+    Fd fd(::openat(parent.get(), name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, mode));
+    return fd.valid() ? std::move(fd) : failedFd("open", rel, errno);
 }
 
 ConfinedFolder::Fd ConfinedFolder::createNew(const std::string& rel, mode_t mode) const
@@ -445,32 +454,39 @@ ConfinedFolder::Fd ConfinedFolder::createNew(const std::string& rel, mode_t mode
     std::string name;
     const Fd parent = openParent(rel, &name);
     if (!parent.valid())
-        return Fd();
+        return failedFd("create", rel, errno);
     struct stat st;
     if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (S_ISDIR(st.st_mode) || ::unlinkat(parent.get(), name.c_str(), 0) != 0)
-            return Fd();
+        if (S_ISDIR(st.st_mode))
+            return failedFd("create", rel, EISDIR);
+        if (::unlinkat(parent.get(), name.c_str(), 0) != 0)
+            return failedFd("create", rel, errno);
     }
-    return Fd(::openat(
+    Fd fd(::openat(
         parent.get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    return fd.valid() ? std::move(fd) : failedFd("create", rel, errno);
 }
 
 bool ConfinedFolder::makeFolders(const std::string& rel) const
 {
     std::vector<std::string> parts;
-    if (!split(rel, &parts) || rootFd() < 0)
-        return false;
+    if (!split(rel, &parts))
+        return failed("make folders", rel, EINVAL);
+    if (rootFd() < 0)
+        return failed("make folders", rel, errno);
     m_cached.clear();
     Fd current(::fcntl(rootFd(), F_DUPFD_CLOEXEC, 0));
     for (const std::string& part : parts) {
         if (!current.valid())
-            return false;
+            return failed("make folders", rel, errno);
         Fd next(::openat(current.get(), part.c_str(), kFolderFlags));
         if (!next.valid() && errno == ENOENT && ::mkdirat(current.get(), part.c_str(), 0755) == 0)
             next = Fd(::openat(current.get(), part.c_str(), kFolderFlags));
+        if (!next.valid())
+            return failed("make folders", rel, errno);
         current = std::move(next);
     }
-    return current.valid();
+    return current.valid() || failed("make folders", rel, errno);
 }
 
 std::vector<ConfinedFolder::File> ConfinedFolder::files(const std::string& rel) const
@@ -539,14 +555,14 @@ bool ConfinedFolder::shred(const std::string& rel) const
 {
     std::string name;
     const Fd parent = openParent(rel, &name);
-    if (!parent.valid())
-        return errno == ENOENT; // a missing folder holds nothing to shred
+    if (!parent.valid()) // a missing folder holds nothing to shred
+        return errno == ENOENT || failed("shred", rel, errno);
     struct stat st;
     if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT;
+        return errno == ENOENT || failed("shred", rel, errno);
     if (S_ISDIR(st.st_mode))
-        return false;
-    return shredAt(parent.get(), name, st);
+        return failed("shred", rel, EISDIR);
+    return shredAt(parent.get(), name, st) || failed("shred", rel, errno);
 }
 
 bool ConfinedFolder::shredTree(
@@ -563,25 +579,30 @@ bool ConfinedFolder::remove(const std::string& rel) const
 bool ConfinedFolder::removeTree(
     const std::string& rel, bool shredding, const std::function<void(size_t)>& zeroed) const
 {
+    const char* what = shredding ? "shred" : "remove";
     std::string name;
     const Fd parent = openParent(rel, &name);
     if (!parent.valid())
-        return errno == ENOENT;
+        return errno == ENOENT || failed(what, rel, errno);
     m_cached.clear();
     struct stat st;
     if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT;
+        return errno == ENOENT || failed(what, rel, errno);
     if (!S_ISDIR(st.st_mode)) {
-        if (shredding)
-            return shredAt(parent.get(), name, st);
-        return ::unlinkat(parent.get(), name.c_str(), 0) == 0 || errno == ENOENT;
+        const bool gone = shredding ? shredAt(parent.get(), name, st)
+                                    : ::unlinkat(parent.get(), name.c_str(), 0) == 0 || errno == ENOENT;
+        return gone || failed(what, rel, errno);
     }
     const Fd folder(::openat(parent.get(), name.c_str(), kFolderFlags));
     if (!folder.valid())
-        return false;
-    const bool ok = clearTree(folder.get(), shredding, zeroed);
+        return failed(what, rel, errno);
+    TreeFailure failure;
+    const bool ok = clearTree(folder.get(), shredding, zeroed, &failure);
     writeBack(folder.get());
-    return (::unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT) && ok;
+    if (!ok)
+        return failed(what, rel.empty() ? failure.rel : rel + "/" + failure.rel, failure.error);
+    return ::unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT
+        || failed(what, rel, errno);
 }
 
 bool ConfinedFolder::link(
@@ -592,19 +613,19 @@ bool ConfinedFolder::link(
     const Fd toParent = openParent(to, &toName);
     if (!fromParent.valid() || !toParent.valid()
         || ::linkat(fromParent.get(), fromName.c_str(), toParent.get(), toName.c_str(), 0) != 0)
-        return false;
+        return failed("link", from + " to " + to, errno);
     // the entry linked is the file expected, not one put in its place meanwhile
     struct stat st;
     if (::fstatat(toParent.get(), toName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0
         && S_ISREG(st.st_mode) && st.st_ino == expected.st_ino && st.st_dev == expected.st_dev)
         return true;
     ::unlinkat(toParent.get(), toName.c_str(), 0);
-    return false;
+    return failed("link", from + " to " + to, ESTALE); // another file put there meanwhile
 }
 
 bool ConfinedFolder::syncFileSystem() const
 {
-    return rootFd() >= 0 && ::syncfs(rootFd()) == 0;
+    return (rootFd() >= 0 && ::syncfs(rootFd()) == 0) || failed("sync", "", errno);
 }
 
 bool ConfinedFolder::rename(const std::string& from, const std::string& to) const
@@ -613,21 +634,23 @@ bool ConfinedFolder::rename(const std::string& from, const std::string& to) cons
     const Fd fromParent = openParent(from, &fromName);
     const Fd toParent = openParent(to, &toName);
     m_cached.clear();
-    return fromParent.valid() && toParent.valid()
-        && ::renameat(fromParent.get(), fromName.c_str(), toParent.get(), toName.c_str()) == 0;
+    return (fromParent.valid() && toParent.valid()
+               && ::renameat(fromParent.get(), fromName.c_str(), toParent.get(), toName.c_str())
+                   == 0)
+        || failed("rename", from + " to " + to, errno);
 }
 
 bool ConfinedFolder::read(const std::string& rel, std::string* content) const
 {
     const Fd fd = openFile(rel, O_RDONLY | O_NONBLOCK);
     struct stat st;
-    if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (!fd.valid())
         return false;
-    content->clear();
-    return readPieces(fd.get(), [content](const char* data, size_t size) {
-        content->append(data, size);
-        return true;
-    });
+    if (::fstat(fd.get(), &st) != 0)
+        return failed("read", rel, errno);
+    if (!S_ISREG(st.st_mode))
+        return failed("read", rel, EINVAL); // no regular file
+    return platform::readAll(fd.get(), content) || failed("read", rel, errno);
 }
 
 bool ConfinedFolder::write(const std::string& rel, const std::string& content) const
@@ -638,7 +661,9 @@ bool ConfinedFolder::write(const std::string& rel, const std::string& content) c
         return false;
     // the new bytes reach the disk before the name does, then the name:
     // after a crash rel holds the old content or the new, never an empty file
-    const bool ok = writeAll(fd.get(), content.data(), content.size()) && ::fsync(fd.get()) == 0;
+    const bool ok = (platform::writeAll(fd.get(), content.data(), content.size())
+                        && ::fsync(fd.get()) == 0)
+        || failed("write", aside, errno);
     fd = Fd();
     if (!ok || !rename(aside, rel)) {
         remove(aside);
@@ -646,22 +671,27 @@ bool ConfinedFolder::write(const std::string& rel, const std::string& content) c
     }
     std::string name;
     const Fd parent = openParent(rel, &name);
-    return parent.valid() && ::fsync(parent.get()) == 0;
+    return (parent.valid() && ::fsync(parent.get()) == 0) || failed("sync the folder of", rel, errno);
 }
 
 bool ConfinedFolder::copyOut(const std::string& rel, const std::string& target) const
 {
     const Fd in = openFile(rel, O_RDONLY | O_NONBLOCK);
     struct stat st;
-    if (!in.valid() || ::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (!in.valid())
         return false;
+    if (::fstat(in.get(), &st) != 0)
+        return failed("copy", rel, errno);
+    if (!S_ISREG(st.st_mode))
+        return failed("copy", rel, EINVAL);
     const Fd out(
         ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!out.valid())
-        return false;
+        return failed("copy", rel + " to " + target, errno);
     if (!copyFileData(in.get(), out.get())) {
+        const int error = errno;
         ::unlink(target.c_str());
-        return false;
+        return failed("copy", rel + " to " + target, error);
     }
     return true;
 }
@@ -669,8 +699,10 @@ bool ConfinedFolder::copyOut(const std::string& rel, const std::string& target) 
 bool ConfinedFolder::ownCopy(const std::string& rel) const
 {
     struct stat st;
-    if (!entry(rel, &st) || !S_ISREG(st.st_mode))
-        return false;
+    if (!entry(rel, &st))
+        return failed("copy", rel, errno);
+    if (!S_ISREG(st.st_mode))
+        return failed("copy", rel, EINVAL);
     if (st.st_nlink <= 1)
         return true;
     const std::string aside = rel + ".own";
@@ -678,8 +710,9 @@ bool ConfinedFolder::ownCopy(const std::string& rel) const
     {
         const Fd in = openFile(rel, O_RDONLY | O_NONBLOCK);
         Fd out = createNew(aside, st.st_mode & 0777);
-        ok = in.valid() && out.valid() && copyFileData(in.get(), out.get())
-            && ::fsync(out.get()) == 0;
+        ok = in.valid() && out.valid()
+            && ((copyFileData(in.get(), out.get()) && ::fsync(out.get()) == 0)
+                || failed("copy", rel + " to " + aside, errno));
     }
     if (!ok || !rename(aside, rel)) {
         remove(aside);

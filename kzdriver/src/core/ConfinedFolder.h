@@ -20,6 +20,7 @@ namespace kz {
 // folder itself; absolute paths and ".." components are refused. An object
 // keeps the folder open and remembers the last folders it looked into, so
 // a run of lookups in a few folders is cheap; use one object per thread.
+// An operation that fails keeps its reason for lastError().
 class ConfinedFolder {
 public:
     // An open file descriptor, closed with its owner.
@@ -58,6 +59,10 @@ public:
     std::string path(const std::string& rel) const;
     // True for a path this class accepts (relative, no "..").
     static bool acceptable(const std::string& rel);
+    // Why the last operation that failed did: what it did, the path and the
+    // system's reason ("rename data to .restore.old/data: Permission
+    // denied"); empty while none has failed.
+    const std::string& lastError() const { return m_error; }
 
     // lstat of rel, reached without following any link; false when it is
     // missing or a folder on the way is a link or no folder.
@@ -144,6 +149,9 @@ private:
     int rootFd() const;
     bool removeTree(
         const std::string& rel, bool shredding, const std::function<void(size_t)>& zeroed) const;
+    // Keeps the reason of a failure for lastError(); false, or no descriptor.
+    bool failed(const char* what, const std::string& rel, int error) const;
+    Fd failedFd(const char* what, const std::string& rel, int error) const;
 
     // The folders looked into last, kept open: the files of a scan or a
     // shred come folder by folder, or from a few folders in turn.
@@ -157,6 +165,7 @@ private:
     std::string m_root;
     mutable Fd m_rootFd;
     mutable std::vector<Cached> m_cached;
+    mutable std::string m_error;
 };
 
 } // namespace kz

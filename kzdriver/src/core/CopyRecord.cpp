@@ -2,6 +2,8 @@
 
 #include "FileCopy.h"
 
+#include <Platform.h>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -76,15 +78,7 @@ bool readWhole(const std::string& path, std::string* data)
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kLargestRecord;
     if (ok) {
         data->resize(size_t(st.st_size));
-        size_t done = 0;
-        while (ok && done < data->size()) {
-            const ssize_t n = ::read(fd, &(*data)[done], data->size() - done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            ok = n > 0;
-            if (ok)
-                done += size_t(n);
-        }
+        ok = platform::readUpTo(fd, &(*data)[0], data->size()) == (long long)data->size();
     }
     ::close(fd);
     return ok;
@@ -161,16 +155,7 @@ bool CopyRecord::save(const std::string& path) const
         = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    size_t done = 0;
-    bool ok = true;
-    while (ok && done < out.size()) {
-        const ssize_t n = ::write(fd, out.data() + done, out.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        if (ok)
-            done += size_t(n);
-    }
+    bool ok = platform::writeAll(fd, out.data(), out.size());
     ok = ::close(fd) == 0 && ok;
     // what it replaces is overwritten, and on the disk, before its blocks
     // are freed: no trace of the files it told of is left

@@ -3,6 +3,8 @@
 #include "ConfinedFolder.h"
 #include "VirtualDevice.h"
 
+#include <Platform.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,7 +96,7 @@ const Word* readJournal(const ConfinedFolder& device)
         || st.st_size > off_t(kJournalMax))
         return nullptr;
     char text[kJournalMax + 1];
-    const ssize_t n = ::pread(fd.get(), text, sizeof text, 0);
+    const long long n = platform::readUpTo(fd.get(), text, sizeof text, 0);
     for (const Word& word : kWords) {
         if (n > 0 && std::string(text, size_t(n)) == word.text)
             return &word;
@@ -102,11 +104,13 @@ const Word* readJournal(const ConfinedFolder& device)
     return nullptr;
 }
 
-// The first step of a repair that failed, said as what could not be done.
+// The first step of a repair that failed, said as what could not be done
+// and why (what the device folder's last failure was).
 class Outcome {
 public:
-    explicit Outcome(std::string* why)
-        : m_why(why)
+    Outcome(const ConfinedFolder& device, std::string* why)
+        : m_device(device)
+        , m_why(why)
     {
     }
     bool ok() const { return m_ok; }
@@ -114,16 +118,16 @@ public:
     bool check(bool done, const std::string& what)
     {
         if (!done && m_ok) {
-            const int error = errno;
+            const std::string& reason = m_device.lastError();
             if (m_why)
-                *m_why = "cannot " + what
-                    + (error ? std::string(" (") + std::strerror(error) + ")" : "");
+                *m_why = "cannot " + what + (reason.empty() ? "" : " (" + reason + ")");
             m_ok = false;
         }
         return done;
     }
 
 private:
+    const ConfinedFolder& m_device;
     std::string* m_why;
     bool m_ok = true;
 };
@@ -258,7 +262,7 @@ bool DeviceRepair::repair(const std::string& deviceFolder, std::string* why)
 
 bool DeviceRepair::repairHeld(const ConfinedFolder& device, std::string* why)
 {
-    Outcome outcome(why);
+    Outcome outcome(device, why);
     struct stat st;
     // the restore's own folders: anything else in their place goes as itself
     for (const char* own : { kStaging, kOld }) {

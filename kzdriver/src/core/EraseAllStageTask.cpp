@@ -70,7 +70,7 @@ int EraseAllStageTask::execute()
         const ConfinedFolder backup(root);
         for (const std::string& path : stagePaths(root, m_stage)) {
             if (!backup.shredTree(path))
-                code = KZE_INTERNAL;
+                code = failed(backup.lastError());
         }
         if (m_stage == 4) {
             for (const std::string& name : VirtualDevice::userDataFolders())

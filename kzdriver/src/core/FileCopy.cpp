@@ -1,5 +1,7 @@
 #include "FileCopy.h"
 
+#include <Platform.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,20 +21,6 @@ bool refusedByTheFileSystems(int error)
 {
     return error == EXDEV || error == ENOSYS || error == EINVAL || error == EPERM
         || error == EOPNOTSUPP;
-}
-
-bool writeAllAt(int fd, const char* data, size_t size, off_t offset)
-{
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::pwrite(fd, data + done, size - done, offset + off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += size_t(n);
-    }
-    return true;
 }
 
 } // namespace
@@ -76,16 +64,12 @@ bool zeroFileData(int fd)
 {
     static const std::vector<char> zeros(kPiece, '\0');
     return forEachDataRange(fd, [fd](long long offset, long long length) {
-        long long done = 0;
-        while (done < length) {
+        for (long long done = 0; done < length;) {
             const size_t chunk
                 = size_t(std::min<long long>(length - done, (long long)zeros.size()));
-            const ssize_t n = ::pwrite(fd, zeros.data(), chunk, off_t(offset + done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
+            if (!platform::writeAll(fd, zeros.data(), chunk, offset + done))
                 return false;
-            done += n;
+            done += (long long)chunk;
         }
         return true;
     });
@@ -118,8 +102,8 @@ bool copyFileData(int in, int out, const std::function<void(unsigned long long)>
                     continue;
                 }
             } else {
-                n = ::pread(in, buffer.data(), want, from);
-                if (n > 0 && !writeAllAt(out, buffer.data(), size_t(n), to))
+                n = ssize_t(platform::readUpTo(in, buffer.data(), want, from));
+                if (n > 0 && !platform::writeAll(out, buffer.data(), size_t(n), to))
                     return false;
                 if (n > 0) {
                     from += n;

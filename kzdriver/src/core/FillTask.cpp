@@ -3,12 +3,15 @@
 #include "ConfinedFolder.h"
 #include "DeviceRepair.h"
 
+#include <Platform.h>
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace kz {
@@ -113,7 +116,7 @@ int FillTask::fill(unsigned long long total)
     // a crash leaves the filler; the next open removes it
     const DeviceRepair::WorkLock work(device().folder());
     if (!work.locked())
-        return KZE_INTERNAL;
+        return failed(work.error());
     const ConfinedFolder folder(device().folder());
     const int code = writeFiller(folder, total);
     folder.remove(DeviceRepair::kFill);
@@ -128,13 +131,13 @@ int FillTask::writeFiller(const ConfinedFolder& folder, unsigned long long total
     struct stat st;
     if (folder.entry(DeviceRepair::kFill, &st) && !S_ISDIR(st.st_mode)
         && !folder.remove(DeviceRepair::kFill))
-        return KZE_INTERNAL;
+        return failed(folder.lastError());
     if (!folder.makeFolders(DeviceRepair::kFill))
-        return KZE_INTERNAL;
+        return failed(folder.lastError());
     ConfinedFolder::Fd filler
         = folder.createNew(std::string(DeviceRepair::kFill) + "/filler.bin", 0600);
     if (!filler.valid())
-        return KZE_INTERNAL;
+        return failed(folder.lastError());
     const int fd = filler.get();
     std::vector<std::uint64_t> chunk(kChunk / sizeof(std::uint64_t));
     Pattern pattern;
@@ -147,11 +150,13 @@ int FillTask::writeFiller(const ConfinedFolder& folder, unsigned long long total
     while (written < total && code == 0) {
         pattern.next(chunk);
         const size_t want = size_t(std::min<unsigned long long>(kChunk, total - written));
-        const ssize_t n = ::write(fd, chunk.data(), want);
-        if (n <= 0) {
-            code = errno == ENOSPC ? KZE_PC_STORAGE_FULL : KZE_INTERNAL;
+        if (!platform::writeAll(fd, chunk.data(), want)) {
+            code = errno == ENOSPC
+                ? KZE_PC_STORAGE_FULL
+                : failed(std::string("write the filler: ") + std::strerror(errno));
             break;
         }
+        const size_t n = want;
         // the disk writes while the next chunks are made: each chunk's
         // writeback starts at once and the one kWriteBehind back is waited
         // for and dropped from memory, so the pass ends soon after its last
@@ -179,7 +184,8 @@ int FillTask::writeFiller(const ConfinedFolder& folder, unsigned long long total
     // the pass is done when all its bytes are on the disk (a filler removed
     // while its pages wait in memory overwrites nothing)
     if (code == 0 && ::fdatasync(fd) != 0)
-        code = errno == ENOSPC ? KZE_PC_STORAGE_FULL : KZE_INTERNAL;
+        code = errno == ENOSPC ? KZE_PC_STORAGE_FULL
+                               : failed(std::string("sync the filler: ") + std::strerror(errno));
     return code;
 }
 

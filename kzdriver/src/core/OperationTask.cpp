@@ -130,6 +130,13 @@ bool OperationTask::pause(int ms) const
     return attached();
 }
 
+int OperationTask::failed(const std::string& why, int code) const
+{
+    qWarning("kzdriver: %s of device %s failed: %s", m_operation.c_str(),
+        m_session->udid().c_str(), why.empty() ? "no reason given" : why.c_str());
+    return code;
+}
+
 void OperationTask::stepPause() const
 {
     // read once per task: a scan makes a step per item found

@@ -65,6 +65,11 @@ protected:
     int checkpointCode(int point) { return checkpointCode(m_operation, point); }
     int checkpointCode(const std::string& operation, int point);
 
+    // A failure of the work itself (a folder, a file, the work lock): logs
+    // the operation, the device and why ("rename data to ...: No space left
+    // on device"); returns code.
+    int failed(const std::string& why, int code = KZE_INTERNAL) const;
+
     // The pause between progress steps (the device's StepMs as the task's
     // first step reads it), honouring removal.
     void stepPause() const;

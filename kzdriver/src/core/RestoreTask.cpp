@@ -69,11 +69,12 @@ int RestoreTask::restoreData()
 
     const DeviceRepair::WorkLock work(device().folder());
     if (!work.locked())
-        return KZE_INTERNAL;
+        return failed(work.error());
     const ConfinedFolder folder(device().folder());
     // what a run before this one left; swaps it could not finish stop this one
-    if (!DeviceRepair::repairHeld(folder))
-        return KZE_INTERNAL;
+    std::string why;
+    if (!DeviceRepair::repairHeld(folder, &why))
+        return failed(why);
     const Keeping keeping = keepingOf(folder, entries);
     int code = stage(folder, backup, keeping);
     if (code == 0 && notify(CBT_RESTORE_PROGRESS, 100) == CBR_CANCEL)
@@ -81,7 +82,7 @@ int RestoreTask::restoreData()
     // the staged copy, and the list of the folders kept whole, are on the
     // disk before the journal says to install them
     if (code == 0 && !(folder.syncFileSystem() && DeviceRepair::writeKept(folder, keeping.folders)))
-        code = KZE_INTERNAL;
+        code = failed(folder.lastError());
     if (code != 0) {
         DeviceRepair::removeJournal(folder);
         folder.shredTree(DeviceRepair::kStaging);
@@ -90,9 +91,10 @@ int RestoreTask::restoreData()
     // swap each folder for its restored copy, then destroy the old data
     if (!folder.makeFolders(DeviceRepair::kOld)
         || !DeviceRepair::writeJournal(folder, DeviceRepair::Direction::Forward)) {
+        const int failure = failed(folder.lastError());
         DeviceRepair::removeJournal(folder);
         folder.shredTree(DeviceRepair::kStaging);
-        return KZE_INTERNAL;
+        return failure;
     }
     bool oldKept = false;
     code = swapFolders(folder, &oldKept);
@@ -104,7 +106,7 @@ int RestoreTask::restoreData()
     // one that cannot stays there, with the journal, for the repair
     if (code == 0
         && ((code = checkpointCode("restore:keep", 1)) != 0 || !DeviceRepair::restoreKept(folder)))
-        return code != 0 ? code : int(KZE_INTERNAL);
+        return code != 0 ? code : failed(folder.lastError());
     DeviceRepair::removeJournal(folder);
     folder.shredTree(DeviceRepair::kStaging);
     // the old files carried over have their restored names live and are
@@ -118,7 +120,7 @@ int RestoreTask::stage(
     const ConfinedFolder& folder, const std::string& backup, const Keeping& keeping)
 {
     if (!folder.makeFolders(DeviceRepair::kStaging))
-        return KZE_INTERNAL;
+        return failed(folder.lastError());
     // A file the same on the device and in the backup stays: it gets its
     // staged name beside its live one, both in the device folder (never a
     // link between the device and the backup, whose files the erases
@@ -171,13 +173,13 @@ int RestoreTask::swapFolders(const ConfinedFolder& folder, bool* oldKept)
         struct stat st;
         const bool existed = folder.entry(name, &st);
         if (existed && !folder.rename(name, old + name)) {
-            code = KZE_INTERNAL;
+            code = failed(folder.lastError());
             break;
         }
         if (!folder.rename(staging + name, name)) {
+            code = failed(folder.lastError());
             if (existed && !folder.rename(old + name, name))
                 *oldKept = true;
-            code = KZE_INTERNAL;
             break;
         }
     }
@@ -210,28 +212,30 @@ int RestoreTask::wipeData()
         return code;
     const DeviceRepair::WorkLock work(device().folder());
     if (!work.locked())
-        return KZE_INTERNAL;
+        return failed(work.error());
     const ConfinedFolder folder(device().folder());
     // what a run before this one left (old folders a restore keeps aside)
     // must not come back once the device is wiped; and a kill from the
     // first folder on leaves the journal, so the next arrival finishes the
     // wipe. An end that is reported (a stop, a failure) takes it away.
-    if (!DeviceRepair::repairHeld(folder)
-        || !DeviceRepair::writeJournal(folder, DeviceRepair::Direction::Wipe))
-        return KZE_INTERNAL;
+    std::string why;
+    if (!DeviceRepair::repairHeld(folder, &why))
+        return failed(why);
+    if (!DeviceRepair::writeJournal(folder, DeviceRepair::Direction::Wipe))
+        return failed(folder.lastError());
     int code = 0;
     for (size_t i = 0; i < folders.size() && code == 0; ++i) {
         if (i > 0 && (code = step(i)) != 0)
             break;
         stepPause();
         if (!DeviceRepair::wipeFolder(folder, folders[i]))
-            code = KZE_INTERNAL;
+            code = failed(folder.lastError());
     }
     if (code == 0)
         code = step(folders.size());
     // a journal left behind would wipe the device again at its next arrival
     if (!DeviceRepair::removeJournal(folder) && code == 0)
-        code = KZE_INTERNAL;
+        code = failed(folder.lastError());
     return code;
 }
 

@@ -4,6 +4,8 @@
 
 #include "core/ConfinedFolder.h"
 
+#include <Platform.h>
+
 #include <QtGlobal>
 
 #include <sqlite3.h>
@@ -20,20 +22,6 @@ namespace kz {
 
 namespace {
 
-bool writeAllAt(int fd, const char* data, size_t size, off_t at)
-{
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::pwrite(fd, data + done, size - done, at + off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += size_t(n);
-    }
-    return true;
-}
-
 // Writes data over the start of the open file fd, zeros over the rest of
 // it, and only then cuts it to the new length: no block the file gives back
 // keeps what it held.
@@ -42,12 +30,12 @@ bool overwriteWith(int fd, const unsigned char* data, size_t size)
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         return false;
-    if (!writeAllAt(fd, reinterpret_cast<const char*>(data), size, 0))
+    if (!platform::writeAll(fd, data, size, 0))
         return false;
     const std::vector<char> zeros(1 << 20, '\0');
     for (off_t at = off_t(size); at < st.st_size;) {
         const size_t chunk = size_t(std::min<off_t>(st.st_size - at, off_t(zeros.size())));
-        if (!writeAllAt(fd, zeros.data(), chunk, at))
+        if (!platform::writeAll(fd, zeros.data(), chunk, at))
             return false;
         at += off_t(chunk);
     }
@@ -61,16 +49,9 @@ unsigned char* readAll(int fd, sqlite3_int64* size)
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         return nullptr;
     auto* data = static_cast<unsigned char*>(sqlite3_malloc64(sqlite3_uint64(st.st_size) + 1));
-    off_t done = 0;
-    while (data && done < st.st_size) {
-        const ssize_t n = ::pread(fd, data + done, size_t(st.st_size - done), done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            sqlite3_free(data);
-            return nullptr;
-        }
-        done += n;
+    if (data && platform::readUpTo(fd, data, size_t(st.st_size), 0) != st.st_size) {
+        sqlite3_free(data);
+        return nullptr;
     }
     *size = st.st_size;
     return data;
