@@ -118,8 +118,8 @@ std::vector<ScanManager::Found> ScanManager::find()
     std::vector<Found> found;
     // the records of this scan, side by side, kept as long as the manager
     auto made = std::make_unique<StableStore<CScanFileInfo>>();
-    // st: the file's lstat, already read by the caller
-    auto record = [&](const std::string& rel, const struct stat& st) {
+    // st: the file's lstat, already read by the caller; rel goes into found
+    auto record = [&](std::string rel, const struct stat& st, std::string thumbRel) {
         CScanFileInfo* r = made->make();
         r->strName = baseName(rel);
         r->strPath = "/" + rel;
@@ -127,7 +127,7 @@ std::vector<ScanManager::Found> ScanManager::find()
         r->llSize = st.st_size;
         r->bChecked = true;
         r->nIndex = int(found.size());
-        found.push_back({ r, rel, std::string() });
+        found.push_back({ r, std::move(rel), std::move(thumbRel) });
         return r;
     };
     if (m_kind == ScannerKind::PhotoExport || m_kind == ScannerKind::PhotoCompress) {
@@ -151,24 +151,26 @@ std::vector<ScanManager::Found> ScanManager::find()
                 st.integer(2) });
         }
         order.apply(rows);
+        found.reserve(rows.size());
         PreviewIndex previews(device);
-        for (const Row& row : rows) {
-            const std::string& rel = row.rel;
+        for (Row& row : rows) {
             struct stat info;
-            if (!isSafeRelative(rel) || !folder.entry(rel, &info) || !S_ISREG(info.st_mode))
+            if (!isSafeRelative(row.rel) || !folder.entry(row.rel, &info)
+                || !S_ISREG(info.st_mode))
                 continue;
             if (m_kind == ScannerKind::PhotoCompress
-                && (row.kind != 0 || !isPicture(q(rel)) || info.st_size < kCompressBytes))
+                && (row.kind != 0 || !isPicture(q(row.rel)) || info.st_size < kCompressBytes))
                 continue;
-            CScanFileInfo* r = record(rel, info);
+            const bool ownPreview = row.thumb == row.rel;
+            const bool safePreview = !ownPreview && isSafeRelative(row.thumb);
+            // a photo that is its own preview was just found to be a file
+            const bool shown = ownPreview || (safePreview && previews.exists(row.thumb));
+            std::string thumbPath = shown ? device + "/" + row.thumb : std::string();
+            CScanFileInfo* r = record(std::move(row.rel), info,
+                safePreview ? std::move(row.thumb) : std::string());
             r->tmDate = row.date;
             r->nType = int(row.kind);
-            const std::string& thumb = row.thumb;
-            // a photo that is its own preview was just found to be a file
-            if (thumb == rel || (isSafeRelative(thumb) && previews.exists(thumb)))
-                r->strThumbPath = device + "/" + thumb;
-            found.back().thumbRel
-                = (thumb == rel || !isSafeRelative(thumb)) ? std::string() : thumb;
+            r->strThumbPath = std::move(thumbPath);
         }
     } else {
         std::vector<std::string> dirs;
@@ -201,7 +203,7 @@ std::vector<ScanManager::Found> ScanManager::find()
         for (const ConfinedFolder::File& file : filesBelow(folder, dirs)) {
             if (m_kind == ScannerKind::LargeFile && file.st.st_size < kLargeFileBytes)
                 continue;
-            CScanFileInfo* r = record(file.rel, file.st);
+            CScanFileInfo* r = record(file.rel, file.st, std::string());
             if (m_kind == ScannerKind::LargeFile && isPicture(q(file.rel)))
                 r->strThumbPath = device + "/" + file.rel;
         }
