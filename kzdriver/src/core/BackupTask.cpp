@@ -126,10 +126,20 @@ int BackupTask::updateInPlace(const CopyRecord& previous, const DeviceState& sta
     // leaves none, and the next backup makes a new one
     if (!cache.write(backup + "Manifest.ini", "[Backup]\nComplete=0\n"))
         return failUpdate(cache, failed(cache.lastError()));
-    const std::vector<ConfinedFolder::File> fresh = userDataFiles(cache.path(kPartial));
+    // one listing of each side: the helper's copies with the device's
+    // folders, which it made, and the previous backup
+    std::vector<ConfinedFolder::File> fresh;
+    std::set<std::string> deviceFolders;
+    for (ConfinedFolder::File& entry : userDataEntries(cache.path(kPartial))) {
+        if (S_ISDIR(entry.st.st_mode))
+            deviceFolders.insert(entry.rel);
+        else if (S_ISREG(entry.st.st_mode))
+            fresh.push_back(std::move(entry));
+    }
     std::set<std::string> copied;
     for (const ConfinedFolder::File& file : fresh)
         copied.insert(file.rel);
+    std::vector<ConfinedFolder::File> before = userDataEntries(cache.path(kBackup));
     int moved = 0;
     // a file or whole folder moved from one place to another in the cache
     auto move = [&](const std::string& from, const std::string& to) {
@@ -137,51 +147,71 @@ int BackupTask::updateInPlace(const CopyRecord& previous, const DeviceState& sta
             return failed(cache.lastError());
         return checkpointCode("backup:update", ++moved);
     };
+    // true for rel below a folder of the set
+    auto below = [](const std::set<std::string>& folders, std::string rel) {
+        for (auto slash = rel.rfind('/'); slash != std::string::npos; slash = rel.rfind('/')) {
+            rel.resize(slash);
+            if (folders.count(rel))
+                return true;
+        }
+        return false;
+    };
 
     // the folders the device no longer holds (or holds as a file) go
-    // aside whole (to be shredded)
-    std::vector<std::string> below(VirtualDevice::userDataFolders());
-    while (!below.empty()) {
-        const std::string rel = below.back();
-        below.pop_back();
-        if (!cache.isFolder(partial + rel)) {
-            struct stat st;
-            if (cache.entry(backup + rel, &st)) {
-                if (const int code = move(backup + rel, old + rel))
-                    return failUpdate(cache, code);
-            }
+    // aside whole (to be shredded); a parent comes before what it holds
+    std::set<std::string> gone;
+    std::set<std::string> kept;
+    for (const std::string& name : VirtualDevice::userDataFolders()) {
+        struct stat st;
+        if (!cache.entry(backup + name, &st))
+            continue;
+        if (S_ISDIR(st.st_mode) && cache.isFolder(partial + name)) {
+            kept.insert(name);
             continue;
         }
-        for (const std::string& name : cache.folders(backup + rel))
-            below.push_back(rel + "/" + name);
+        if (const int code = move(backup + name, old + name))
+            return failUpdate(cache, code);
+        gone.insert(name);
+    }
+    for (const ConfinedFolder::File& entry : before) {
+        if (!S_ISDIR(entry.st.st_mode) || below(gone, entry.rel))
+            continue;
+        if (deviceFolders.count(entry.rel)) {
+            kept.insert(entry.rel);
+            continue;
+        }
+        if (const int code = move(backup + entry.rel, old + entry.rel))
+            return failUpdate(cache, code);
+        gone.insert(entry.rel);
     }
     // so do the copies replaced, and those of files the device no longer
     // holds; the others are kept
-    std::vector<ConfinedFolder::File> kept;
-    for (const ConfinedFolder::File& file : userDataFiles(cache.path(kBackup))) {
+    std::vector<ConfinedFolder::File> keptFiles;
+    for (ConfinedFolder::File& file : before) {
+        if (!S_ISREG(file.st.st_mode) || below(gone, file.rel))
+            continue;
         struct stat st;
         if (copied.count(file.rel) || !deviceFolder.entry(file.rel, &st) || !S_ISREG(st.st_mode)) {
             if (const int code = move(backup + file.rel, old + file.rel))
                 return failUpdate(cache, code);
         } else {
-            kept.push_back(file);
+            keptFiles.push_back(std::move(file));
         }
     }
     // the device's folders, all of which the helper made, and the new copies
-    below = VirtualDevice::userDataFolders();
-    while (!below.empty()) {
-        const std::string rel = below.back();
-        below.pop_back();
-        if (!cache.makeFolders(backup + rel))
+    for (const std::string& name : VirtualDevice::userDataFolders()) {
+        if (!kept.count(name) && !cache.makeFolders(backup + name))
             return failUpdate(cache, failed(cache.lastError()));
-        for (const std::string& name : cache.folders(partial + rel))
-            below.push_back(rel + "/" + name);
+    }
+    for (const std::string& rel : deviceFolders) {
+        if (!kept.count(rel) && !cache.makeFolders(backup + rel))
+            return failUpdate(cache, failed(cache.lastError()));
     }
     for (const ConfinedFolder::File& file : fresh) {
         if (const int code = move(partial + file.rel, backup + file.rel))
             return failUpdate(cache, code);
     }
-    recordUpdate(previous, kept, fresh);
+    recordUpdate(previous, keptFiles, fresh);
     writeManifest(cache.path(kBackup), state);
     cache.shredTree(kOld);
     cache.shredTree(kPartial);
