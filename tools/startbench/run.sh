@@ -64,8 +64,11 @@ echo "pair ratios: $(tr '\n' ' ' < "$work/pairs")-> min $(head -1 "$work/pairs")
 "$bin/vdevice" set START-1 handshakems=0 >/dev/null
 export QT_PLUGIN_PATH="$plugins"
 settled() { "$bin/starttimer" --settled "$@" 2>/dev/null || "$bin/starttimer" --settled "$@"; }
-# the connect's outcome, written before the device details are read
-home() { STARTMARK_TEXT=ConnectSuccess settled "$bin/kadropro"; }
+# the connect's outcome, written before the device details are read, on
+# the debug stream that kadropro keeps quiet unless the rules ask for it
+home() {
+    STARTMARK_TEXT=ConnectSuccess QT_LOGGING_RULES=default.debug=true settled "$bin/kadropro"
+}
 settled "$bin/barewindow" >/dev/null
 home >/dev/null
 : > "$work/bare-content"
