@@ -9,68 +9,19 @@
 //   backup   a backup: "backup <ms>"
 //   fill     one fill pass: "fill <ms>", "fill-bytes <bytes written>"
 
+#include "Arrivals.h"
+#include "LastCode.h"
+
 #include <kzdriver/kzdriver.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 #include <string>
 
 namespace {
-
-// The device's arrivals, counted.
-class Arrivals : public CDeviceConnectCallBack {
-public:
-    explicit Arrivals(std::string udid)
-        : m_udid(std::move(udid))
-    {
-    }
-
-    int AppleDevCallback(int type, IBaseDevice* device, void*) override
-    {
-        if (type != DCT_ARRIVED || device->GetDeviceUUID() != m_udid)
-            return 0;
-        IPhoneScrubCore* core = nullptr;
-        GetiOSScrubCoreDevice(&core, device);
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_core = core;
-        ++m_count;
-        m_changed.notify_all();
-        return 0;
-    }
-
-    // The core of the arrival after the first `seen`, null after 60 s.
-    IPhoneScrubCore* wait(int seen)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait_for(lock, std::chrono::seconds(60), [&] { return m_count > seen; });
-        return m_count > seen ? m_core : nullptr;
-    }
-
-private:
-    std::string m_udid;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    IPhoneScrubCore* m_core = nullptr;
-    int m_count = 0;
-};
-
-class LastCode : public CCallBack {
-public:
-    int last = 0;
-    unsigned long long p1 = 0;
-    int OnStateChange(
-        CallBackType type, unsigned long long value, unsigned long long, void*) override
-    {
-        last = type;
-        p1 = value;
-        return 0;
-    }
-};
 
 template <class Owner, class Result> Result* get(Owner* owner, int (Owner::*getter)(Result**))
 {

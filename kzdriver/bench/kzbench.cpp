@@ -6,6 +6,9 @@
 
 #include "SqlitePeer.h"
 
+#include "Arrivals.h"
+#include "LastCode.h"
+
 #include <kzdriver/kzdriver.h>
 
 #include <Platform.h>
@@ -14,60 +17,15 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <mutex>
 #include <string>
 
 #include <malloc.h>
 #include <unistd.h>
 
 namespace {
-
-class Arrivals : public CDeviceConnectCallBack {
-public:
-    explicit Arrivals(std::string udid)
-        : m_udid(std::move(udid))
-    {
-    }
-
-    int AppleDevCallback(int type, IBaseDevice* device, void*) override
-    {
-        if (type != DCT_ARRIVED || device->GetDeviceUUID() != m_udid)
-            return 0;
-        IPhoneScrubCore* core = nullptr;
-        GetiOSScrubCoreDevice(&core, device);
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_core = core;
-        m_changed.notify_all();
-        return 0;
-    }
-
-    IPhoneScrubCore* wait()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait_for(lock, std::chrono::seconds(30), [this] { return m_core != nullptr; });
-        return m_core;
-    }
-
-private:
-    std::string m_udid;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    IPhoneScrubCore* m_core = nullptr;
-};
-
-class LastCode : public CCallBack {
-public:
-    int last = 0;
-    int OnStateChange(CallBackType type, unsigned long long, unsigned long long, void*) override
-    {
-        last = type;
-        return 0;
-    }
-};
 
 // Prints "<name> <ms>" for one run.
 template <class F> void timed(const char* name, F work)

@@ -1,5 +1,6 @@
 #include "KzTestSupport.h"
 
+#include "RawImage.h"
 #include "core/CopyRecord.h"
 
 #include <QDir>
@@ -263,6 +264,18 @@ bool settled(const QString& folder)
             return false;
     }
     return true;
+}
+
+QString devicesOnImage(RawImage& image)
+{
+    if (!image.Mount(128ll << 20))
+        return image.Unavailable().isEmpty() ? image.Error() : QString();
+    if (!QDir().mkpath(image.MountPoint() + "/tmp"))
+        return "cannot make " + image.MountPoint() + "/tmp";
+    qputenv("TMPDIR", QFile::encodeName(image.MountPoint() + "/tmp"));
+    if (!Environment::get().root().startsWith(image.MountPoint()))
+        return "the devices root " + Environment::get().root() + " is not on the image";
+    return QString();
 }
 
 } // namespace kztest

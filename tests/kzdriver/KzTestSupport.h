@@ -22,6 +22,8 @@
 
 namespace kztest {
 
+class RawImage;
+
 using Clock = std::chrono::steady_clock;
 
 // One notification as the callback saw it.
@@ -134,6 +136,13 @@ void editInPlace(const QString& path, qint64 offset, const QByteArray& bytes);
 // file system stamps time: a backup taken from then on records them (a
 // change in the same tick of the file system's clock is not told apart).
 bool settled(const QString& folder);
+
+// Puts the test's devices and temporary folders on a file system of their
+// own (image mounted, TMPDIR below it) where this machine can mount one, so
+// a test can look at what reaches its disk; where it cannot, they stay where
+// they are. Call before anything starts a thread (threads keep the mount
+// namespace they had). Empty, or why it failed.
+QString devicesOnImage(RawImage& image);
 
 template <class Manager>
 Manager* manager(IPhoneScrubCore* core, int (IPhoneScrubCore::*get)(Manager**))

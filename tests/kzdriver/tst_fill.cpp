@@ -38,17 +38,9 @@ class TestFill : public QObject {
 private slots:
     void initTestCase()
     {
-        // the devices on a file system of their own where this machine has
-        // one, so a test can count what reaches its disk
-        // (before anything starts a thread: threads keep the mount namespace they had)
-        if (m_image.Mount(128ll << 20)) {
-            QVERIFY(QDir().mkpath(m_image.MountPoint() + "/tmp"));
-            qputenv("TMPDIR", QFile::encodeName(m_image.MountPoint() + "/tmp"));
-        } else if (m_image.Unavailable().isEmpty()) {
-            QFAIL(qPrintable(m_image.Error()));
-        }
+        const QString why = devicesOnImage(m_image);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
         Environment::get();
-        QVERIFY(!m_image.IsMounted() || Environment::get().root().startsWith(m_image.MountPoint()));
     }
 
     void passWritesRealBytesThenRemovesThem()
