@@ -1,8 +1,6 @@
 #include "Platform.h"
 
 #include <climits>
-#include <fstream>
-#include <limits>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -40,19 +38,6 @@ std::string osName()
     if (uname(&u) != 0)
         return std::string();
     return u.sysname;
-}
-
-long long bootTime()
-{
-    std::ifstream stat("/proc/stat");
-    std::string key;
-    long long value = 0;
-    while (stat >> key) {
-        if (key == "btime" && stat >> value)
-            return value;
-        stat.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    }
-    return 0;
 }
 
 } // namespace platform

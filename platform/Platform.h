@@ -50,9 +50,6 @@ std::string applicationDir();
 // Operating-system version ("6.1.0-18-amd64") and name ("Linux").
 std::string osVersion();
 std::string osName();
-// When the system started, as seconds since 1970 (/proc/stat); 0 when
-// unknown. A lock file older than that belongs to no running process.
-long long bootTime();
 
 // ---- processes ------------------------------------------------------------
 
