@@ -7,7 +7,6 @@
 #include <Platform.h>
 
 #include <QDateTime>
-#include <QSettings>
 
 #include <algorithm>
 #include <cerrno>
@@ -86,21 +85,28 @@ int BackupTask::backup()
     return code;
 }
 
-void BackupTask::writeManifest(const std::string& folder, const DeviceState& state) const
+std::string BackupTask::manifest(const DeviceState& state) const
 {
-    QSettings manifest(QString::fromStdString(folder + "/Manifest.ini"), QSettings::IniFormat);
-    manifest.setValue("Backup/UDID", QString::fromStdString(device().udid()));
-    manifest.setValue("Backup/Time", QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
-    manifest.setValue("Backup/Encrypted", state.backupEncrypted);
-    manifest.setValue("Backup/Complete", 1);
-    manifest.sync();
+    return "[Backup]\nComplete=1\nEncrypted=" + std::string(state.backupEncrypted ? "true" : "false")
+        + "\nTime=" + QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString()
+        + "\nUDID=" + device().udid() + "\n";
 }
 
 int BackupTask::replaceWhole(const DeviceState& state)
 {
     const std::string udid = device().udid();
     const std::string partial = BackupStore::partialDir(udid);
-    writeManifest(partial, state);
+    // Made new in the folder whose rename puts the backup in place, and not
+    // synced: a sync here would wait for the whole copy to be written back,
+    // and a crash that leaves the file empty leaves no backup that counts
+    // as whole, which the next backup makes anew.
+    const ConfinedFolder folder(partial);
+    const ConfinedFolder::Fd file = folder.createNew(kManifest);
+    const std::string text = manifest(state);
+    if (!file.valid())
+        return failed(folder.lastError());
+    if (!platform::writeAll(file.get(), text.data(), text.size()))
+        return failed(std::string("write ") + folder.path(kManifest) + ": " + std::strerror(errno));
     // the previous backup holds erased data too
     const std::string backup = BackupStore::backupDir(udid);
     const std::string old = BackupStore::deviceCacheDir(udid) + "/" + kOld;
@@ -124,7 +130,7 @@ int BackupTask::updateInPlace(const CopyRecord& previous, const DeviceState& sta
     cache.shredTree(kOld);
     // no whole backup while its files are exchanged: a kill in between
     // leaves none, and the next backup makes a new one
-    if (!cache.write(backup + "Manifest.ini", "[Backup]\nComplete=0\n"))
+    if (!cache.write(backup + kManifest, "[Backup]\nComplete=0\n"))
         return failUpdate(cache, failed(cache.lastError()));
     // one listing of each side: the helper's copies with the device's
     // folders, which it made, and the previous backup
@@ -212,7 +218,10 @@ int BackupTask::updateInPlace(const CopyRecord& previous, const DeviceState& sta
             return failUpdate(cache, code);
     }
     recordUpdate(previous, keptFiles, fresh);
-    writeManifest(cache.path(kBackup), state);
+    // synced before the old copies go: on the disk too the backup goes
+    // from not whole to whole only once its files are in place
+    if (!cache.write(backup + kManifest, manifest(state)))
+        return failUpdate(cache, failed(cache.lastError()));
     cache.shredTree(kOld);
     cache.shredTree(kPartial);
     return 0;

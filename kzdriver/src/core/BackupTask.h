@@ -29,10 +29,12 @@ private:
     // The folders of the backup cache's device folder.
     static constexpr const char* kBackup = "backup";
     static constexpr const char* kPartial = "backup.partial";
+    static constexpr const char* kManifest = "Manifest.ini";
     static constexpr const char* kOld = "backup.old";
 
     int backup();
-    void writeManifest(const std::string& folder, const DeviceState& state) const;
+    // The text of a whole backup's Manifest.ini.
+    std::string manifest(const DeviceState& state) const;
     // The copy made replaces the previous backup, which is shredded.
     int replaceWhole(const DeviceState& state);
     // The previous backup is brought up to date with the copies made of the
