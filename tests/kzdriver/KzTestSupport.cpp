@@ -266,9 +266,9 @@ bool settled(const QString& folder)
     return true;
 }
 
-QString devicesOnImage(RawImage& image)
+QString devicesOnImage(RawImage& image, qint64 nBytes)
 {
-    if (!image.Mount(128ll << 20))
+    if (!image.Mount(nBytes))
         return image.Unavailable().isEmpty() ? image.Error() : QString();
     if (!QDir().mkpath(image.MountPoint() + "/tmp"))
         return "cannot make " + image.MountPoint() + "/tmp";

@@ -142,7 +142,7 @@ bool settled(const QString& folder);
 // a test can look at what reaches its disk; where it cannot, they stay where
 // they are. Call before anything starts a thread (threads keep the mount
 // namespace they had). Empty, or why it failed.
-QString devicesOnImage(RawImage& image);
+QString devicesOnImage(RawImage& image, qint64 nBytes = 128ll << 20);
 
 template <class Manager>
 Manager* manager(IPhoneScrubCore* core, int (IPhoneScrubCore::*get)(Manager**))

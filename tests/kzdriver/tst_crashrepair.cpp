@@ -292,15 +292,9 @@ private slots:
         // their own where the machine has one, so a row can look at its
         // blocks (mounted before any thread starts: threads, and the
         // programs they start, keep the mount namespace they had)
-        if (m_image.Mount(160ll << 20)) {
-            QVERIFY(QDir().mkpath(m_image.MountPoint() + "/tmp"));
-            qputenv("TMPDIR", QFile::encodeName(m_image.MountPoint() + "/tmp"));
-        } else if (m_image.Unavailable().isEmpty()) {
-            QFAIL(qPrintable(m_image.Error()));
-        }
+        const QString why = devicesOnImage(m_image, 160ll << 20);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
         m_otherRoot = std::make_unique<QTemporaryDir>();
-        Environment::get();
-        QVERIFY(!m_image.IsMounted() || Environment::get().root().startsWith(m_image.MountPoint()));
         g_previousHandler = qInstallMessageHandler(catchWarnings);
     }
 

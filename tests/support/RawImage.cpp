@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sched.h>
@@ -96,9 +98,27 @@ bool RawImage::Mount(qint64 nBytes)
         m_strError = "mkfs.ext4 not found";
         return false;
     }
-    // a mount namespace of this process: the image is seen by nobody else
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr)) {
-        m_strUnavailable = "no mount namespace here";
+    // a mount namespace of this process: the image is seen by nobody else;
+    // only a refusal (no right to make one) is the machine's
+    if (unshare(CLONE_NEWNS) != 0) {
+        if (errno == EPERM)
+            m_strUnavailable = "no mount namespace here";
+        else
+            m_strError = QString("cannot make a mount namespace: ") + std::strerror(errno);
+        return false;
+    }
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        m_strError = QString("cannot make the mounts private: ") + std::strerror(errno);
+        return false;
+    }
+    // a loop device free for the image, which a machine may have none of
+    const QString strLosetup = QStandardPaths::findExecutable("losetup", kSystemFolders);
+    if (strLosetup.isEmpty()) {
+        m_strError = "losetup not found";
+        return false;
+    }
+    if (!run(strLosetup, { "--find" })) {
+        m_strUnavailable = "no free loop device here";
         return false;
     }
     m_strImage = m_obOutside.path() + "/disk.img";
@@ -114,8 +134,9 @@ bool RawImage::Mount(qint64 nBytes)
         m_strError = "mkfs.ext4 failed";
         return false;
     }
+    // the machine has what a loop mount needs: a failure here is the image's
     if (!run("mount", { "-o", "loop", m_strImage, m_strMount })) {
-        m_strUnavailable = "loop mounts are not available here";
+        m_strError = "cannot mount " + m_strImage;
         return false;
     }
     m_bMounted = true;

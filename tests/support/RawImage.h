@@ -27,8 +27,9 @@ public:
     RawImage& operator=(const RawImage&) = delete;
 
     // Makes an image of nBytes in a temporary folder and mounts it. False
-    // with the reason in Unavailable() where the machine cannot (no root, no
-    // loop devices, no mount namespace), else with the reason in Error().
+    // with the reason in Unavailable() where the machine lacks what that
+    // needs (root, loop devices or a free one, the right to a mount
+    // namespace), else with the reason in Error(): a test fails on those.
     bool Mount(qint64 nBytes);
     const QString& Unavailable() const { return m_strUnavailable; }
     const QString& Error() const { return m_strError; }

@@ -81,15 +81,11 @@ class TestErasedNames : public QObject {
 private slots:
     void initTestCase()
     {
-        if (!m_image.Mount(128ll << 20)) {
-            if (!m_image.Unavailable().isEmpty())
-                QSKIP(qPrintable(m_image.Unavailable()));
-            QFAIL(qPrintable(m_image.Error()));
-        }
         // home, devices root and temporary files all on the image
-        QVERIFY(QDir().mkpath(m_image.MountPoint() + "/tmp"));
-        qputenv("TMPDIR", QFile::encodeName(m_image.MountPoint() + "/tmp"));
-        QVERIFY(Environment::get().root().startsWith(m_image.MountPoint()));
+        const QString why = devicesOnImage(m_image, 128ll << 20);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        if (!m_image.IsMounted())
+            QSKIP(qPrintable(m_image.Unavailable()));
         m_device = createDevice(kUdid, { "--preset", "small", "--photos=40" });
         QVERIFY(m_device.core);
         // no passcode: the device comes back from each restart unlocked
