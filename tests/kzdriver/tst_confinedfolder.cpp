@@ -61,6 +61,48 @@ private slots:
             said + ": " + QString::fromLocal8Bit(std::strerror(error)));
         QCOMPARE(errno, error);
     }
+
+    // A file of a tree that the shred could not overwrite (here: another
+    // file put at its name after the tree was listed) keeps its name and
+    // its folder: freed unwritten, its bytes would stay on the disk where
+    // no later shred reaches them. The files overwritten still go.
+    void shredKeepsWhatItCouldNotOverwrite()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString tree = dir.path() + "/tree";
+        QVERIFY(QDir().mkpath(tree + "/sub"));
+        for (const char* name : { "/sub/a.bin", "/sub/b.bin" }) {
+            QFile file(tree + name);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("private bytes") == 13);
+        }
+        QString swapped;
+        const kz::ConfinedFolder folder(dir.path().toStdString());
+        const bool done = folder.shredTree("tree", [&](size_t zeroed) {
+            if (zeroed != 1)
+                return;
+            // the one not overwritten yet is swapped for another file
+            for (const char* name : { "/sub/a.bin", "/sub/b.bin" }) {
+                QFile file(tree + name);
+                if (file.open(QIODevice::ReadOnly) && file.readAll() == "private bytes") {
+                    swapped = tree + name;
+                    QFile other(tree + "/sub/other.bin");
+                    QVERIFY(other.open(QIODevice::WriteOnly) && other.write("swapped in") == 10);
+                    other.close();
+                    QVERIFY(::rename(qPrintable(other.fileName()), qPrintable(swapped)) == 0);
+                    return;
+                }
+            }
+        });
+        QVERIFY(!done);
+        QVERIFY(!swapped.isEmpty());
+        QVERIFY2(QString::fromStdString(folder.lastError()).contains(QFileInfo(swapped).fileName()),
+            folder.lastError().c_str());
+        QFile left(swapped);
+        QVERIFY(left.open(QIODevice::ReadOnly));
+        QCOMPARE(left.readAll(), QByteArray("swapped in"));
+        QCOMPARE(QDir(tree + "/sub").entryList(QDir::Files), QStringList { QFileInfo(swapped).fileName() });
+    }
 };
 
 QTEST_GUILESS_MAIN(TestConfinedFolder)

@@ -179,13 +179,7 @@ private:
     ConfinedFolder::Fd m_fd;
 };
 
-// Removes every entry below a folder. Shredding, every file whose names
-// all lie in the tree is overwritten first, and only once all are, the
-// file system writes the zeros to the disk at once, before any name goes
-// (a file removed while its zeros wait in memory keeps its data on the
-// disk); a file with a name outside the tree is only unlinked. Then the
-// files go, then the folders level by level, deepest first, each level
-// once the file system has written back the blocks emptied so far.
+// The first entry of a tree that could not be removed, and why.
 struct TreeFailure {
     std::string rel; // below the tree's folder
     int error = 0;
@@ -200,6 +194,14 @@ struct TreeFailure {
     }
 };
 
+// Removes every entry below a folder. Shredding, every file whose names
+// all lie in the tree is overwritten first, and only once all are, the
+// file system writes the zeros to the disk at once, before any name goes
+// (a file removed while its zeros wait in memory keeps its data on the
+// disk); a file with a name outside the tree is only unlinked. Then the
+// files go, then the folders level by level, deepest first, each level
+// once the file system has written back the blocks emptied so far. A file
+// that could not be overwritten stays, and with it the folders above it.
 bool clearTree(int treeFd, bool shredding, const std::function<void(size_t)>& zeroed,
     TreeFailure* failure)
 {
@@ -208,6 +210,7 @@ bool clearTree(int treeFd, bool shredding, const std::function<void(size_t)>& ze
     TreeCursor cursor(treeFd);
     std::string name;
     bool ok = true;
+    std::vector<bool> unzeroed(entries.size(), false);
     if (shredding) {
         // names of each file with several inside the tree
         std::map<std::pair<dev_t, ino_t>, nlink_t> inside;
@@ -216,7 +219,8 @@ bool clearTree(int treeFd, bool shredding, const std::function<void(size_t)>& ze
                 ++inside[{ e.st.st_dev, e.st.st_ino }];
         }
         size_t count = 0;
-        for (const TreeEntry& e : entries) {
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const TreeEntry& e = entries[i];
             if (!S_ISREG(e.st.st_mode) || e.st.st_size == 0)
                 continue;
             if (e.st.st_nlink > 1) {
@@ -228,7 +232,12 @@ bool clearTree(int treeFd, bool shredding, const std::function<void(size_t)>& ze
             const int dir = cursor.parentOf(e.rel, &name);
             const ConfinedFolder::Fd fd
                 = dir < 0 ? ConfinedFolder::Fd() : openToZero(dir, name, e.st);
-            ok = failure->check(fd.valid() && zeroFileData(fd.get()), e.rel) && ok;
+            if (!failure->check(fd.valid() && zeroFileData(fd.get()), e.rel)) {
+                // kept with its name, so that nothing unwritten is freed
+                // and a later shred can still reach it
+                unzeroed[i] = true;
+                ok = false;
+            }
             ++count;
             if (zeroed)
                 zeroed(count);
@@ -237,9 +246,10 @@ bool clearTree(int treeFd, bool shredding, const std::function<void(size_t)>& ze
             writeBack(treeFd);
     }
     size_t deepest = 0;
-    for (const TreeEntry& e : entries) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const TreeEntry& e = entries[i];
         deepest = std::max(deepest, e.depth);
-        if (S_ISDIR(e.st.st_mode))
+        if (S_ISDIR(e.st.st_mode) || unzeroed[i])
             continue;
         const int dir = cursor.parentOf(e.rel, &name);
         ok = failure->check(
