@@ -59,6 +59,16 @@ quiet_device() {
     "$bin/vdevice" --root "$1" set "$2" passcodeset=0 locked=0 removaldelayms=0 rebootseconds=0 \
         >/dev/null
 }
+# the two sides of round $1, the library's ($2) first in odd rounds
+in_turns() {
+    if [ $(($1 % 2)) = 1 ]; then
+        "$2"
+        "$3"
+    else
+        "$3"
+        "$2"
+    fi
+}
 # "<library ms> <plain ms>" files of a row, alternating which goes first
 row() {
     printf '%-10s %10s %10s %7s\n' "$1" "$(median "$work/$1.lib")" "$(median "$work/$1.plain")" \
@@ -73,6 +83,8 @@ backup="$HOME/Vestrel_backup_cache/bench/backup"
 # the device's files have long been on the disk, as a phone's are
 sync
 
+restore_lib() { step bench restore restore >> "$work/restore.lib"; }
+restore_plain() { took plain_copy "$backup" "$work/copy" >> "$work/restore.plain"; }
 i=1
 while [ "$i" -le "$rounds" ]; do
     echo "round $i of $rounds: restore after a selective erase / cp -r" >&2
@@ -81,30 +93,20 @@ while [ "$i" -le "$rounds" ]; do
     # its erase (the restore syncs its file system before it swaps)
     sync
     mkdir "$work/copy"
-    if [ $((i % 2)) = 1 ]; then
-        step bench restore restore >> "$work/restore.lib"
-        took plain_copy "$backup" "$work/copy" >> "$work/restore.plain"
-    else
-        took plain_copy "$backup" "$work/copy" >> "$work/restore.plain"
-        step bench restore restore >> "$work/restore.lib"
-    fi
+    in_turns "$i" restore_lib restore_plain
     rm -rf "$work/copy"
     i=$((i + 1))
 done
 
 # the first backup, then each round a second one of the unchanged device
 step bench backup backup >/dev/null
+backup2_lib() { step bench backup backup >> "$work/backup2.lib"; }
+backup2_plain() { took plain_copy "$device" "$work/copy" >> "$work/backup2.plain"; }
 i=1
 while [ "$i" -le "$rounds" ]; do
     echo "round $i of $rounds: a second backup / cp -r" >&2
     mkdir "$work/copy"
-    if [ $((i % 2)) = 1 ]; then
-        step bench backup backup >> "$work/backup2.lib"
-        took plain_copy "$device" "$work/copy" >> "$work/backup2.plain"
-    else
-        took plain_copy "$device" "$work/copy" >> "$work/backup2.plain"
-        step bench backup backup >> "$work/backup2.lib"
-    fi
+    in_turns "$i" backup2_lib backup2_plain
     rm -rf "$work/copy"
     i=$((i + 1))
 done
@@ -152,13 +154,7 @@ fill_plain() {
 i=1
 while [ "$i" -le "$rounds" ]; do
     echo "round $i of $rounds: a fill pass / dd conv=fdatasync" >&2
-    if [ $((i % 2)) = 1 ]; then
-        fill_lib
-        fill_plain
-    else
-        fill_plain
-        fill_lib
-    fi
+    in_turns "$i" fill_lib fill_plain
     i=$((i + 1))
 done
 

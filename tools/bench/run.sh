@@ -25,9 +25,7 @@ if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
     cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 cmake --build "$build" --target kadropro barewindow starttimer vdevice kzbench kzcopybench Teskavon \
-    scanbench idlebench photobench kadropro_files >/dev/null
-# the window's own rows: the settled home page, the SMS load, the gallery
-cmake --build "$build" --target startmark >/dev/null
+    scanbench idlebench photobench kadropro_files startmark >/dev/null
 build=$(cd "$build" && pwd)
 
 work=$(mktemp -d)

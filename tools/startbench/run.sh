@@ -55,9 +55,12 @@ kadropro=$(median < "$work/kadropro")
 echo "bare window: $(tr '\n' ' ' < "$work/bare")-> median $bare ms"
 echo "kadropro:    $(tr '\n' ' ' < "$work/kadropro")-> median $kadropro ms"
 awk -v a="$kadropro" -v b="$bare" 'BEGIN { printf "ratio: %.2f\n", a / b }'
-paste "$work/kadropro" "$work/bare" | awk '{ printf "%.2f\n", $1 / ($2 > 0 ? $2 : 1) }' \
-    | sort -n > "$work/pairs"
-echo "pair ratios: $(tr '\n' ' ' < "$work/pairs")-> min $(head -1 "$work/pairs") median $(median < "$work/pairs") max $(tail -1 "$work/pairs")"
+# "<label>: <ratios> -> min .. median .. max" of the runs of two files, run by run
+pair_ratios() {
+    paste "$1" "$2" | awk '{ printf "%.2f\n", $1 / ($2 > 0 ? $2 : 1) }' | sort -n > "$work/pairs"
+    echo "$3: $(tr '\n' ' ' < "$work/pairs")-> min $(head -1 "$work/pairs") median $(median < "$work/pairs") max $(tail -1 "$work/pairs")"
+}
+pair_ratios "$work/kadropro" "$work/bare" "pair ratios"
 
 # The settled window: a device plugged in before the start.
 "$bin/vdevice" create START-1 --preset demo >/dev/null
@@ -86,10 +89,6 @@ home=$(median < "$work/home-ms")
 echo "bare window, first content:  $(tr '\n' ' ' < "$work/bare-content")-> median $bare ms"
 echo "kadropro, settled home page: $(tr '\n' ' ' < "$work/home-ms")-> median $home ms"
 awk -v a="$home" -v b="$bare" 'BEGIN { printf "home ratio: %.2f\n", a / b }'
-paste "$work/home-ms" "$work/bare-content" | awk '{ printf "%.2f\n", $1 / ($2 > 0 ? $2 : 1) }' \
-    | sort -n > "$work/home-pairs"
-echo "home pair ratios: $(tr '\n' ' ' < "$work/home-pairs")-> min $(head -1 "$work/home-pairs") median $(median < "$work/home-pairs") max $(tail -1 "$work/home-pairs")"
-paste "$work/home-ms" "$work/raster-content" | awk '{ printf "%.2f\n", $1 / ($2 > 0 ? $2 : 1) }' \
-    | sort -n > "$work/raster-pairs"
+pair_ratios "$work/home-ms" "$work/bare-content" "home pair ratios"
 echo "bare window without OpenGL, first content: $(tr '\n' ' ' < "$work/raster-content")-> median $(median < "$work/raster-content") ms"
-echo "home pair ratios to it: $(tr '\n' ' ' < "$work/raster-pairs")-> min $(head -1 "$work/raster-pairs") median $(median < "$work/raster-pairs") max $(tail -1 "$work/raster-pairs")"
+pair_ratios "$work/home-ms" "$work/raster-content" "home pair ratios to it"
