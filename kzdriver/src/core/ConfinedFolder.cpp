@@ -274,25 +274,6 @@ bool clearTree(int treeFd, bool shredding, const std::function<void(size_t)>& ze
     return ok;
 }
 
-void listFiles(int dirFd, const std::string& prefix, std::vector<ConfinedFolder::File>* out)
-{
-    for (const std::string& name : entryNames(dirFd)) {
-        struct stat st;
-        if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        const std::string rel = prefix.empty() ? name : prefix + "/" + name;
-        if (S_ISREG(st.st_mode)) {
-            out->push_back({ rel, st });
-        } else if (S_ISDIR(st.st_mode)) {
-            const int child = ::openat(dirFd, name.c_str(), kFolderFlags);
-            if (child < 0)
-                continue;
-            listFiles(child, rel, out);
-            ::close(child);
-        }
-    }
-}
-
 } // namespace
 
 ConfinedFolder::Fd::~Fd()
@@ -501,14 +482,10 @@ bool ConfinedFolder::makeFolders(const std::string& rel) const
 
 std::vector<ConfinedFolder::File> ConfinedFolder::files(const std::string& rel) const
 {
-    std::vector<File> out;
-    std::vector<std::string> parts;
-    if (!split(rel, &parts))
-        return out;
-    const Fd folder = walk(parts, parts.size());
-    if (folder.valid())
-        listFiles(folder.get(), joined(parts, parts.size()), &out);
-    std::sort(out.begin(), out.end(), [](const File& a, const File& b) { return a.rel < b.rel; });
+    std::vector<File> out = entries(rel);
+    out.erase(std::remove_if(out.begin(), out.end(),
+                  [](const File& file) { return !S_ISREG(file.st.st_mode); }),
+        out.end());
     return out;
 }
 

@@ -372,41 +372,26 @@ std::string devicesRoot()
     return platform::userDataDir() + "/kzdriver/devices";
 }
 
-namespace {
-
-// What list gives below each user-data folder of root, in turn.
-template <class List>
-std::vector<ConfinedFolder::File> userDataListing(const std::string& root, List list)
+std::vector<ConfinedFolder::File> userDataEntries(const std::string& root)
 {
     const ConfinedFolder folder(root);
     std::vector<ConfinedFolder::File> out;
     for (const std::string& name : VirtualDevice::userDataFolders()) {
-        std::vector<ConfinedFolder::File> below = list(folder, name);
+        std::vector<ConfinedFolder::File> below = folder.entries(name);
         out.insert(out.end(), std::make_move_iterator(below.begin()),
             std::make_move_iterator(below.end()));
     }
     return out;
 }
 
-} // namespace
-
-std::vector<ConfinedFolder::File> userDataFiles(const std::string& root)
-{
-    return userDataListing(root,
-        [](const ConfinedFolder& folder, const std::string& name) { return folder.files(name); });
-}
-
-std::vector<ConfinedFolder::File> userDataEntries(const std::string& root)
-{
-    return userDataListing(root,
-        [](const ConfinedFolder& folder, const std::string& name) { return folder.entries(name); });
-}
-
 unsigned long long userDataBytes(const std::string& root)
 {
+    const ConfinedFolder folder(root);
     unsigned long long total = 0;
-    for (const ConfinedFolder::File& file : userDataFiles(root))
-        total += (unsigned long long)file.st.st_size;
+    for (const std::string& name : VirtualDevice::userDataFolders()) {
+        if (folder.isFolder(name))
+            total += folder.bytes(name);
+    }
     return total;
 }
 

@@ -53,10 +53,8 @@ private:
 std::string devicesRoot();
 // Device folders (those with a device.ini) below the root, sorted by name.
 std::vector<VirtualDevice> listDevices(const std::string& root = devicesRoot());
-// The regular files of the user-data folders below root (a device folder
-// or a backup), reached without links, sorted by path; and their bytes.
-std::vector<ConfinedFolder::File> userDataFiles(const std::string& root);
-// Every entry of the user-data folders below root (ConfinedFolder::entries).
+// Every entry of the user-data folders below root (a device folder or a
+// backup; ConfinedFolder::entries), and the bytes of their regular files.
 std::vector<ConfinedFolder::File> userDataEntries(const std::string& root);
 unsigned long long userDataBytes(const std::string& root);
 
