@@ -60,19 +60,22 @@ bool forEachDataRange(int fd, const struct stat& st,
     return true;
 }
 
-bool zeroFileData(int fd)
+bool zeroRange(int fd, long long offset, long long length)
 {
     static const std::vector<char> zeros(kPiece, '\0');
-    return forEachDataRange(fd, [fd](long long offset, long long length) {
-        for (long long done = 0; done < length;) {
-            const size_t chunk
-                = size_t(std::min<long long>(length - done, (long long)zeros.size()));
-            if (!platform::writeAll(fd, zeros.data(), chunk, offset + done))
-                return false;
-            done += (long long)chunk;
-        }
-        return true;
-    });
+    for (long long done = 0; done < length;) {
+        const size_t chunk = size_t(std::min<long long>(length - done, (long long)zeros.size()));
+        if (!platform::writeAll(fd, zeros.data(), chunk, offset + done))
+            return false;
+        done += (long long)chunk;
+    }
+    return true;
+}
+
+bool zeroFileData(int fd)
+{
+    return forEachDataRange(
+        fd, [fd](long long offset, long long length) { return zeroRange(fd, offset, length); });
 }
 
 bool copyFileData(int in, int out, const std::function<void(unsigned long long)>& progress,

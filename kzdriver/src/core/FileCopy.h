@@ -17,6 +17,9 @@ namespace kz {
 bool copyFileData(int in, int out, const std::function<void(unsigned long long)>& progress = {},
     const struct stat* known = nullptr);
 
+// Overwrites length bytes of an open file from offset with zeros;
+// unsynced. False with errno set when a write failed.
+bool zeroRange(int fd, long long offset, long long length);
 // Overwrites the ranges of an open file that hold data with zeros (a hole
 // holds nothing, and writing it would only take blocks); unsynced. False
 // with errno set when a write failed.

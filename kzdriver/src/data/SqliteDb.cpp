@@ -3,6 +3,7 @@
 #include "Schema.h"
 
 #include "core/ConfinedFolder.h"
+#include "core/FileCopy.h"
 
 #include <Platform.h>
 
@@ -15,7 +16,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <vector>
 
 namespace kz {
@@ -32,13 +32,8 @@ bool overwriteWith(int fd, const unsigned char* data, size_t size)
         return false;
     if (!platform::writeAll(fd, data, size, 0))
         return false;
-    const std::vector<char> zeros(1 << 20, '\0');
-    for (off_t at = off_t(size); at < st.st_size;) {
-        const size_t chunk = size_t(std::min<off_t>(st.st_size - at, off_t(zeros.size())));
-        if (!platform::writeAll(fd, zeros.data(), chunk, at))
-            return false;
-        at += off_t(chunk);
-    }
+    if (!zeroRange(fd, (long long)size, (long long)st.st_size - (long long)size))
+        return false;
     return ::fsync(fd) == 0 && ::ftruncate(fd, off_t(size)) == 0 && ::fsync(fd) == 0;
 }
 
