@@ -24,7 +24,6 @@
 #include "core/CopyRecord.h"
 #include "core/FileCopy.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -136,11 +135,8 @@ struct Entry {
 bool sameInPrevious(const fs::path& path, const struct stat& st, const Copy& copy)
 {
     struct stat was;
-    if (copy.previous.size() == 0 || ::lstat(path.c_str(), &was) != 0 || !S_ISREG(was.st_mode))
-        return false;
-    const kz::CopyRecord::Entry* entry = copy.previous.forCopy(was);
-    return entry && kz::FileIdentity::of(was) == entry->copy
-        && kz::FileIdentity::of(st) == entry->source;
+    return copy.previous.size() != 0 && ::lstat(path.c_str(), &was) == 0 && S_ISREG(was.st_mode)
+        && copy.previous.sameOnBothSides(was, st);
 }
 
 // Lists the tree below from (links are never followed) and adds its bytes;
@@ -200,19 +196,8 @@ int copyEntries(const std::vector<Entry>& entries, Copy& copy)
 // change time is older than a stamp taken after the last was written.
 int writeRecord(const fs::path& to, const std::string& file, const Copy& copy)
 {
-    long long latest = 0;
-    for (const kz::CopyRecord::Entry& entry : copy.copied)
-        latest = std::max(latest, entry.copy.changedNs);
-    long long settled = 0;
-    // without a later stamp, the last copy's own change time is one for
-    // the copies written before it
-    if (!kz::CopyRecord::stampAfter(to, latest, &settled))
-        settled = latest;
     kz::CopyRecord record;
-    for (const kz::CopyRecord::Entry& entry : copy.copied) {
-        if (entry.copy.changedNs < settled)
-            record.add(entry);
-    }
+    record.addSettled(copy.copied, to);
     return record.save(file) ? 0 : failure(errno);
 }
 

@@ -8,7 +8,6 @@
 
 #include <QDateTime>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -243,8 +242,7 @@ void BackupTask::recordUpdate(const CopyRecord& previous,
     CopyRecord record;
     // the copies kept, as the previous backup recorded them
     for (const ConfinedFolder::File& file : kept) {
-        const CopyRecord::Entry* entry = previous.forCopy(file.st);
-        if (entry && FileIdentity::of(file.st) == entry->copy)
+        if (const CopyRecord::Entry* entry = previous.unchangedCopy(file.st))
             record.add(*entry);
     }
     // the new ones as the helper did, their change times moved with their
@@ -253,27 +251,18 @@ void BackupTask::recordUpdate(const CopyRecord& previous,
     helper.load(BackupStore::partialDir(udid) + "/" + CopyRecord::kFileName);
     const ConfinedFolder backup(BackupStore::backupDir(udid));
     std::vector<CopyRecord::Entry> moved;
-    long long latest = 0;
     for (const ConfinedFolder::File& file : fresh) {
-        const CopyRecord::Entry* entry = helper.forCopy(file.st);
+        const CopyRecord::Entry* entry = helper.unchangedCopy(file.st);
         struct stat st;
-        if (!entry || FileIdentity::of(file.st) != entry->copy || !backup.entry(file.rel, &st))
+        if (!entry || !backup.entry(file.rel, &st))
             continue;
         CopyRecord::Entry now = *entry;
         now.copy.changedNs = FileIdentity::of(st).changedNs;
         if (FileIdentity::of(st) != now.copy)
             continue;
         moved.push_back(now);
-        latest = std::max(latest, now.copy.changedNs);
     }
-    long long settled = 0;
-    // without a later stamp, the last change time is one for those before
-    if (!CopyRecord::stampAfter(backup.root(), latest, &settled))
-        settled = latest;
-    for (const CopyRecord::Entry& entry : moved) {
-        if (entry.copy.changedNs < settled)
-            record.add(entry);
-    }
+    record.addSettled(moved, backup.root());
     record.save(BackupStore::recordFile(udid));
 }
 

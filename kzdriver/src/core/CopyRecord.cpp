@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -185,10 +186,34 @@ void CopyRecord::add(const Entry& entry)
     m_entries.push_back(entry);
 }
 
-const CopyRecord::Entry* CopyRecord::forCopy(const struct stat& st) const
+void CopyRecord::addSettled(const std::vector<Entry>& entries, const std::string& folder)
 {
-    const auto it = m_byCopy.find({ (unsigned long long)st.st_dev, (unsigned long long)st.st_ino });
-    return it == m_byCopy.end() ? nullptr : &m_entries[it->second];
+    long long latest = 0;
+    for (const Entry& entry : entries)
+        latest = std::max(latest, entry.copy.changedNs);
+    long long settled = 0;
+    if (!stampAfter(folder, latest, &settled))
+        settled = latest;
+    for (const Entry& entry : entries) {
+        if (entry.copy.changedNs < settled)
+            add(entry);
+    }
+}
+
+const CopyRecord::Entry* CopyRecord::unchangedCopy(const struct stat& copy) const
+{
+    const auto it
+        = m_byCopy.find({ (unsigned long long)copy.st_dev, (unsigned long long)copy.st_ino });
+    if (it == m_byCopy.end() || FileIdentity::of(copy) != m_entries[it->second].copy)
+        return nullptr;
+    return &m_entries[it->second];
+}
+
+const CopyRecord::Entry* CopyRecord::sameOnBothSides(
+    const struct stat& copy, const struct stat& source) const
+{
+    const Entry* entry = unchangedCopy(copy);
+    return entry && FileIdentity::of(source) == entry->source ? entry : nullptr;
 }
 
 bool CopyRecord::stamp(const std::string& folder, unsigned long long* device, long long* ns)

@@ -62,9 +62,16 @@ public:
     bool save(const std::string& path) const;
 
     void add(const Entry& entry);
-    // The entry of the copy that is the file of st: the same device and
-    // inode, its other marks not compared.
-    const Entry* forCopy(const struct stat& st) const;
+    // Adds the entries whose copies are settled: last changed before a
+    // stamp of folder's file system taken after the last of them (without
+    // one, before the last of them), so no later change can hide.
+    void addSettled(const std::vector<Entry>& entries, const std::string& folder);
+    // The entry of the copy that is the file of copy, while that file has
+    // the identity recorded for it; null otherwise.
+    const Entry* unchangedCopy(const struct stat& copy) const;
+    // That entry, while the file of source has the source's identity
+    // recorded with it too: the same file on both sides.
+    const Entry* sameOnBothSides(const struct stat& copy, const struct stat& source) const;
     size_t size() const { return m_entries.size(); }
 
     // The file system's stamp of the present moment: the change time of a

@@ -278,11 +278,9 @@ RestoreTask::Keeping RestoreTask::keepingOf(
         }
         if (kind != S_IFREG)
             continue;
-        const CopyRecord::Entry* entry = record.forCopy(copy.st);
         // a file with a name outside the device too is copied: the restored
         // device holds its own
-        if (!entry || FileIdentity::of(copy.st) != entry->copy
-            || FileIdentity::of(live->second) != entry->source || live->second.st_nlink != 1) {
+        if (!record.sameOnBothSides(copy.st, live->second) || live->second.st_nlink != 1) {
             changes(copy.rel);
             continue;
         }
