@@ -28,6 +28,16 @@ public:
         return 0;
     }
 
+    // Listens to the library's devices; the core of the first arrival, null
+    // after 60 s.
+    IPhoneScrubCore* first()
+    {
+        IDeviceManager* manager = nullptr;
+        CreateDeviceManager(&manager);
+        manager->RegisterDeviceCallback(this, nullptr);
+        return wait(0);
+    }
+
     // The core of the arrival after the first `seen`, null after 60 s.
     IPhoneScrubCore* wait(int seen = 0)
     {

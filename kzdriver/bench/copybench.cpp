@@ -10,6 +10,7 @@
 //   fill     one fill pass: "fill <ms>", "fill-bytes <bytes written>"
 
 #include "Arrivals.h"
+#include "Get.h"
 #include "LastCode.h"
 
 #include <kzdriver/kzdriver.h>
@@ -22,13 +23,6 @@
 #include <string>
 
 namespace {
-
-template <class Owner, class Result> Result* get(Owner* owner, int (Owner::*getter)(Result**))
-{
-    Result* result = nullptr;
-    (owner->*getter)(&result);
-    return result;
-}
 
 // Runs the task; its milliseconds.
 long long timed(ITask* task)
@@ -63,10 +57,7 @@ int main(int argc, char** argv)
     }
     const std::string step = argv[2];
     Arrivals arrivals(argv[1]);
-    IDeviceManager* manager = nullptr;
-    CreateDeviceManager(&manager);
-    manager->RegisterDeviceCallback(&arrivals, nullptr);
-    IPhoneScrubCore* core = arrivals.wait(0);
+    IPhoneScrubCore* core = arrivals.first();
     if (!core)
         return fail("no device");
 

@@ -7,6 +7,7 @@
 #include "SqlitePeer.h"
 
 #include "Arrivals.h"
+#include "Get.h"
 #include "LastCode.h"
 
 #include <kzdriver/kzdriver.h>
@@ -102,13 +103,6 @@ long long residentBytes()
     return resident * sysconf(_SC_PAGESIZE);
 }
 
-template <class Owner, class Result> Result* get(Owner* owner, int (Owner::*getter)(Result**))
-{
-    Result* result = nullptr;
-    (owner->*getter)(&result);
-    return result;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -120,10 +114,7 @@ int main(int argc, char** argv)
         return 2;
     }
     Arrivals arrivals(argv[1]);
-    IDeviceManager* manager = nullptr;
-    CreateDeviceManager(&manager);
-    manager->RegisterDeviceCallback(&arrivals, nullptr);
-    IPhoneScrubCore* core = arrivals.wait();
+    IPhoneScrubCore* core = arrivals.first();
     if (!core) {
         std::fprintf(stderr, "kzbench: no device %s\n", argv[1]);
         return 1;

@@ -62,5 +62,5 @@ set(KZDRIVER_VDEVICE_DATA_SOURCES
 
 # The benchmark driver of bench/run.sh (not a test).
 add_executable(kzbench bench/kzbench.cpp bench/SqlitePeer.cpp bench/SqlitePeer.h
-    bench/Arrivals.h bench/LastCode.h)
+    bench/Arrivals.h bench/Get.h bench/LastCode.h)
 target_link_libraries(kzbench PRIVATE kzdriver kzplatform Qt5::Core SQLite::SQLite3)
