@@ -164,7 +164,6 @@ void ImageGraphicsItem::setSelected(bool selected)
 
 void ImageGraphicsItem::notifySelectionChanged()
 {
-    emit selectionChanged();
     if (ImageListGraphicsView* pView = m_pGroup ? m_pGroup->view() : nullptr)
         pView->tileSelectionChanged();
 }

@@ -40,7 +40,7 @@ public:
 
     void setSelected(bool selected);
     void setSelectedForAll(bool selected);
-    // Emits selectionChanged, which the tile's gallery passes on.
+    // Tells the tile's gallery, which passes the change on.
     void notifySelectionChanged();
     void setStaticForSelected(bool staticForSelected);
     void openInDefaultEditor() const;
@@ -51,9 +51,6 @@ public:
 
     // The skin picture of that name, loaded once per process.
     static const QPixmap& skinPixmap(const QString& name);
-
-signals:
-    void selectionChanged();
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
