@@ -280,9 +280,8 @@ class TestCrashRepair : public QObject {
     {
         if (!m_image.IsMounted())
             return;
-        QList<QByteArray> found;
-        QVERIFY2(m_image.InImage(gone, &found), qPrintable(m_image.Error()));
-        QVERIFY2(found.isEmpty(), found.join(" | ").constData());
+        const QString held = m_image.Holding(gone);
+        QVERIFY2(held.isEmpty(), qPrintable(held));
     }
 
 private slots:

@@ -125,9 +125,8 @@ private slots:
 
         if (!m_image.IsMounted())
             QSKIP(qPrintable(m_image.Unavailable()));
-        QList<QByteArray> found;
-        QVERIFY2(m_image.InImage({ gone }, &found), qPrintable(m_image.Error()));
-        QVERIFY2(found.isEmpty(), found.join(" | ").constData());
+        const QString held = m_image.Holding({ gone });
+        QVERIFY2(held.isEmpty(), qPrintable(held));
     }
 
     // The staged copy is on the disk before the journal says to install it:

@@ -175,6 +175,14 @@ void RawImage::Sync() const
     }
 }
 
+QString RawImage::Holding(const QList<QByteArray>& obLNeedles)
+{
+    QList<QByteArray> obLFound;
+    if (!InImage(obLNeedles, &obLFound))
+        return m_strError.isEmpty() ? QStringLiteral("the image could not be read") : m_strError;
+    return QString::fromUtf8(obLFound.join(" | "));
+}
+
 bool RawImage::InImage(const QList<QByteArray>& obLNeedles, QList<QByteArray>* pFound)
 {
     Sync();

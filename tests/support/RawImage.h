@@ -42,10 +42,10 @@ public:
     // does.
     void Sync() const;
 
-    // The needles some block of the image holds, once the file system has
-    // been synced, in the order given. False, with the reason in Error(),
-    // when the image could not be read.
-    bool InImage(const QList<QByteArray>& obLNeedles, QList<QByteArray>* pFound);
+    // Empty when no block of the image holds any of the needles, once the
+    // file system has been synced; else the needles some block holds, in
+    // the order given, or why the image could not be read.
+    QString Holding(const QList<QByteArray>& obLNeedles);
 
     // Of the entry names given, those that no entry of the file system holds
     // now: what was removed. Names shorter than five bytes are left out, as
@@ -61,6 +61,10 @@ public:
     bool NamesInFreeBlocks(const QList<QByteArray>& obLNames, QList<QByteArray>* pFound);
 
 private:
+    // The needles some block of the image holds, once the file system has
+    // been synced, in the order given. False, with the reason in Error(),
+    // when the image could not be read.
+    bool InImage(const QList<QByteArray>& obLNeedles, QList<QByteArray>* pFound);
     // (first block, block count) of every free run; the block size in *pSize.
     bool FreeRuns(QList<QPair<qint64, qint64>>* pRuns, qint64* pSize);
     bool InFreeBlocks(const QList<QByteArray>& obLNeedles, QList<QByteArray>* pFound);

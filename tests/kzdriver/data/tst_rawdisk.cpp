@@ -157,9 +157,8 @@ private slots:
         // No live file holds them, and no block of the image either.
         for (const QByteArray& text : gone)
             QVERIFY2(!folderContains(m_image.MountPoint(), text), text.constData());
-        QList<QByteArray> found;
-        QVERIFY2(m_image.InImage(gone, &found), qPrintable(m_image.Error()));
-        QVERIFY2(found.isEmpty(), found.join(" | ").constData());
+        const QString held = m_image.Holding(gone);
+        QVERIFY2(held.isEmpty(), qPrintable(held));
     }
 };
 
