@@ -27,6 +27,7 @@ private slots:
         QTest::newRow("read of a link") << "link l" << 4 << "open l" << ELOOP;
         QTest::newRow("a path that leaves") << "" << 5 << "make folders ../x" << EINVAL;
         QTest::newRow("shred of a folder") << "folder d" << 6 << "shred d" << EISDIR;
+        QTest::newRow("read beyond its bound") << "file a" << 7 << "read a" << EFBIG;
     }
 
     void failureKeepsItsReason()
@@ -38,8 +39,10 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString root = dir.path();
-        if (setup == "file a")
-            QVERIFY(QFile(root + "/a").open(QIODevice::WriteOnly));
+        if (setup == "file a") {
+            QFile file(root + "/a");
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("five.") == 5);
+        }
         else if (setup == "folder d")
             QVERIFY(QDir(root).mkdir("d"));
         else if (setup == "link l")
@@ -53,6 +56,7 @@ private slots:
             [&](const kz::ConfinedFolder& f) { return f.read("l", &content); },
             [](const kz::ConfinedFolder& f) { return f.makeFolders("../x"); },
             [](const kz::ConfinedFolder& f) { return f.shred("d"); },
+            [&](const kz::ConfinedFolder& f) { return f.read("a", &content, 4); },
         };
         const kz::ConfinedFolder folder(root.toStdString());
         QVERIFY(folder.lastError().empty());

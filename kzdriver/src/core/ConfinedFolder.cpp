@@ -627,7 +627,8 @@ bool ConfinedFolder::rename(const std::string& from, const std::string& to) cons
         || failed("rename", from + " to " + to, errno);
 }
 
-bool ConfinedFolder::read(const std::string& rel, std::string* content) const
+bool ConfinedFolder::read(
+    const std::string& rel, std::string* content, unsigned long long maxBytes) const
 {
     const Fd fd = openFile(rel, O_RDONLY | O_NONBLOCK);
     struct stat st;
@@ -637,6 +638,8 @@ bool ConfinedFolder::read(const std::string& rel, std::string* content) const
         return failed("read", rel, errno);
     if (!S_ISREG(st.st_mode))
         return failed("read", rel, EINVAL); // no regular file
+    if ((unsigned long long)st.st_size > maxBytes)
+        return failed("read", rel, EFBIG);
     return platform::readAll(fd.get(), content) || failed("read", rel, errno);
 }
 

@@ -70,8 +70,9 @@ std::vector<std::string> readKept(const ConfinedFolder& device)
     std::vector<std::string> kept;
     struct stat st;
     std::string text;
-    if (!device.entry(DeviceRepair::kKept, &st) || !S_ISREG(st.st_mode) || st.st_size > kKeptMax
-        || !device.read(DeviceRepair::kKept, &text))
+    // the size is the opened file's, not another one's put in its place
+    if (!device.entry(DeviceRepair::kKept, &st) || !S_ISREG(st.st_mode)
+        || !device.read(DeviceRepair::kKept, &text, kKeptMax))
         return kept;
     const auto& folders = VirtualDevice::userDataFolders();
     size_t start = 0;
