@@ -148,18 +148,9 @@ int BackupTask::updateInPlace(const CopyRecord& previous, const DeviceState& sta
     int moved = 0;
     // a file or whole folder moved from one place to another in the cache
     auto move = [&](const std::string& from, const std::string& to) {
-        if (!cache.makeFolders(to.substr(0, to.rfind('/'))) || !cache.rename(from, to))
+        if (!cache.makeFolders(ConfinedFolder::parentOf(to)) || !cache.rename(from, to))
             return failed(cache.lastError());
         return checkpointCode("backup:update", ++moved);
-    };
-    // true for rel below a folder of the set
-    auto below = [](const std::set<std::string>& folders, std::string rel) {
-        for (auto slash = rel.rfind('/'); slash != std::string::npos; slash = rel.rfind('/')) {
-            rel.resize(slash);
-            if (folders.count(rel))
-                return true;
-        }
-        return false;
     };
 
     // the folders the device no longer holds (or holds as a file) go
@@ -179,7 +170,7 @@ int BackupTask::updateInPlace(const CopyRecord& previous, const DeviceState& sta
         gone.insert(name);
     }
     for (const ConfinedFolder::File& entry : before) {
-        if (!S_ISDIR(entry.st.st_mode) || below(gone, entry.rel))
+        if (!S_ISDIR(entry.st.st_mode) || ConfinedFolder::below(gone, entry.rel))
             continue;
         if (deviceFolders.count(entry.rel)) {
             kept.insert(entry.rel);
@@ -193,7 +184,7 @@ int BackupTask::updateInPlace(const CopyRecord& previous, const DeviceState& sta
     // holds; the others are kept
     std::vector<ConfinedFolder::File> keptFiles;
     for (ConfinedFolder::File& file : before) {
-        if (!S_ISREG(file.st.st_mode) || below(gone, file.rel))
+        if (!S_ISREG(file.st.st_mode) || ConfinedFolder::below(gone, file.rel))
             continue;
         struct stat st;
         if (copied.count(file.rel) || !deviceFolder.entry(file.rel, &st) || !S_ISREG(st.st_mode)) {

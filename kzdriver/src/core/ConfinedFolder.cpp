@@ -159,16 +159,11 @@ public:
         const std::string parent = rel.substr(0, slash);
         if (parent != m_rel || !m_fd.valid()) {
             m_rel = parent;
-            m_fd = ConfinedFolder::Fd(::fcntl(m_tree, F_DUPFD_CLOEXEC, 0));
-            size_t start = 0;
-            while (m_fd.valid() && start <= parent.size()) {
-                size_t end = parent.find('/', start);
-                if (end == std::string::npos)
-                    end = parent.size();
-                m_fd = ConfinedFolder::Fd(
-                    ::openat(m_fd.get(), parent.substr(start, end - start).c_str(), kFolderFlags));
-                start = end + 1;
-            }
+            std::vector<std::string> parts;
+            m_fd = ConfinedFolder::Fd(
+                split(parent, &parts) ? ::fcntl(m_tree, F_DUPFD_CLOEXEC, 0) : -1);
+            for (size_t i = 0; m_fd.valid() && i < parts.size(); ++i)
+                m_fd = ConfinedFolder::Fd(::openat(m_fd.get(), parts[i].c_str(), kFolderFlags));
         }
         return m_fd.get();
     }
@@ -315,6 +310,21 @@ bool ConfinedFolder::acceptable(const std::string& rel)
 {
     std::vector<std::string> parts;
     return split(rel, &parts);
+}
+
+std::string ConfinedFolder::parentOf(const std::string& rel)
+{
+    const auto slash = rel.rfind('/');
+    return slash == std::string::npos ? std::string() : rel.substr(0, slash);
+}
+
+bool ConfinedFolder::below(const std::set<std::string>& folders, const std::string& rel)
+{
+    for (std::string up = parentOf(rel); !up.empty(); up = parentOf(up)) {
+        if (folders.count(up))
+            return true;
+    }
+    return false;
 }
 
 bool ConfinedFolder::failed(const char* what, const std::string& rel, int error) const

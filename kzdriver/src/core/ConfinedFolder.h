@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ public:
     std::string path(const std::string& rel) const;
     // True for a path this class accepts (relative, no "..").
     static bool acceptable(const std::string& rel);
+    // The folder that holds rel ("" for an entry of the root itself).
+    static std::string parentOf(const std::string& rel);
+    // True when a folder above rel is one of folders.
+    static bool below(const std::set<std::string>& folders, const std::string& rel);
     // Why the last operation that failed did: what it did, the path and the
     // system's reason ("rename data to .restore.old/data: Permission
     // denied"); empty while none has failed.

@@ -224,7 +224,7 @@ bool DeviceRepair::restoreKept(const ConfinedFolder& device)
     bool ok = true;
     for (const std::string& rel : readKept(device)) {
         struct stat st;
-        if (device.entry(rel, &st) || !device.isFolder(rel.substr(0, rel.rfind('/'))))
+        if (device.entry(rel, &st) || !device.isFolder(ConfinedFolder::parentOf(rel)))
             continue;
         for (const Place place : { Place::Aside, Place::Staged }) {
             if (device.isFolder(at(place, rel))) {

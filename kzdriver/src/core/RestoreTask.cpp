@@ -139,7 +139,7 @@ int RestoreTask::stage(
                 return KZE_STOPPED;
         }
         const std::string to = staging + file.rel;
-        const std::string parent = to.substr(0, to.rfind('/'));
+        const std::string parent = ConfinedFolder::parentOf(to);
         if ((made.insert(parent).second && !folder.makeFolders(parent))
             || !folder.link(file.rel, to, file.onDevice))
             continue;
@@ -239,15 +239,6 @@ int RestoreTask::wipeData()
     return code;
 }
 
-namespace {
-
-std::string parentOf(const std::string& rel)
-{
-    const auto slash = rel.rfind('/');
-    return slash == std::string::npos ? std::string() : rel.substr(0, slash);
-}
-
-} // namespace
 
 RestoreTask::Keeping RestoreTask::keepingOf(
     const ConfinedFolder& folder, const std::vector<ConfinedFolder::File>& backupEntries)
@@ -266,7 +257,7 @@ RestoreTask::Keeping RestoreTask::keepingOf(
     std::set<std::string> changed;
     auto changes = [&](const std::string& rel) {
         for (std::string at = rel; at.find('/') != std::string::npos && changed.insert(at).second;
-             at = parentOf(at)) { }
+             at = ConfinedFolder::parentOf(at)) { }
     };
     std::vector<SameFile> same;
     for (const ConfinedFolder::File& copy : backupEntries) {
@@ -297,20 +288,13 @@ RestoreTask::Keeping RestoreTask::keepingOf(
     // the unchanged folders whose own folder changed are kept whole
     std::set<std::string> whole;
     for (const ConfinedFolder::File& copy : backupEntries) {
-        const std::string up = parentOf(copy.rel);
+        const std::string up = ConfinedFolder::parentOf(copy.rel);
         if (S_ISDIR(copy.st.st_mode) && !changed.count(copy.rel) && !up.empty()
             && (up.find('/') == std::string::npos || changed.count(up)))
             whole.insert(copy.rel);
     }
-    auto inWhole = [&](const std::string& rel) {
-        for (std::string up = parentOf(rel); !up.empty(); up = parentOf(up)) {
-            if (whole.count(up))
-                return true;
-        }
-        return false;
-    };
     for (SameFile& file : same) {
-        if (inWhole(file.rel))
+        if (ConfinedFolder::below(whole, file.rel))
             keeping.bytesInFolders += (unsigned long long)file.onDevice.st_size;
         else
             keeping.files.push_back(std::move(file));
