@@ -17,22 +17,27 @@ std::string deviceCacheDir(const std::string& udid)
 
 std::string backupDir(const std::string& udid)
 {
-    return deviceCacheDir(udid) + "/backup";
+    return deviceCacheDir(udid) + "/" + kBackup;
 }
 
 std::string partialDir(const std::string& udid)
 {
-    return deviceCacheDir(udid) + "/backup.partial";
+    return deviceCacheDir(udid) + "/" + kPartial;
+}
+
+std::string oldDir(const std::string& udid)
+{
+    return deviceCacheDir(udid) + "/" + kOld;
 }
 
 std::string extractDir(const std::string& udid)
 {
-    return deviceCacheDir(udid) + "/extract";
+    return deviceCacheDir(udid) + "/" + kExtract;
 }
 
 std::string manifestFile(const std::string& udid)
 {
-    return backupDir(udid) + "/Manifest.ini";
+    return backupDir(udid) + "/" + kManifest;
 }
 
 std::string recordFile(const std::string& udid)

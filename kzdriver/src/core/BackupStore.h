@@ -14,9 +14,17 @@ class VirtualDevice;
 //   extract/         local files handed out with items (previews, attachments)
 namespace BackupStore {
 
+// The names below deviceCacheDir, and the manifest's in a backup.
+constexpr const char* kBackup = "backup";
+constexpr const char* kPartial = "backup.partial";
+constexpr const char* kOld = "backup.old";
+constexpr const char* kExtract = "extract";
+constexpr const char* kManifest = "Manifest.ini";
+
 std::string deviceCacheDir(const std::string& udid);
 std::string backupDir(const std::string& udid);
 std::string partialDir(const std::string& udid);
+std::string oldDir(const std::string& udid);
 std::string extractDir(const std::string& udid);
 std::string manifestFile(const std::string& udid);
 // The backup's record of the identities of its files (CopyRecord).

@@ -86,7 +86,8 @@ int BackupTask::backup()
 
 std::string BackupTask::manifest(const DeviceState& state) const
 {
-    return "[Backup]\nComplete=1\nEncrypted=" + std::string(state.backupEncrypted ? "true" : "false")
+    return "[Backup]\nComplete=1\nEncrypted="
+        + std::string(state.backupEncrypted ? "true" : "false")
         + "\nTime=" + QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString()
         + "\nUDID=" + device().udid() + "\n";
 }
@@ -100,15 +101,16 @@ int BackupTask::replaceWhole(const DeviceState& state)
     // and a crash that leaves the file empty leaves no backup that counts
     // as whole, which the next backup makes anew.
     const ConfinedFolder folder(partial);
-    const ConfinedFolder::Fd file = folder.createNew(kManifest);
+    const ConfinedFolder::Fd file = folder.createNew(BackupStore::kManifest);
     const std::string text = manifest(state);
     if (!file.valid())
         return failed(folder.lastError());
     if (!platform::writeAll(file.get(), text.data(), text.size()))
-        return failed(std::string("write ") + folder.path(kManifest) + ": " + std::strerror(errno));
+        return failed(std::string("write ") + folder.path(BackupStore::kManifest) + ": "
+            + std::strerror(errno));
     // the previous backup holds erased data too
     const std::string backup = BackupStore::backupDir(udid);
-    const std::string old = BackupStore::deviceCacheDir(udid) + "/" + kOld;
+    const std::string old = BackupStore::oldDir(udid);
     shredTree(old);
     if (platform::pathExists(backup) && std::rename(backup.c_str(), old.c_str()) != 0)
         return failed("rename " + backup + " to " + old + ": " + std::strerror(errno));
@@ -123,19 +125,19 @@ int BackupTask::updateInPlace(const CopyRecord& previous, const DeviceState& sta
     const std::string udid = device().udid();
     const ConfinedFolder cache(BackupStore::deviceCacheDir(udid));
     const ConfinedFolder deviceFolder(device().folder());
-    const std::string backup = std::string(kBackup) + "/";
-    const std::string partial = std::string(kPartial) + "/";
-    const std::string old = std::string(kOld) + "/";
-    cache.shredTree(kOld);
+    const std::string backup = std::string(BackupStore::kBackup) + "/";
+    const std::string partial = std::string(BackupStore::kPartial) + "/";
+    const std::string old = std::string(BackupStore::kOld) + "/";
+    cache.shredTree(BackupStore::kOld);
     // no whole backup while its files are exchanged: a kill in between
     // leaves none, and the next backup makes a new one
-    if (!cache.write(backup + kManifest, "[Backup]\nComplete=0\n"))
+    if (!cache.write(backup + BackupStore::kManifest, "[Backup]\nComplete=0\n"))
         return failUpdate(cache, failed(cache.lastError()));
     // one listing of each side: the helper's copies with the device's
     // folders, which it made, and the previous backup
     std::vector<ConfinedFolder::File> fresh;
     std::set<std::string> deviceFolders;
-    for (ConfinedFolder::File& entry : userDataEntries(cache.path(kPartial))) {
+    for (ConfinedFolder::File& entry : userDataEntries(cache.path(BackupStore::kPartial))) {
         if (S_ISDIR(entry.st.st_mode))
             deviceFolders.insert(entry.rel);
         else if (S_ISREG(entry.st.st_mode))
@@ -144,7 +146,7 @@ int BackupTask::updateInPlace(const CopyRecord& previous, const DeviceState& sta
     std::set<std::string> copied;
     for (const ConfinedFolder::File& file : fresh)
         copied.insert(file.rel);
-    std::vector<ConfinedFolder::File> before = userDataEntries(cache.path(kBackup));
+    std::vector<ConfinedFolder::File> before = userDataEntries(cache.path(BackupStore::kBackup));
     int moved = 0;
     // a file or whole folder moved from one place to another in the cache
     auto move = [&](const std::string& from, const std::string& to) {
@@ -210,19 +212,19 @@ int BackupTask::updateInPlace(const CopyRecord& previous, const DeviceState& sta
     recordUpdate(previous, keptFiles, fresh);
     // synced before the old copies go: on the disk too the backup goes
     // from not whole to whole only once its files are in place
-    if (!cache.write(backup + kManifest, manifest(state)))
+    if (!cache.write(backup + BackupStore::kManifest, manifest(state)))
         return failUpdate(cache, failed(cache.lastError()));
-    cache.shredTree(kOld);
-    cache.shredTree(kPartial);
+    cache.shredTree(BackupStore::kOld);
+    cache.shredTree(BackupStore::kPartial);
     return 0;
 }
 
 int BackupTask::failUpdate(const ConfinedFolder& cache, int code)
 {
     // a backup half brought up to date is no backup
-    cache.shredTree(kOld);
-    cache.shredTree(kPartial);
-    cache.shredTree(kBackup);
+    cache.shredTree(BackupStore::kOld);
+    cache.shredTree(BackupStore::kPartial);
+    cache.shredTree(BackupStore::kBackup);
     return code;
 }
 

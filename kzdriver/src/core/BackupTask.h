@@ -26,12 +26,6 @@ protected:
     }
 
 private:
-    // The folders of the backup cache's device folder.
-    static constexpr const char* kBackup = "backup";
-    static constexpr const char* kPartial = "backup.partial";
-    static constexpr const char* kManifest = "Manifest.ini";
-    static constexpr const char* kOld = "backup.old";
-
     int backup();
     // The text of a whole backup's Manifest.ini.
     std::string manifest(const DeviceState& state) const;
