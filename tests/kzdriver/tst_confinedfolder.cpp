@@ -42,8 +42,7 @@ private slots:
         if (setup == "file a") {
             QFile file(root + "/a");
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write("five.") == 5);
-        }
-        else if (setup == "folder d")
+        } else if (setup == "folder d")
             QVERIFY(QDir(root).mkdir("d"));
         else if (setup == "link l")
             QVERIFY(QFile::link("/etc/hostname", root + "/l"));
@@ -105,7 +104,8 @@ private slots:
         QFile left(swapped);
         QVERIFY(left.open(QIODevice::ReadOnly));
         QCOMPARE(left.readAll(), QByteArray("swapped in"));
-        QCOMPARE(QDir(tree + "/sub").entryList(QDir::Files), QStringList { QFileInfo(swapped).fileName() });
+        QCOMPARE(QDir(tree + "/sub").entryList(QDir::Files),
+            QStringList { QFileInfo(swapped).fileName() });
     }
 };
 

@@ -131,8 +131,8 @@ public:
 
     // The whole content of a regular file; false for a link or no file, or
     // for one larger than maxBytes when it was opened.
-    bool read(const std::string& rel, std::string* content,
-        unsigned long long maxBytes = ~0ull) const;
+    bool read(
+        const std::string& rel, std::string* content, unsigned long long maxBytes = ~0ull) const;
     // Replaces rel by a new file holding content (written aside and synced,
     // then renamed, then its folder synced).
     bool write(const std::string& rel, const std::string& content) const;

@@ -239,7 +239,6 @@ int RestoreTask::wipeData()
     return code;
 }
 
-
 RestoreTask::Keeping RestoreTask::keepingOf(
     const ConfinedFolder& folder, const std::vector<ConfinedFolder::File>& backupEntries)
 {
